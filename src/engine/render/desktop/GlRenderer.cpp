@@ -1,0 +1,63 @@
+#include "engine/render/desktop/GlRenderer.h"
+
+#include "engine/core/Strings.h"
+#include "engine/render/desktop/FlatPass.h"
+
+namespace qs {
+namespace {
+
+class GlRenderer final : public Gpu, public System {
+public:
+    explicit GlRenderer(GlSurface& surface) : surface_(surface) {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        software_ = Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "Software");
+    }
+
+    ~GlRenderer() override { surface_.MakeCurrent(); }
+
+    bool IsSoftware() const override { return software_; }
+
+    Bitmap CaptureScreen() override {
+        const Vector2 size = BindScreen();
+        Bitmap bitmap = Bitmap::Filled(int(size.x), int(size.y), Colour::clear);
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+        for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) bitmap.rgba[alpha] = 255;
+        return bitmap;
+    }
+
+private:
+    Vector2 BindScreen() {
+        surface_.MakeCurrent();
+        const Vector2 size = surface_.Size();
+        const int width = int(size.x);
+        const int height = int(size.y);
+        if (surface_.IsOffscreen() && !(screen_ && screen_->width == width && screen_->height == height))
+            screen_.emplace(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_ ? GLuint(screen_->framebuffer) : 0);
+        glViewport(0, 0, width, height);
+        return size;
+    }
+
+    void Draw() override {
+        const Vector2 size = BindScreen();
+        textures_.DropUnused();
+        glClearColor(0.45F, 0.66F, 0.85F, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const DrawList* list : Service<FlatLayers>().screen) flat_.DrawOnScreen(*list, size);
+    }
+
+    GlSurface& surface_;
+    bool software_ = false;
+    std::optional<gl::Target> screen_;
+    TextureStore textures_;
+    FlatPass flat_{textures_};
+};
+
+}  // namespace
+
+std::shared_ptr<Gpu> MakeGlRenderer(GlSurface& surface) {
+    surface.MakeCurrent();
+    return std::make_shared<GlRenderer>(surface);
+}
+
+}  // namespace qs
