@@ -1,0 +1,106 @@
+#include "engine/net/NetworkTransform.h"
+
+#include "engine/core/Time.h"
+#include "engine/net/Connection.h"
+#include "engine/net/NetworkClient.h"
+
+namespace qs {
+namespace {
+
+constexpr double reportInterval = 1.0 / 20;
+
+struct OwnerReport {
+    NetworkIdentity* identity = nullptr;
+    std::uint32_t sequence = 0;
+    Pose pose;
+    Vector3 scale;
+};
+QS_RECORD(OwnerReport, identity, sequence, pose, scale)
+
+/// False for what is not finite, too.
+bool IsSensible(const OwnerReport& report) {
+    constexpr float farthest = 100'000;
+    constexpr float largest = 100;
+    return report.pose.position.Length() < farthest && report.scale.Length() < largest &&
+           report.pose.rotation.IsFinite() && report.pose.rotation.Normalized().IsFinite();
+}
+
+PeerLocal<std::vector<NetworkTransform*>> onServer;
+
+}  // namespace
+
+const std::vector<NetworkTransform*>& NetworkTransform::AllOnServer() { return onServer.Get(); }
+
+void NetworkTransform::OnStartServer() {
+    NotePlacement();
+    onServer->push_back(this);
+}
+
+void NetworkTransform::OnStopServer() { std::erase(onServer.Get(), this); }
+
+void NetworkTransform::OnStartClient() {
+    NotePlacement();
+    track_ = {};
+}
+
+bool NetworkTransform::NotePlacement() {
+    // Less than this is the trembling of a body at rest.
+    constexpr float leastMove = 0.002F;
+    constexpr float leastTurn = 0.1F;
+    const Pose pose{object().Position(), object().Rotation()};
+    const bool still = pose == noted_ || (Distance(pose.position, noted_.position) < leastMove &&
+                                          Angle(pose.rotation, noted_.rotation) < leastTurn);
+    if (still && object().LocalScale() == notedScale_) return false;
+    noted_ = pose;
+    notedScale_ = object().LocalScale();
+    return true;
+}
+
+void NetworkTransform::OnFrame() {
+    if (!IsClient() || HasAuthority()) return;
+    if (const auto pose = track_.Advance(Time::UnscaledDelta())) {
+        object().SetPosition(pose->position);
+        object().SetRotation(pose->rotation);
+    }
+}
+
+void NetworkTransform::OnLateFrame() {
+    const double now = Time::UnscaledNow();
+    if (!HasAuthority() || !IsSpawned() || now < nextReport_) return;
+    nextReport_ = std::max(nextReport_ + reportInterval, now);
+    track_ = {};
+
+    const bool moved = NotePlacement();
+    if (!std::exchange(moving_, moved) && !moved) return;
+    const OwnerReport report{&Identity(), ++sequence_, noted_, notedScale_};
+    const Channel channel = moved ? Channel::Unreliable : Channel::Reliable;
+    Service<NetworkClient>().SendFramed(Framed(Op::OwnerPose, ToWire(report)), channel);
+}
+
+void NetworkTransform::ReceiveFromOwner(Connection& sender, Reader& reader) {
+    const auto report = GeneratedNetworkCode::Read<OwnerReport>(reader);
+    // A report may still be on its way when its sender loses the object.
+    if (!report.identity || report.identity->Owner() != &sender || !IsSensible(report)) return;
+    auto* transform = report.identity->object().Find<NetworkTransform>();
+    if (!transform) return;
+    const bool sameOwner = std::exchange(transform->sequenceOwner_, sender.Id()) == sender.Id();
+    if (sameOwner && report.sequence <= transform->sequence_) return;
+
+    transform->sequence_ = report.sequence;
+    transform->reportedAt_ = Time::UnscaledNow();
+    transform->object().SetPosition(report.pose.position);
+    transform->object().SetRotation(report.pose.rotation.Normalized());
+    transform->object().SetLocalScale(report.scale);
+}
+
+void NetworkTransform::ReceiveScale(Reader& reader) {
+    auto* identity = GeneratedNetworkCode::Read<NetworkIdentity*>(reader);
+    const auto scale = GeneratedNetworkCode::Read<Vector3>(reader);
+    if (identity && !identity->HasAuthority() && scale.IsFinite()) identity->object().SetLocalScale(scale);
+}
+
+void NetworkTransform::ReceivePose(double serverTime, Pose pose, bool resting) {
+    if (!HasAuthority()) track_.Add(serverTime, pose, resting, {object().Position(), object().Rotation()});
+}
+
+}  // namespace qs

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/net/NetworkComponent.h"
+#include "engine/net/PoseTrack.h"
+
+namespace qs {
+
+/// Keeps its object's position, rotation and scale equal everywhere. While a client owns the object that
+/// client moves it; otherwise the server does. Everyone else sees it move smoothly, a moment later.
+class NetworkTransform : public NetworkComponent {
+public:
+    /// The movement shown on a client that does not own it, in metres a second.
+    Vector3 Velocity() const { return track_.Velocity(); }
+
+    // For the rest of the layer.
+
+    /// The server's, in no order.
+    static const std::vector<NetworkTransform*>& AllOnServer();
+    static void ReceiveFromOwner(Connection& sender, Reader& reader);
+    static void ReceiveScale(Reader& reader);
+    void ReceivePose(double serverTime, Pose pose, bool resting);
+
+private:
+    friend class SnapshotSender;
+
+    void OnStartServer() override;
+    void OnStopServer() override;
+    void OnStartClient() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    /// Notes the present pose and scale; true when they differ from the last ones noted.
+    bool NotePlacement();
+
+    Pose noted_;
+    Vector3 notedScale_;
+    bool moving_ = false;  ///< Its resting pose is still to be sent.
+    double movedAt_ = 0;
+
+    /// The owner numbers its reports, so that the server can drop one that was overtaken.
+    std::uint32_t sequence_ = 0;
+    LinkId sequenceOwner_ = 0;
+    double nextReport_ = 0;
+    double reportedAt_ = 0;  ///< On the server: when the last report came.
+
+    PoseTrack track_;
+};
+
+}  // namespace qs

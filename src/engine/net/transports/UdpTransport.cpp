@@ -1,0 +1,154 @@
+#include <future>
+#include <thread>
+
+#include <enet/enet.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/net/transports/Transports.h"
+
+namespace qs {
+namespace {
+
+constexpr std::size_t mostLinks = 2048;
+constexpr std::size_t channelCount = 2;
+constexpr int connectingTimeoutMs = 4000;
+constexpr int linkTimeoutMs = 15000;
+constexpr int serverSocketBuffer = 4 << 20;  // Room for a packet from everyone while a frame runs long.
+
+class UdpTransport : public Transport {
+public:
+    ~UdpTransport() override {
+        if (!host_) return;
+        while (!links_.empty()) Close(links_.begin()->first);
+        enet_host_destroy(host_);
+    }
+
+    int Listen(const std::string& address, int port) override {
+        ENetAddress local{.port = enet_uint16(port)};
+        if (enet_address_set_host(&local, address.c_str()) != 0 || !CreateHost(&local, mostLinks)) {
+            throw StartupError(Format("Cannot listen on UDP {}:{}. Is the port in use?", address, port));
+        }
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, serverSocketBuffer);
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, serverSocketBuffer);
+        return host_->address.port;
+    }
+
+    void Connect(const std::string& host, int port) override {
+        // Detached, because a name look-up cannot be cancelled and closing must not wait for it.
+        std::packaged_task lookUp([host, port]() -> std::optional<ENetAddress> {
+            ENetAddress address{.port = enet_uint16(port)};
+            if (enet_address_set_host(&address, host.c_str()) != 0) return {};
+            return address;
+        });
+        lookUp_ = lookUp.get_future();
+        std::thread(std::move(lookUp)).detach();
+    }
+
+    std::vector<TransportEvent> Poll() override {
+        std::vector<TransportEvent> events;
+        const bool lookedUp =
+            lookUp_.valid() && lookUp_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (lookedUp && !Dial(lookUp_.get())) events.push_back({TransportEvent::Kind::Closed, 0});
+        if (!host_) return events;
+
+        // A service pass walks every peer, so what it queued is drained before the next. It also reads
+        // only so many datagrams, hence the repeats; their limit keeps a flood from holding the frame.
+        constexpr int mostPasses = 16;
+        ENetEvent event;
+        for (int pass = 0; pass < mostPasses && enet_host_service(host_, &event, 0) > 0; ++pass) {
+            do {
+                Translate(event, events);
+            } while (enet_host_check_events(host_, &event) > 0);
+        }
+        return events;
+    }
+
+    void Send(LinkId id, Channel channel, std::string_view bytes) override {
+        const auto found = links_.find(id);
+        if (found == links_.end()) return;
+        const auto flags =
+            channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        Link& link = found->second;
+        link.backlog += bytes.size();
+        packet->userData = &link;
+        packet->freeCallback = [](ENetPacket* sent) {
+            static_cast<Link*>(sent->userData)->backlog -= sent->dataLength;
+        };
+        if (enet_peer_send(link.peer, enet_uint8(channel), packet) != 0) enet_packet_destroy(packet);
+    }
+
+    void Flush() override {
+        if (host_) enet_host_flush(host_);
+    }
+
+    void Close(LinkId id) override {
+        const auto found = links_.find(id);
+        if (found == links_.end()) return;
+        found->second.peer->data = nullptr;
+        enet_peer_disconnect_now(found->second.peer, 0);  // Frees its packets, which still point at the link.
+        links_.erase(found);
+    }
+
+    std::size_t Backlog(LinkId id) const override {
+        const auto found = links_.find(id);
+        return found == links_.end() ? 0 : found->second.backlog;
+    }
+
+private:
+    struct Link {
+        LinkId id;
+        ENetPeer* peer;
+        std::size_t backlog = 0;
+    };
+
+    bool CreateHost(const ENetAddress* local, std::size_t peers) {
+        static const bool initialised = enet_initialize() == 0;
+        host_ = initialised ? enet_host_create(local, peers, channelCount, 0, 0) : nullptr;
+        if (!host_) return false;
+        host_->maximumPacketSize = largestPacket;
+        host_->maximumWaitingData = 2 * largestPacket;
+        return true;
+    }
+
+    bool Dial(const std::optional<ENetAddress>& address) {
+        if (!address || !CreateHost(nullptr, 1)) return false;
+        ENetPeer* peer = enet_host_connect(host_, &*address, channelCount, 0);
+        if (peer) enet_peer_timeout(peer, 0, connectingTimeoutMs, connectingTimeoutMs);
+        return peer != nullptr;
+    }
+
+    void Translate(const ENetEvent& event, std::vector<TransportEvent>& events) {
+        const auto* link = static_cast<const Link*>(event.peer->data);
+        const LinkId id = link ? link->id : 0;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            ++lastLink_;
+            event.peer->data = &(links_[lastLink_] = {lastLink_, event.peer});
+            enet_peer_timeout(event.peer, 0, linkTimeoutMs, linkTimeoutMs);
+            // A frame's worth of jitter would otherwise make ENet drop snapshots as if the line were full.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 1, 0);
+            events.push_back({TransportEvent::Kind::Opened, lastLink_});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data),
+                                         event.packet->dataLength);
+            events.push_back({TransportEvent::Kind::Packet, id, std::string(bytes)});
+            enet_packet_destroy(event.packet);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            event.peer->data = nullptr;
+            links_.erase(id);
+            events.push_back({TransportEvent::Kind::Closed, id});
+        }
+    }
+
+    ENetHost* host_ = nullptr;
+    std::future<std::optional<ENetAddress>> lookUp_;
+    std::unordered_map<LinkId, Link> links_;
+    LinkId lastLink_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> MakeUdpTransport() { return std::make_unique<UdpTransport>(); }
+
+}  // namespace qs

@@ -1,0 +1,300 @@
+#include <list>
+#include <thread>
+
+#include "engine/core/Time.h"
+#include "engine/net/NetworkClient.h"
+#include "engine/net/NetworkServer.h"
+#include "engine/net/NetworkTransform.h"
+#include "engine/net/transports/MemoryNetwork.h"
+#include "support/TestPeer.h"
+
+namespace qs {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Speaker : NetworkComponent {
+    Synced<MaybeText> motto{*this};
+    SyncedList<int> scores{*this};
+    std::vector<std::string> heard;
+
+    QS_COMMAND(CmdSay, const std::string& text);
+    QS_RPC(RpcSay, const std::string& text);
+    QS_TARGET(TargetWhisper, Speaker* from);
+
+    void OnStartServer() override { RpcSay("born"); }
+};
+
+void Speaker::HandleCmdSay(const std::string& text) {
+    motto = text;
+    RpcSay(OwnerConnection()->Account().id + ": " + text);
+}
+void Speaker::HandleRpcSay(const std::string& text) { heard.push_back(text); }
+void Speaker::HandleTargetWhisper(Speaker* from) { heard.push_back("whisper " + from->motto.Get()); }
+
+enum class Line { Memory, Udp, Tcp };
+
+/// A server whose clients each get a Speaker. A credential is its account's name, checked a moment later.
+class Session : public testing::Test, public Object {
+protected:
+    struct Visitor {
+        TestPeer& peer;
+        Ref<Speaker> own;
+        Ref<Speaker> onServer;
+
+        Speaker* CopyOf(const Visitor& other) const {
+            NetworkIdentity* copy = peer.Do([&] { return Network::Find(other.onServer->Identity().Id()); });
+            return copy ? &copy->object().Get<Speaker>() : nullptr;
+        }
+        bool IsConnected() const { return peer.Get<NetworkClient>().IsConnected(); }
+    };
+
+    TestPeer& AddPeer(const std::string& name) {
+        TestPeer& peer = peers.emplace_back(name);
+        const Peer::Scope scope(peer);
+        if (line == Line::Memory) peer.Install<TransportFactory>(memory);
+        Network::RegisterTemplate("Speaker", [](SceneObject& root) {
+            root.Add<NetworkIdentity>();
+            root.Add<NetworkTransform>();
+            root.Add<Speaker>();
+        });
+        CreateObject("Coffee").Add<NetworkIdentity>();
+        return peer;
+    }
+
+    void Host(Line chosen = Line::Memory) {
+        line = chosen;
+        server = &AddPeer("server");
+        server->Get<NetworkServer>().authenticator = {
+            *this, [this](const std::string& name, auto verdict) {
+                const auto account = name == "forger" ? std::nullopt : std::optional(ProvedAccount{name});
+                verdicts.emplace_back([=] { verdict(account); });
+            }};
+        server->Do([&] { Service<NetworkServer>().Start(Kind(), "127.0.0.1", 0); });
+    }
+
+    TestPeer& Dial(const std::string& name) {
+        TestPeer& peer = AddPeer(name);
+        const Peer::Scope scope(peer);
+        auto& client = Service<NetworkClient>();
+        client.credentials = {*this, [name](auto answer) { answer(name); }};
+        client.Connect(Kind(), "localhost", server->Get<NetworkServer>().Port());
+        return peer;
+    }
+
+    Visitor Join(const std::string& name) {
+        Visitor visitor{Dial(name)};
+        EXPECT_TRUE(Await([&] { return visitor.IsConnected(); }));
+        server->Do([&] {
+            visitor.onServer = Network::Create("Speaker").Get<Speaker>();
+            Service<NetworkServer>().AddPlayer(*Service<NetworkServer>().Connections().back(),
+                                               visitor.onServer->object());
+        });
+        EXPECT_TRUE(Await([&] { return (visitor.own = visitor.CopyOf(visitor)) != nullptr; }));
+        return visitor;
+    }
+
+    void Frame() {
+        for (const Action& verdict : std::exchange(verdicts, {})) server->Do(verdict);
+        for (TestPeer& peer : peers) peer.Frame();
+    }
+
+    void Pass(Duration duration) {
+        for (int i = 0; i < duration / 20ms; ++i) Frame();
+    }
+
+    bool Await(const std::function<bool()>& condition) {
+        for (int i = 0; i < 500 && !condition(); ++i) {
+            if (line != Line::Memory) std::this_thread::sleep_for(10ms);
+            Frame();
+        }
+        return condition();
+    }
+
+    TransportKind Kind() const { return line == Line::Tcp ? TransportKind::Tcp : TransportKind::ReliableUdp; }
+
+    Line line = Line::Memory;
+    std::shared_ptr<MemoryNetwork> memory = std::make_shared<MemoryNetwork>();
+    std::list<TestPeer> peers;
+    TestPeer* server = nullptr;
+    std::vector<Action> verdicts;
+};
+
+class EveryLine : public Session, public testing::WithParamInterface<Line> {};
+INSTANTIATE_TEST_SUITE_P(Transports, EveryLine, testing::Values(Line::Memory, Line::Udp, Line::Tcp));
+
+TEST_P(EveryLine, ALateJoinerGetsTheFullStateAndSeesOthersLeave) {
+    Host(GetParam());
+    const Visitor ann = Join("ann");
+    const std::string speech(20'000, 'x');
+    ann.peer.Do([&] { ann.own->CmdSay(speech); });
+    ann.own->object().SetPosition({3, 0, -7});
+    server->Do([&] {
+        ann.onServer->scores.Add(4);
+        FindObject("Coffee")->DestroyNow();
+    });
+    ASSERT_TRUE(
+        Await([&] { return ann.own->heard.size() == 2 && ann.onServer->object().Position().x == 3; }));
+    EXPECT_THAT(ann.own->heard, ElementsAre("born", "ann: " + speech));
+
+    const Visitor ben = Join("ben");
+    const Ref<Speaker> copy = ben.CopyOf(ann);
+    EXPECT_EQ(copy->motto.Get(), speech);
+    EXPECT_EQ(copy->object().Position(), (Vector3{3, 0, -7}));
+    EXPECT_FALSE(copy->HasAuthority());
+    EXPECT_TRUE(ben.own->IsLocalPlayer());
+    EXPECT_FALSE(ben.peer.Do([] { return FindObject("Coffee")->IsActive(); }));
+
+    server->Do([&] { ann.onServer->scores.Add(9); });
+    ASSERT_TRUE(Await([&] { return copy->scores.Get().size() == 2; }));
+    EXPECT_THAT(copy->scores.Get(), ElementsAre(4, 9));
+
+    ann.peer.Do([] { Service<NetworkClient>().Disconnect(); });
+    EXPECT_FALSE(ann.own);
+    EXPECT_TRUE(Await([&] { return !copy && !ann.onServer; }));
+}
+
+TEST_P(EveryLine, ATruncatedPacketClosesOnlyItsSender) {
+    Host(GetParam());
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    const std::string call =
+        ToWire(ben.own->Identity().Id(), ben.own->Index(), WireId("CmdSay"), std::string("hello"));
+    ben.peer.Get<NetworkClient>().SendFramed(Framed(Op::Call, call.substr(0, call.size() - 2)));
+    ASSERT_TRUE(Await([&] { return !ben.IsConnected(); }));
+    EXPECT_THAT(server->LogText(), HasSubstr("5 bytes are wanted and 3 are left"));
+
+    ann.peer.Do([&] { ann.own->CmdSay("still here"); });
+    EXPECT_TRUE(Await([&] { return ann.own->heard.back() == "ann: still here"; }));
+}
+
+TEST_P(EveryLine, ATakenPortIsRefusedAndAStoppedServerIsNoticed) {
+    Host(GetParam());
+    const Visitor ann = Join("ann");
+    const int port = server->Get<NetworkServer>().Port();
+    AddPeer("rival").Do(
+        [&] { EXPECT_THROW(Service<NetworkServer>().Start(Kind(), "127.0.0.1", port), StartupError); });
+    server->Do([] { Service<NetworkServer>().Stop(); });
+    EXPECT_TRUE(Await([&] { return !ann.IsConnected() && !ann.own; }));
+}
+
+TEST_F(Session, OnlyTheOwnerCommandsAndOnlyTheOwnerHearsATarget) {
+    Host();
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    const auto forge = [&](const Visitor& target, const char* name) {
+        const std::string call =
+            ToWire(target.own->Identity().Id(), target.own->Index(), WireId(name), std::string("x"));
+        ben.peer.Get<NetworkClient>().SendFramed(Framed(Op::Call, call));
+    };
+    forge(ann, "CmdSay");
+    forge(ben, "RpcSay");
+    server->Do([&] { ann.onServer->TargetWhisper(ben.onServer); });
+    Pass(0.2s);
+    EXPECT_TRUE(ann.onServer->motto->IsAbsent());
+    EXPECT_THAT(server->LogText(), HasSubstr("which it does not own"));
+    EXPECT_EQ(server->TakeErrors(), "RPC RpcSay called on server.\n");
+    EXPECT_THAT(ann.own->heard, ElementsAre("born", "whisper "));
+    EXPECT_THAT(ben.CopyOf(ann)->heard, ElementsAre());
+}
+
+TEST_F(Session, WhatFollowsANewProofRunsAsTheNewAccount) {
+    Host();
+    TestPeer& forger = Dial("forger");
+    Pass(2s);
+    EXPECT_FALSE(forger.Get<NetworkClient>().IsActive());
+
+    const Visitor ann = Join("ann");
+    Callback<std::optional<std::string>> answer;
+    ann.peer.Do([&] {
+        Service<NetworkClient>().credentials = {*this, [&](auto later) { answer = later; }};
+        ann.own->CmdSay("before");
+        Service<NetworkClient>().Reauthenticate();
+        ann.own->CmdSay("after");
+    });
+    Pass(1s);
+    ann.peer.Do([&] { answer("staff"); });
+    Pass(1s);
+    EXPECT_THAT(ann.own->heard, ElementsAre("born", "ann: before", "staff: after"));
+}
+
+TEST_F(Session, FloodersAndTheSpeechlessAreCutOff) {
+    Host();
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    Dial("mute").Get<NetworkClient>().credentials = {*this, [] {}};
+    for (int i = 0; i < 5000; ++i) ben.peer.Get<NetworkClient>().Ready();
+    Pass(60s);
+    EXPECT_THAT(server->LogText(),
+                AllOf(HasSubstr("sends too much"), HasSubstr("did not prove its account in time")));
+    EXPECT_EQ(server->Get<NetworkServer>().Connections().size(), 1U);
+    EXPECT_TRUE(ann.IsConnected());
+}
+
+TEST_F(Session, AWalkerIsSeenAtAnEvenPaceNearAndFar) {
+    Host();
+    memory->delay = 0.1F;
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    const SceneObject& seen = ben.CopyOf(ann)->object();
+    constexpr float step = 0.08F;
+    for (int frame = 0; frame < 800; ++frame) {
+        const float before = seen.Position().x;
+        ann.own->object().SetPosition({float(frame) * step, 0, 0});
+        Frame();
+        const bool settled = frame > 60 && (before < 28 || before > 38);  // The rate changes at 30 m.
+        if (settled) ASSERT_NEAR(seen.Position().x - before, step, step * 0.3F) << "at " << before;
+    }
+    EXPECT_NEAR(ann.peer.Get<NetworkClient>().RoundTripTime(), 0.22, 0.05);
+}
+
+TEST_F(Session, TheLastPoseArrivesWhenEverySnapshotIsLostAndRestCostsNothing) {
+    Host();
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    memory->loseUnreliable = true;
+    const Pose pose{{300, 2, 1}, Quaternion::Euler({20, 130, 0})};
+    ann.own->object().SetPosition(pose.position);
+    ann.own->object().SetRotation(pose.rotation);
+    ann.own->object().SetLocalScale(Vector3::one * 2);
+    Pass(2s);
+    const SceneObject& seen = ben.CopyOf(ann)->object();
+    EXPECT_EQ(seen.Position(), pose.position);
+    EXPECT_LT(Angle(seen.Rotation(), pose.rotation), 0.1);
+    EXPECT_EQ(seen.LocalScale().x, 2);
+
+    memory->loseUnreliable = false;
+    memory->RecordTraffic("ben");
+    ann.own->object().SetPosition({std::nanf(""), 0, 0});
+    Pass(4s);
+    EXPECT_EQ(ann.onServer->object().Position(), pose.position);
+    EXPECT_LE(memory->TrafficTo("ben").size(), 30U);  // Its own pings.
+}
+
+TEST_F(Session, ACrowdCostsEachClientABoundedStream) {
+    Host();
+    const Visitor ann = Join("ann");
+    std::vector<Ref<SceneObject>> crowd;
+    server->Do([&] {
+        for (int i = 0; i < 500; ++i) {
+            crowd.emplace_back(Network::Create("Speaker", Pose{{float(i % 25), 0, float(i / 25)}}));
+            Service<NetworkServer>().Spawn(*crowd.back());
+        }
+    });
+    Pass(1s);
+    memory->RecordTraffic("ann");
+    for (int frame = 0; frame < 250; ++frame) {
+        for (SceneObject* walker : crowd) walker->SetPosition(walker->Position() + Vector3{0, 0, 0.02F});
+        Frame();
+    }
+    EXPECT_LT(memory->TrafficTo("ann").size(), 5 * 18'000U);
+    for (SceneObject* walker : crowd) {
+        const NetworkId id = walker->Get<NetworkIdentity>().Id();
+        const Vector3 seen = ann.peer.Do([&] { return Network::Find(id)->object().Position(); });
+        ASSERT_LT(Distance(seen, walker->Position()), 1.2);
+    }
+}
+
+}  // namespace
+}  // namespace qs
