@@ -6,7 +6,9 @@
 
 namespace qs {
 
-bool Canvas::IsRoot() const { return inWorld || !object().Parent() || !object().Parent()->Find<RectTransform>(); }
+bool Canvas::IsRoot() const {
+    return inWorld || !object().Parent() || !object().Parent()->Find<RectTransform>();
+}
 
 Canvas& Canvas::Root() {
     Canvas* root = RectTransform::Of(object()).RootCanvas();

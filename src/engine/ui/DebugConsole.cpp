@@ -36,12 +36,16 @@ void DebugConsole::BuildPanel(SceneObject& root) {
     const auto scroll = panel.Scroll().Grow();
     scroll_ = scroll;
     text_ = scroll.Text(theme::caption.In(Colour::white).Sized(11)).Rich();
-    screen.IconButton("code", ButtonLook::Floating, 26).Anchor(Align::Top, {0, 2}).OnClick(*this, &DebugConsole::Fold);
+    screen.IconButton("code", ButtonLook::Floating, 26)
+        .Anchor(Align::Top, {0, 2})
+        .OnClick(*this, &DebugConsole::Fold);
     stale_ = true;
 }
 
 void DebugConsole::Record(LogLevel level, const std::string& line) {
-    const char* colour = level == LogLevel::Error ? "#FF9AA6" : level == LogLevel::Warning ? "#FFD66B" : "#E4E8F7";
+    const char* colour = level == LogLevel::Error     ? "#FF9AA6"
+                         : level == LogLevel::Warning ? "#FFD66B"
+                                                      : "#E4E8F7";
     lines_.push_back(Format("<color={}>{}</color>", colour, EscapeMarkup(TextPrefix(line, longestLine))));
     if (lines_.size() > keptLines) lines_.pop_front();
     stale_ = true;

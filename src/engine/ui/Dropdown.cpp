@@ -36,22 +36,32 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
 void Dropdown::BuildList(SceneObject& root) {
     root.name = "Dropdown list";
     const Ui screen = Ui::Screen(root, theme::popupOrder);
-    screen.Child("Outside").Fill().Background(Colour::clear).Add<PressEvents>().onDown.Join(*this, &Dropdown::Close);
+    screen.Child("Outside")
+        .Fill()
+        .Background(Colour::clear)
+        .Add<PressEvents>()
+        .onDown.Join(*this, &Dropdown::Close);
 
     const Canvas& canvas = root.Get<Canvas>();
-    const Rect own{rect().LocalToScreen({}) / canvas.ScaleFactor(), rect().LocalToScreen(rect().Size()) / canvas.ScaleFactor()};
+    const Rect own{rect().LocalToScreen({}) / canvas.ScaleFactor(),
+                   rect().LocalToScreen(rect().Size()) / canvas.ScaleFactor()};
     const float above = canvas.Size().y - own.max.y;
     const bool opensDown = own.min.y >= std::min(above, 240.0F);
     const float room = (opensDown ? own.min.y : above) - theme::margin;
     const Vector2 offset{own.min.x, opensDown ? own.min.y - theme::gapSmall : own.max.y + theme::gapSmall};
     const Ui card = screen.Card("List").Pad(6).Radius(theme::radius + 4).Outline(theme::line);
-    card.Anchor(Align::BottomLeft, offset).Pivot({0, opensDown ? 1.0F : 0.0F}).Width(own.Size().x).MaxHeight(std::min(room, 260.0F));
+    card.Anchor(Align::BottomLeft, offset)
+        .Pivot({0, opensDown ? 1.0F : 0.0F})
+        .Width(own.Size().x)
+        .MaxHeight(std::min(room, 260.0F));
 
     const auto list = card.Scroll();
     list.Gap(2).Pad(0);
     RectTransform* current = nullptr;
     for (int i = 0; i < int(options.size()); ++i) {
-        const auto option = list.Pressable(options[i]).Pad({10, 7}).Background(i == value_ ? theme::accentSoft : Paint(Colour::clear), 8);
+        const auto option = list.Pressable(options[i])
+                                .Pad({10, 7})
+                                .Background(i == value_ ? theme::accentSoft : Paint(Colour::clear), 8);
         option.Text(options[i], i == value_ ? theme::label.In(theme::accentInk) : theme::body);
         option.OnClick(*this, [this, i] {
             Close();

@@ -5,9 +5,11 @@
 namespace qs {
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Fonts::GlyphId glyph, int pixelSize, int shiftStep) {
-    const auto key = std::uint64_t(glyph.face) << 48 | std::uint64_t(glyph.index) << 32 | pixelSize << 8 | shiftStep;
+    const auto key =
+        std::uint64_t(glyph.face) << 48 | std::uint64_t(glyph.index) << 32 | pixelSize << 8 | shiftStep;
     const auto [entry, isNew] = entries_.try_emplace(key);
-    if (isNew) entry->second = Pack(Device<Fonts>()->Rasterise(glyph, pixelSize, float(shiftStep) / shiftSteps));
+    if (isNew)
+        entry->second = Pack(Device<Fonts>()->Rasterise(glyph, pixelSize, float(shiftStep) / shiftSteps));
     return entry->second;
 }
 
@@ -59,7 +61,10 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const Fonts::Picture& picture) {
     const Vector2 fromPen = Vector2{float(picture.left), float(picture.bottom)} - rim;
     x_ += width;
     shelfHeight_ = std::max(shelfHeight_, height);
-    return {pages_.back(), {inPage / pageSize, (inPage + size) / pageSize}, {fromPen, fromPen + size}, picture.coloured};
+    return {pages_.back(),
+            {inPage / pageSize, (inPage + size) / pageSize},
+            {fromPen, fromPen + size},
+            picture.coloured};
 }
 
 }  // namespace qs

@@ -70,7 +70,8 @@ std::string InputField::ShownText() const {
 void InputField::Insert(std::string_view typed) {
     const std::string before = text_.substr(0, std::min(caret_, anchor_));
     const std::string after = text_.substr(std::max(caret_, anchor_));
-    const int room = (characterLimit > 0 ? characterLimit : longestText) - TextLength(before) - TextLength(after);
+    const int room =
+        (characterLimit > 0 ? characterLimit : longestText) - TextLength(before) - TextLength(after);
     const std::string added = TextPrefix(OnOneLine(typed), std::max(room, 0));
     const std::string edited = before + added + after;
     MoveCaret(before.size() + added.size(), false);
@@ -110,7 +111,8 @@ std::size_t InputField::Step(bool forward, bool byWord) {
     for (const std::size_t offset : steps) {
         const bool startsWord = !password && offset > 0 && text_[offset - 1] == ' ' && text_[offset] != ' ';
         if (byWord && !startsWord) continue;
-        if (forward ? offset > caret_ && offset < nearest : offset < caret_ && offset > nearest) nearest = offset;
+        if (forward ? offset > caret_ && offset < nearest : offset < caret_ && offset > nearest)
+            nearest = offset;
     }
     return nearest;
 }
@@ -153,7 +155,8 @@ void InputField::SelectNeighbour(int step) {
     for (const UiSystem::Shown& shown : Service<UiSystem>().ArrangeScreen()) {
         auto* field = shown.rect->object().Find<InputField>();
         if (!field || !field->IsInteractable()) continue;
-        if (field->object().FindInParents<Canvas>() == object().FindInParents<Canvas>()) fields.push_back(field);
+        if (field->object().FindInParents<Canvas>() == object().FindInParents<Canvas>())
+            fields.push_back(field);
     }
     const int own = int(std::ranges::find(fields, this) - fields.begin());
     const int count = int(fields.size());
@@ -193,7 +196,8 @@ void InputField::Draw(UiPainter& painter, Vector2 size) {
     const auto xOf = [&](std::size_t offset) {
         const auto next = std::ranges::lower_bound(stops, offset, {}, &Stop::offset);
         if (next->offset == offset) return next->x;
-        return Lerp(next[-1].x, next->x, InverseLerp(float(next[-1].offset), float(next->offset), float(offset)));
+        return Lerp(next[-1].x, next->x,
+                    InverseLerp(float(next[-1].offset), float(next->offset), float(offset)));
     };
     const float room = size.x - 2 * inset;
     scroll_ = selected ? Clamp(scroll_, xOf(caret_) - room, xOf(caret_)) : 0;
@@ -203,7 +207,9 @@ void InputField::Draw(UiPainter& painter, Vector2 size) {
     const TextLayout::Line line{.size = style.size};
     const float left = inset - scroll_;
     const float top = (size.y + line.Height()) / 2;
-    const auto band = [&](float from, float to) { return Rect{{left + from, top - line.Height()}, {left + to, top}}; };
+    const auto band = [&](float from, float to) {
+        return Rect{{left + from, top - line.Height()}, {left + to, top}};
+    };
     if (selected) {
         const Rect selection = band(xOf(std::min(caret_, anchor_)), xOf(std::max(caret_, anchor_)));
         painter.Box(selection, 2, theme::accent.WithAlpha(0.3F).Resolve());
@@ -213,7 +219,8 @@ void InputField::Draw(UiPainter& painter, Vector2 size) {
     const Colour colour = text_.empty() ? theme::muted : style.colour.Resolve();
     Vector2 pen{left, top - line.Baseline()};
     for (const TextLayout::Glyph& glyph : layout_.Glyphs()) {
-        if (pen.x > -style.size && pen.x < size.x) painter.Glyph(glyph.id, pen + glyph.shift, glyph.size, rasterScale, colour);
+        if (pen.x > -style.size && pen.x < size.x)
+            painter.Glyph(glyph.id, pen + glyph.shift, glyph.size, rasterScale, colour);
         pen.x += glyph.advance;
     }
     if (selected && blink_ < 0.6F) painter.Box(band(xOf(caret_) - 0.75F, xOf(caret_) + 0.75F), 0, accent);

@@ -20,7 +20,8 @@ Extent StackLayout::Combine(const std::vector<Extent>& extents, Direction side, 
     Extent total;
     for (const Extent& extent : extents) {
         total.least = side == direction ? total.least + extent.least : std::max(total.least, extent.least);
-        total.wanted = side == direction ? total.wanted + extent.wanted : std::max(total.wanted, extent.wanted);
+        total.wanted =
+            side == direction ? total.wanted + extent.wanted : std::max(total.wanted, extent.wanted);
     }
     if (side == direction) margins += Gaps(extents.size(), spacing);
     return {total.least + margins, total.wanted + margins};
@@ -41,7 +42,8 @@ std::vector<float> StackLayout::Share(const Children& children, const std::vecto
     }
     if (room < 0 && give > 0) {
         const float squeeze = std::min(-room / give, 1.0F);
-        for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] -= (lengths[i] - extents[i].least) * squeeze;
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            lengths[i] -= (lengths[i] - extents[i].least) * squeeze;
     }
     if (room <= 0 || flex == 0) return lengths;
 
@@ -66,7 +68,8 @@ std::vector<float> StackLayout::Widths(const Children& children, float room) con
     std::vector<float> widths;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const bool stretches = stretchChildren && children[i]->sizeDelta.x == 0;
-        widths.push_back(Clamp(stretches ? MaxSize(*children[i]).x : extents[i].wanted, 0, std::max(room, 0.0F)));
+        widths.push_back(
+            Clamp(stretches ? MaxSize(*children[i]).x : extents[i].wanted, 0, std::max(room, 0.0F)));
     }
     return widths;
 }
@@ -74,7 +77,8 @@ std::vector<float> StackLayout::Widths(const Children& children, float room) con
 std::vector<float> StackLayout::Heights(const Children& children, const std::vector<float>& widths,
                                         float room) const {
     std::vector<Extent> extents;
-    for (std::size_t i = 0; i < children.size(); ++i) extents.push_back(children[i]->MeasureHeight(widths[i]));
+    for (std::size_t i = 0; i < children.size(); ++i)
+        extents.push_back(children[i]->MeasureHeight(widths[i]));
     if (direction == Direction::Vertical) return Share(children, extents, room);
 
     std::vector<float> heights;
@@ -96,7 +100,8 @@ Extent StackLayout::MeasureHeight(float width) {
     const Children children = rect().LaidOutChildren();
     const std::vector<float> widths = Widths(children, width - padding.Total().x);
     std::vector<Extent> extents;
-    for (std::size_t i = 0; i < children.size(); ++i) extents.push_back(children[i]->MeasureHeight(widths[i]));
+    for (std::size_t i = 0; i < children.size(); ++i)
+        extents.push_back(children[i]->MeasureHeight(widths[i]));
     return Combine(extents, Direction::Vertical, padding.Total().y);
 }
 
@@ -115,7 +120,8 @@ void StackLayout::Arrange(Vector2 size) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Vector2 childSize{widths[i], heights[i]};
         const Vector2 spare = room - childSize;
-        const Vector2 offset = isRow ? Vector2{along, spare.y * align.y} : Vector2{spare.x * align.x, spare.y - along};
+        const Vector2 offset =
+            isRow ? Vector2{along, spare.y * align.y} : Vector2{spare.x * align.x, spare.y - along};
         children[i]->Place({inner.min + offset, inner.min + offset + childSize});
         along += lengths[i] + spacing;
     }
@@ -136,7 +142,8 @@ Vector2 GridLayout::BlockSize(int columns, int rows) const {
 Extent GridLayout::MeasureWidth() {
     const int count = int(rect().LaidOutChildren().size());
     const bool flexible = constraint == Constraint::Flexible;
-    const float wanted = BlockSize(flexible ? std::max(count, 1) : Columns(count, 0), 1).x + padding.Total().x;
+    const float wanted =
+        BlockSize(flexible ? std::max(count, 1) : Columns(count, 0), 1).x + padding.Total().x;
     return {flexible ? cellSize.x + padding.Total().x : wanted, wanted};
 }
 
@@ -152,7 +159,8 @@ void GridLayout::Arrange(Vector2 size) {
     const int columns = std::clamp(Columns(count, size.x), 1, std::max(count, 1));
     const int rows = DivideUp(count, columns);
     const Rect inner = padding.Inside({{}, size});
-    const Vector2 corner = inner.min + Scale(inner.Size() - BlockSize(columns, rows), Fraction(childAlignment));
+    const Vector2 corner =
+        inner.min + Scale(inner.Size() - BlockSize(columns, rows), Fraction(childAlignment));
     for (int i = 0; i < count; ++i) {
         const int column = startAxis == Direction::Horizontal ? i % columns : i / rows;
         const int row = startAxis == Direction::Horizontal ? i / columns : i % rows;

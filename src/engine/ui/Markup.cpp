@@ -30,7 +30,9 @@ public:
     }
 
 private:
-    static std::string Value(std::string_view tag) { return ReplaceAll(tag.substr(tag.find('=') + 1), "\"", ""); }
+    static std::string Value(std::string_view tag) {
+        return ReplaceAll(tag.substr(tag.find('=') + 1), "\"", "");
+    }
 
     static bool Count(int& depth, std::string_view tag) {
         depth = std::max(depth + (tag[0] == '/' ? -1 : 1), 0);
@@ -77,6 +79,8 @@ std::vector<TextSpan> ParseMarkup(std::string_view markup) {
     return spans;
 }
 
-std::string EscapeMarkup(std::string_view text) { return ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"); }
+std::string EscapeMarkup(std::string_view text) {
+    return ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;");
+}
 
 }  // namespace qs

@@ -76,7 +76,8 @@ Extent RectTransform::MeasureWidth() {
             if (element->IsEnabled()) width = Larger(width, element->MeasureWidth());
         }
     }
-    if (const auto* limits = parts().layoutElement) width = Limited(width, limits->minSize.x, limits->maxSize.x);
+    if (const auto* limits = parts().layoutElement)
+        width = Limited(width, limits->minSize.x, limits->maxSize.x);
     return measured_.width = width;
 }
 

@@ -17,8 +17,8 @@ class Widget;
 /// The rectangle of a UI object inside its parent's, in canvas units. Scale and rotation come from the scene
 /// object and act around the pivot; the object's position is not used.
 ///
-/// Under a layout the anchors do not count: `sizeDelta` is the size asked for, and `anchoredPosition` moves it
-/// off the place it was given. A child that is stretched both ways is left out of its parent's layout.
+/// Under a layout the anchors do not count: `sizeDelta` is the size asked for, and `anchoredPosition` moves
+/// it off the place it was given. A child that is stretched both ways is left out of its parent's layout.
 class RectTransform final : public Component {
 public:
     /// The object's own, added when it has none.

@@ -44,7 +44,8 @@ Extent ScrollView::MeasureHeight(float width) {
         return {std::min(height, leastLength), height};
     }
     const float contentWidth = content->MeasureWidth().wanted;
-    const float height = content->MeasureHeight(std::max(width, contentWidth)).wanted + (contentWidth > width + 0.5F ? gutter : 0);
+    const float height = content->MeasureHeight(std::max(width, contentWidth)).wanted +
+                         (contentWidth > width + 0.5F ? gutter : 0);
     return {height, height};
 }
 
@@ -108,12 +109,14 @@ void ScrollView::OnScroll(const PointerEvent& event) {
 void ScrollView::Draw(UiPainter& painter, Vector2 size) {
     if (range_ <= 0) return;
     const auto bar = [&](float from, float to) {
-        return IsVertical() ? Rect{{size.x - barWidth, size.y - to}, {size.x, size.y - from}} : Rect{{from, 0}, {to, barWidth}};
+        return IsVertical() ? Rect{{size.x - barWidth, size.y - to}, {size.x, size.y - from}}
+                            : Rect{{from, 0}, {to, barWidth}};
     };
     const Colour colour = Colour::Hex(0x8C94B3);
     const float start = (viewLength_ - ThumbLength()) * offset_ / range_;
     painter.Box(bar(0, viewLength_), theme::round, colour.WithAlpha(0.16F));
-    painter.Box(bar(start, start + ThumbLength()), theme::round, colour.WithAlpha(drag_ == Drag::None ? 0.7F : 1));
+    painter.Box(bar(start, start + ThumbLength()), theme::round,
+                colour.WithAlpha(drag_ == Drag::None ? 0.7F : 1));
 }
 
 }  // namespace qs

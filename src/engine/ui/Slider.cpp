@@ -10,7 +10,9 @@ constexpr float trackRadius = 3;
 
 }  // namespace
 
-float Slider::Allowed(float value) const { return Clamp(wholeNumbers ? std::round(value) : value, minValue, maxValue); }
+float Slider::Allowed(float value) const {
+    return Clamp(wholeNumbers ? std::round(value) : value, minValue, maxValue);
+}
 
 void Slider::SetValue(float value) {
     const float before = Value();
@@ -31,7 +33,8 @@ void Slider::OnDrag(const PointerEvent& event) {
 
 void Slider::Draw(UiPainter& painter, Vector2 size) {
     const Colour accent = theme::accent.Resolve();
-    const Vector2 centre{Lerp(knobRadius, size.x - knobRadius, InverseLerp(minValue, maxValue, Value())), size.y / 2};
+    const Vector2 centre{Lerp(knobRadius, size.x - knobRadius, InverseLerp(minValue, maxValue, Value())),
+                         size.y / 2};
     const auto disc = [&](float radius) { return Insets(-radius).Inside({centre, centre}); };
     const Vector2 start{0, centre.y - trackRadius};
     painter.Box({start, {size.x, centre.y + trackRadius}}, theme::round, theme::line);

@@ -70,7 +70,8 @@ void Text::DrawLines(UiPainter& painter, Rect box, float rasterScale, std::optio
         const auto draw = [&](const TextLayout::Glyph& glyph) {
             if (glyph.kind == TextLayout::Glyph::Kind::Ink) {
                 const Colour own = glyph.colour ? glyph.colour->WithAlpha(glyph.colour->a * plain.a) : plain;
-                painter.Glyph(glyph.id, pen + glyph.shift * scale, glyph.size * scale, rasterScale, forced.value_or(own));
+                painter.Glyph(glyph.id, pen + glyph.shift * scale, glyph.size * scale, rasterScale,
+                              forced.value_or(own));
             }
             pen.x += glyph.advance * scale;
         };

@@ -24,7 +24,9 @@ std::vector<Fonts::Glyph> Estimate(std::string_view text) {
 
 void TextLayout::Set(const std::string& text, Font font, float size, bool markup) {
     Fonts* fonts = Device<Fonts>();
-    if (version_ > 0 && text == text_ && font == font_ && size == size_ && markup == markup_ && fonts == fonts_) return;
+    if (version_ > 0 && text == text_ && font == font_ && size == size_ && markup == markup_ &&
+        fonts == fonts_)
+        return;
     text_ = text;
     font_ = font;
     size_ = size;
@@ -55,7 +57,8 @@ void TextLayout::Append(std::string_view text, Fonts::Style style, Glyph pattern
         glyph.offset += shaped.offset;
         glyph.advance = shaped.advance * pattern.size;
         glyph.shift = Vector2{shaped.shiftX, shaped.shiftY} * pattern.size;
-        if (printable[shaped.offset] == ' ') glyph.kind = text[shaped.offset] == '\n' ? Kind::LineBreak : Kind::Space;
+        if (printable[shaped.offset] == ' ')
+            glyph.kind = text[shaped.offset] == '\n' ? Kind::LineBreak : Kind::Space;
     }
 }
 
@@ -66,7 +69,8 @@ void TextLayout::Measure() {
     for (const Glyph& glyph : glyphs_) {
         paragraph = glyph.kind == Kind::LineBreak ? 0 : paragraph + glyph.advance;
         word = glyph.kind == Kind::Ink ? word + glyph.advance : 0;
-        if (glyph.kind == Kind::Ink) width_ = {std::max(width_.least, word), std::max(width_.wanted, paragraph)};
+        if (glyph.kind == Kind::Ink)
+            width_ = {std::max(width_.least, word), std::max(width_.wanted, paragraph)};
     }
 }
 
@@ -98,7 +102,8 @@ std::size_t TextLayout::LineEnd(std::size_t first, float width) const {
 
 void TextLayout::Elide(Line& line, float width) const {
     std::size_t end = line.end;
-    for (float used = line.width; end > line.first && used + ellipsis_.advance > width;) used -= glyphs_[--end].advance;
+    for (float used = line.width; end > line.first && used + ellipsis_.advance > width;)
+        used -= glyphs_[--end].advance;
     line = LineOf(line.first, end);
     line.width += ellipsis_.advance;
     line.elided = true;

@@ -4,7 +4,8 @@
 
 namespace qs {
 
-/// A colour for the UI: a fixed one, or one that follows the theme's accent. Any Colour can be assigned to it.
+/// A colour for the UI: a fixed one, or one that follows the theme's accent. Any Colour can be assigned to
+/// it.
 struct Paint : Colour {
     enum class Role { Fixed, Accent, OnAccent, AccentInk, AccentSoft };
 

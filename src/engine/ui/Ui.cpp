@@ -2,7 +2,9 @@
 
 namespace qs {
 
-UiNode::UiNode(SceneObject& object) : object_(&object), sized_(&object), content_(&object) { RectTransform::Of(object); }
+UiNode::UiNode(SceneObject& object) : object_(&object), sized_(&object), content_(&object) {
+    RectTransform::Of(object);
+}
 
 Ui UiNode::Content() const { return *content_; }
 
@@ -172,7 +174,8 @@ UiOf<Image> UiNode::Box(Paint colour, Vector2 size, float radius) const {
 
 Ui UiNode::Header(std::string title, std::string icon) const {
     const Ui row = Row("Header").Gap(theme::gapLarge);
-    if (!icon.empty()) row.Box(theme::accentSoft, {40, 40}, theme::round).Icon(std::move(icon), 22, theme::accentInk);
+    if (!icon.empty())
+        row.Box(theme::accentSoft, {40, 40}, theme::round).Icon(std::move(icon), 22, theme::accentInk);
     row.Text(std::move(title), theme::title).Named("Title").Grow();
     return row;
 }

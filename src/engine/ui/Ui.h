@@ -73,8 +73,8 @@ public:
     /// Group, Hidden and its conversions act on the whole modal, which has a Canvas and a CanvasGroup.
     UiOf<qs::Canvas> Modal(std::string name, float width = theme::modalWidth) const;
 
-    /// A scrolling column or row. The handle adds children to the content, and sizes the view. It scrolls when
-    /// room runs out, or with Height, MaxHeight or Grow.
+    /// A scrolling column or row. The handle adds children to the content, and sizes the view. It scrolls
+    /// when room runs out, or with Height, MaxHeight or Grow.
     UiOf<ScrollView> Scroll(Direction direction = Direction::Vertical) const;
 
     /// Takes up the room that is left in a row or column.
@@ -100,13 +100,15 @@ public:
 
     // Controls
 
-    UiOf<qs::Button> Button(std::string label, std::string icon = {}, ButtonLook look = ButtonLook::Primary) const;
+    UiOf<qs::Button> Button(std::string label, std::string icon = {},
+                            ButtonLook look = ButtonLook::Primary) const;
     UiOf<qs::Button> Button(std::string label, ButtonLook look) const;
     template <std::derived_from<Object> Owner, class Function>
     UiOf<qs::Button> Button(std::string label, Owner& owner, Function onClick) const;
 
     /// A round button; its object is named after the icon.
-    UiOf<qs::Button> IconButton(std::string icon, ButtonLook look = ButtonLook::Quiet, float size = theme::controlHeight) const;
+    UiOf<qs::Button> IconButton(std::string icon, ButtonLook look = ButtonLook::Quiet,
+                                float size = theme::controlHeight) const;
 
     /// A button with a clear face and a column to fill: a grid cell, a list entry.
     UiOf<qs::Button> Pressable(std::string name) const;
@@ -222,7 +224,9 @@ public:
 
     // Look
 
-    UiOf Background(Paint colour, float radius = 0) const { return With(face().colour, colour).Radius(radius); }
+    UiOf Background(Paint colour, float radius = 0) const {
+        return With(face().colour, colour).Radius(radius);
+    }
     UiOf Radius(float radius) const { return With(face().radius, radius); }
     UiOf Shadow(float reach = theme::cardShadow) const { return With(face().shadow, reach); }
     UiOf Outline(Paint colour, float width = 1) const {
@@ -274,7 +278,8 @@ private:
     T& Part() const {
         if constexpr (std::same_as<T, SceneObject>) {
             return *object_;
-        } else if constexpr (std::same_as<T, CanvasGroup> || std::same_as<T, qs::Canvas> || std::same_as<T, LayoutElement>) {
+        } else if constexpr (std::same_as<T, CanvasGroup> || std::same_as<T, qs::Canvas> ||
+                             std::same_as<T, LayoutElement>) {
             return Ensure<T>();
         } else {
             T* own = object_->Find<T>();

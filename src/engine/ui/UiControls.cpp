@@ -44,7 +44,9 @@ UiOf<Button> UiNode::Button(std::string label, std::string icon, ButtonLook look
     return button.Look(look);
 }
 
-UiOf<Button> UiNode::Button(std::string label, ButtonLook look) const { return Button(std::move(label), "", look); }
+UiOf<Button> UiNode::Button(std::string label, ButtonLook look) const {
+    return Button(std::move(label), "", look);
+}
 
 UiOf<Button> UiNode::IconButton(std::string icon, ButtonLook look, float size) const {
     const auto button = Pressable(icon).Centred().Size(size, size).Radius(theme::round);

@@ -64,7 +64,8 @@ struct Affine2 {
     /// The upright box around a rectangle once it has been moved.
     constexpr Rect Around(Rect rect) const {
         Rect box{Apply(rect.min), Apply(rect.min)};
-        for (const Vector2 corner : {rect.max, Vector2{rect.min.x, rect.max.y}, Vector2{rect.max.x, rect.min.y}}) {
+        for (const Vector2 corner :
+             {rect.max, Vector2{rect.min.x, rect.max.y}, Vector2{rect.max.x, rect.min.y}}) {
             box = Including(box, Apply(corner));
         }
         return box;

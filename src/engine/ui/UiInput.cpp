@@ -14,7 +14,8 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
     std::vector<Ref<Component>> handlers;
     for (const auto& component : object.Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.emplace_back(*component);
+        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+            handlers.emplace_back(*component);
     }
     return handlers;
 }
@@ -26,12 +27,14 @@ SceneObject* Receiver(SceneObject* object) {
 }
 
 template <class Handler>
-void Tell(const SceneObject* object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+void Tell(const SceneObject* object, void (Handler::*method)(const PointerEvent&),
+          const PointerEvent& event) {
     if (!object) return;
     for (const Ref<Component>& component : HandlersOn<Handler>(*object)) {
         Component* handler = component;
         if (!handler) continue;
-        Guarded("A pointer event", &typeid(*handler), [&] { (dynamic_cast<Handler&>(*handler).*method)(event); });
+        Guarded("A pointer event", &typeid(*handler),
+                [&] { (dynamic_cast<Handler&>(*handler).*method)(event); });
     }
 }
 

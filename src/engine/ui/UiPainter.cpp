@@ -20,8 +20,8 @@ void UiPainter::Begin(const Affine2& toCanvas, float alpha, std::optional<Rect> 
     clip_ = clip;
     scale_ = std::max({toCanvas.xAxis.Length(), toCanvas.yAxis.Length(), 1e-4F});
     const float slack = scale_ * 1e-3F;
-    onPixels_ = !inWorld_ && std::abs(toCanvas.xAxis.x - scale_) < slack && std::abs(toCanvas.yAxis.y - scale_) < slack &&
-                std::abs(toCanvas.xAxis.y) < slack;
+    onPixels_ = !inWorld_ && std::abs(toCanvas.xAxis.x - scale_) < slack &&
+                std::abs(toCanvas.yAxis.y - scale_) < slack && std::abs(toCanvas.xAxis.y) < slack;
 }
 
 void UiPainter::ClipTo(Rect box) {
@@ -62,7 +62,8 @@ Rect UiPainter::Snapped(Rect box) const {
     return {min, min + Vector2{std::max(pixels.x, 1.0F), std::max(pixels.y, 1.0F)} / scale_};
 }
 
-void UiPainter::Contours(Rect box, float radius, Colour colour, std::initializer_list<Contour> contours, bool filled) {
+void UiPainter::Contours(Rect box, float radius, Colour colour, std::initializer_list<Contour> contours,
+                         bool filled) {
     const Vector2 half = box.Size() / 2;
     radius = Clamp(radius, 0, std::min(half.x, half.y));
     const float reach = (radius + std::max(std::rbegin(contours)->outset - 1 / scale_, 0.0F)) * scale_;
@@ -78,11 +79,13 @@ void UiPainter::Contours(Rect box, float radius, Colour colour, std::initializer
     const std::uint32_t first = NextIndex();
     for (const Contour& contour : contours) {
         const float corner = std::max(radius + contour.outset, 0.0F);
-        const Vector2 straight{std::max(half.x + contour.outset - corner, 0.0F), std::max(half.y + contour.outset - corner, 0.0F)};
+        const Vector2 straight{std::max(half.x + contour.outset - corner, 0.0F),
+                               std::max(half.y + contour.outset - corner, 0.0F)};
         const Vector2 centre = box.Centre() - Vector2{0, contour.drop};
         for (const Vector2 side : {Vector2{1, 1}, Vector2{-1, 1}, Vector2{-1, -1}, Vector2{1, -1}}) {
             for (int i = 0; i <= steps; ++i) {
-                const Vector2 point = centre + qs::Scale(side, straight + quarter[side.x == side.y ? i : steps - i] * corner);
+                const Vector2 point =
+                    centre + qs::Scale(side, straight + quarter[side.x == side.y ? i : steps - i] * corner);
                 Vector2 uv = GlyphAtlas::whiteUv;
                 if (pictureSpan_) {
                     uv = {InverseLerp(pictureSpan_->min.x, pictureSpan_->max.x, point.x),
@@ -125,7 +128,8 @@ void UiPainter::Outline(Rect box, float radius, float width, Colour colour) {
     UsePlain({});
     const float fringe = 0.5F / scale_;
     width = std::max(onPixels_ ? std::round(width * scale_) : width * scale_, 1.0F) / scale_;
-    Contours(Snapped(box), radius, colour, {{-width - fringe, 0}, {fringe - width, 1}, {-fringe, 1}, {fringe, 0}}, false);
+    Contours(Snapped(box), radius, colour,
+             {{-width - fringe, 0}, {fringe - width, 1}, {-fringe, 1}, {fringe, 0}}, false);
 }
 
 void UiPainter::Shadow(Rect box, float radius, float blur, float opacity) {
@@ -134,7 +138,10 @@ void UiPainter::Shadow(Rect box, float radius, float blur, float opacity) {
     // Being in part under the box, the shadow of a fading box must fade sooner.
     const Colour colour = Colour::Hex(0x0C1028).WithAlpha(0.2F * opacity * alpha_);
     Contours(Snapped(box), radius, colour,
-             {{-1 / scale_, 1}, {blur * 0.22F, 0.55F, blur * 0.14F}, {blur * 0.55F, 0.17F, blur * 0.3F}, {blur, 0, blur * 0.4F}},
+             {{-1 / scale_, 1},
+              {blur * 0.22F, 0.55F, blur * 0.14F},
+              {blur * 0.55F, 0.17F, blur * 0.3F},
+              {blur, 0, blur * 0.4F}},
              false);
 }
 
@@ -143,7 +150,10 @@ void UiPainter::Arc(Vector2 centre, float radius, float width, float share, Colo
     UsePlain({});
     const float fringe = 0.5F / scale_;
     const float hole = std::max(radius - width, 0.0F);
-    const Contour rings[] = {{std::max(hole - fringe, 0.0F), hole > 0 ? 0.0F : 1.0F}, {hole + fringe, 1}, {radius - fringe, 1}, {radius + fringe, 0}};
+    const Contour rings[] = {{std::max(hole - fringe, 0.0F), hole > 0 ? 0.0F : 1.0F},
+                             {hole + fringe, 1},
+                             {radius - fringe, 1},
+                             {radius + fringe, 0}};
     const int steps = std::max(int(share * 64), 1);
     for (int i = 0; i <= steps; ++i) {
         const float angle = 2 * pi * share * float(i) / float(steps);
@@ -157,7 +167,8 @@ void UiPainter::Arc(Vector2 centre, float radius, float width, float share, Colo
 }
 
 void UiPainter::Glyph(Fonts::GlyphId glyph, Vector2 pen, float size, float rasterScale, Colour colour) {
-    const int pixelSize = inWorld_ ? worldGlyphSize : std::clamp(int(std::lround(size * rasterScale)), 4, largestGlyph);
+    const int pixelSize =
+        inWorld_ ? worldGlyphSize : std::clamp(int(std::lround(size * rasterScale)), 4, largestGlyph);
     const bool sharp = onPixels_ && std::abs(size * scale_ - float(pixelSize)) <= 0.51F;
 
     Affine2 place = toCanvas_ * Affine2{{size / float(pixelSize), 0}, {0, size / float(pixelSize)}, pen};

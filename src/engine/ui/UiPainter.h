@@ -11,7 +11,8 @@ namespace qs {
 /// Turns shapes and glyphs into triangles. Edges are smoothed by a fringe one pixel wide that fades out.
 class UiPainter {
 public:
-    UiPainter(DrawList& list, GlyphAtlas& atlas, bool inWorld) : list_(list), atlas_(atlas), inWorld_(inWorld) {}
+    UiPainter(DrawList& list, GlyphAtlas& atlas, bool inWorld)
+        : list_(list), atlas_(atlas), inWorld_(inWorld) {}
 
     /// Sets the space, opacity and clipping of what is drawn next.
     void Begin(const Affine2& toCanvas, float alpha, std::optional<Rect> clip);
@@ -44,7 +45,8 @@ private:
         float drop = 0;
     };
 
-    void Contours(Rect box, float radius, Colour colour, std::initializer_list<Contour> contours, bool filled);
+    void Contours(Rect box, float radius, Colour colour, std::initializer_list<Contour> contours,
+                  bool filled);
     Rect Snapped(Rect box) const;
     void Use(const TexturePtr& texture);
     void UsePlain(Rect box);

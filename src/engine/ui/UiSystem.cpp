@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <set>
+
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,8 +14,18 @@ namespace {
 constexpr float inertAlpha = 0.45F;
 constexpr float shadowReach = 24;
 
+/// Keeps the order of the hierarchy among equals.
 void SortByOrder(std::vector<UiSystem::Shown>& shown) {
-    if (!std::ranges::is_sorted(shown, {}, &UiSystem::Shown::order)) std::ranges::stable_sort(shown, {}, &UiSystem::Shown::order);
+    if (std::ranges::is_sorted(shown, {}, &UiSystem::Shown::order)) return;
+    std::set<int> orders;
+    for (const UiSystem::Shown& item : shown) orders.insert(item.order);
+    std::vector<UiSystem::Shown> sorted;
+    sorted.reserve(shown.size());
+    for (const int order : orders) {
+        std::ranges::copy_if(shown, std::back_inserter(sorted),
+                             [&](const auto& item) { return item.order == order; });
+    }
+    shown = std::move(sorted);
 }
 
 }  // namespace
@@ -30,7 +42,8 @@ bool UiSystem::IsHidden(const RectTransform& rect) {
 
 bool UiSystem::IsNear(const Canvas& canvas) {
     const Camera* camera = Camera::Main();
-    return !camera || Distance(camera->object().Position(), canvas.object().Position()) <= canvas.viewDistance;
+    return !camera ||
+           Distance(camera->object().Position(), canvas.object().Position()) <= canvas.viewDistance;
 }
 
 void UiSystem::ArrangeRoot(Canvas& canvas, std::vector<Shown>& shown) {
@@ -65,7 +78,8 @@ void UiSystem::Collect(RectTransform& rect, Shown state, std::vector<Shown>& sho
         const Rect frame = child->FrameIn(state.size);
         Shown inner = state;
         inner.size = frame.Size();
-        inner.toCanvas = state.toCanvas * child->ToParent(frame, childParts.widget ? childParts.widget->PressScale() : 1);
+        inner.toCanvas =
+            state.toCanvas * child->ToParent(frame, childParts.widget ? childParts.widget->PressScale() : 1);
         if (inner.toCanvas.Determinant() != 0) Collect(*child, inner, shown);
     }
 }
@@ -140,7 +154,8 @@ void UiSystem::Paint(const std::vector<Shown>& shown, DrawList& list, GlyphAtlas
         for (UiElement* element : item.rect->parts().elements) {
             if (!element->IsEnabled()) continue;
             painter.Begin(item.toCanvas, item.alpha, item.clip);
-            if (painter.Shows(Insets(-shadowReach).Inside({{}, item.size}))) element->Draw(painter, item.size);
+            if (painter.Shows(Insets(-shadowReach).Inside({{}, item.size})))
+                element->Draw(painter, item.size);
         }
     }
 }

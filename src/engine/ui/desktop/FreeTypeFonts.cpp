@@ -31,7 +31,8 @@ constexpr FontFile fontFiles[] = {
     {"opentype/inter/Inter-SemiBoldItalic.otf", "fonts-inter"},
     {"truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand"},
     {"truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji"},
-    {"truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf", "fonts-material-design-icons-iconfont"},
+    {"truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+     "fonts-material-design-icons-iconfont"},
 };
 
 template <class T, auto Release>
@@ -45,7 +46,8 @@ Fonts::Picture FromCoverage(const FT_GlyphSlotRec& slot) {
     const FT_Bitmap& source = slot.bitmap;
     const int width = int(source.width);
     const int height = int(source.rows);
-    Fonts::Picture picture{Bitmap::Filled(width, height, Colour::white), slot.bitmap_left, slot.bitmap_top - height};
+    Fonts::Picture picture{Bitmap::Filled(width, height, Colour::white), slot.bitmap_left,
+                           slot.bitmap_top - height};
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = source.buffer + (height - 1 - y) * source.pitch;
         for (int x = 0; x < width; ++x) picture.pixels.rgba[(y * width + x) * 4 + 3] = row[x];
@@ -73,7 +75,8 @@ Fonts::Picture FromColour(const FT_GlyphSlotRec& slot, float scale) {
                     ++count;
                 }
             }
-            if (sum.a > 0) picture.pixels.Set(x, height - 1 - y, (sum * (1 / sum.a)).WithAlpha(sum.a / count));
+            if (sum.a > 0)
+                picture.pixels.Set(x, height - 1 - y, (sum * (1 / sum.a)).WithAlpha(sum.a / count));
         }
     }
     return picture;
@@ -126,7 +129,8 @@ public:
     Picture Rasterise(GlyphId glyph, int pixelSize, float shift) override {
         FT_Face face = faces_[glyph.face].outlines.get();
         if (glyph.face == Emoji) {
-            if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, glyph.index, FT_LOAD_COLOR) != 0) return {};
+            if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, glyph.index, FT_LOAD_COLOR) != 0)
+                return {};
             if (face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
             return FromColour(*face->glyph, float(pixelSize) / float(face->size->metrics.y_ppem));
         }
@@ -147,7 +151,8 @@ private:
     Face Open(const std::filesystem::path& path, const char* package) const {
         FT_Face outlines = nullptr;
         if (FT_New_Face(library_.get(), path.c_str(), 0, &outlines) != 0) {
-            throw StartupError(Format("The font {} cannot be read. Install the package {}.", path.string(), package));
+            throw StartupError(
+                Format("The font {} cannot be read. Install the package {}.", path.string(), package));
         }
         const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
         const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
@@ -163,7 +168,8 @@ private:
 
     FaceName FaceFor(char32_t character, char32_t next, Style style) const {
         const bool strong = style.bold || style.font != Font::Body;
-        const FaceName body = style.italic ? (strong ? SemiBoldItalic : Italic) : (strong ? SemiBold : Regular);
+        const FaceName body =
+            style.italic ? (strong ? SemiBoldItalic : Italic) : (strong ? SemiBold : Regular);
         if ((next == asEmoji || character >= 0x1F000) && Has(Emoji, character)) return Emoji;
         if (style.font == Font::Heading && !style.italic && Has(Heading, character)) return Heading;
         return !Has(body, character) && Has(Emoji, character) ? Emoji : body;
