@@ -7,8 +7,9 @@ function(add_library_set name)
   target_link_libraries(${name} INTERFACE PkgConfig::${name})
 endfunction()
 
+# In single precision, contacts and casts against a box as large as the ground are off by centimetres.
 add_library_set(engine_libraries
-  bullet fmt libcurl libenet libsodium libturbojpeg libxml-2.0 spdlog stb tomlplusplus)
+  bullet-float64 fmt libcurl libenet libsodium libturbojpeg libxml-2.0 spdlog stb tomlplusplus)
 add_library_set(desktop_libraries
   epoxy freetype2 harfbuzz libavcodec libavformat libavutil libsecret-1 libswresample libswscale openal
   sdl2 vorbisenc vorbisfile)

@@ -20,6 +20,17 @@ enum class Inactive { Skip, Include };
 /// Which placement an object keeps when it gets a new parent.
 enum class Keep { World, Local };
 
+/// For what must follow an object without looking at it every frame.
+class MoveWatcher {
+public:
+    /// The object or a parent is being moved, turned or scaled. Only take note: this is not called again
+    /// until the object's place in the world has been read.
+    virtual void OnMoved() = 0;
+
+protected:
+    ~MoveWatcher() = default;
+};
+
 /// A named node of the scene: a place in space, children, and components. The scene owns it.
 class SceneObject final : public Object {
 public:
@@ -151,6 +162,10 @@ public:
     /// Changes whenever the object or one of its parents has moved, turned or been scaled.
     unsigned PlacementVersion() const { return World().version; }
 
+    /// A watcher must leave before it is destroyed.
+    void AddWatcher(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
+    void RemoveWatcher(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
+
 private:
     friend class Component;
     friend class Scene;
@@ -184,6 +199,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<MoveWatcher*> watchers_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one;

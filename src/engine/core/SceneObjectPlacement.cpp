@@ -46,6 +46,7 @@ void SceneObject::RefreshWorld() const {
 
 void SceneObject::MarkMoved() {
     if (std::exchange(worldIsStale_, true)) return;  // A stale object's children are all stale.
+    for (MoveWatcher* watcher : watchers_) watcher->OnMoved();
     for (SceneObject* child : children_) child->MarkMoved();
 }
 
