@@ -40,7 +40,8 @@ std::vector<Shown> ReadableOnScreen() {
     for (auto item = all.begin(); item != all.end(); ++item) {
         const Rect box = Intersection(BoxOf(*item), {{}, Screen::Size()});
         if (item->alpha < leastReadableAlpha || !HasArea(box) || TextOf(*item).empty()) continue;
-        if (std::none_of(item + 1, all.end(), [&](const Shown& later) { return Covers(later, box); })) readable.push_back(*item);
+        if (std::none_of(item + 1, all.end(), [&](const Shown& later) { return Covers(later, box); }))
+            readable.push_back(*item);
     }
     return readable;
 }
@@ -61,7 +62,8 @@ void ReportPointer(TestPeer& peer, TouchChanged::Phase phase, Vector2 pixel) {
     } else {
         Report(peer, MouseMoved{pixel});
         const bool down = phase == TouchChanged::Phase::Began;
-        if (phase != TouchChanged::Phase::Moved) Report(peer, MouseButtonChanged{MouseButton::Left, down, pixel});
+        if (phase != TouchChanged::Phase::Moved)
+            Report(peer, MouseButtonChanged{MouseButton::Left, down, pixel});
     }
     peer.Frame();
 }
@@ -91,7 +93,8 @@ std::string LayoutFaults(Peer& peer) {
         auto* text = item.rect->object().Find<Text>();
         if (text && text->IsCut()) faults += "Cut short: " + TextOf(item) + "\n";
         const Rect screen = Insets(-1).Inside({{}, Screen::Size()});
-        if (Intersection(BoxOf(item), screen) != BoxOf(item)) faults += "Off the screen: " + TextOf(item) + "\n";
+        if (Intersection(BoxOf(item), screen) != BoxOf(item))
+            faults += "Off the screen: " + TextOf(item) + "\n";
     }
     return faults;
 }
@@ -115,7 +118,8 @@ std::optional<Vector2> FindOnScreen(TestPeer& peer, std::string_view label) {
 
 void ClickOn(TestPeer& peer, std::string_view label) {
     const std::optional<Vector2> pixel = FindOnScreen(peer, label);
-    ASSERT_TRUE(pixel) << "Nothing called '" << label << "' can be clicked. The screen shows:\n" << VisibleText(peer);
+    ASSERT_TRUE(pixel) << "Nothing called '" << label << "' can be clicked. The screen shows:\n"
+                       << VisibleText(peer);
     ClickAt(peer, *pixel);
 }
 
@@ -126,7 +130,8 @@ void ClickAt(TestPeer& peer, Vector2 pixel) {
 
 void Drag(TestPeer& peer, Vector2 from, Vector2 to) {
     ReportPointer(peer, TouchChanged::Phase::Began, from);
-    for (const float share : {0.25F, 0.5F, 0.75F, 1.0F}) ReportPointer(peer, TouchChanged::Phase::Moved, Lerp(from, to, share));
+    for (const float share : {0.25F, 0.5F, 0.75F, 1.0F})
+        ReportPointer(peer, TouchChanged::Phase::Moved, Lerp(from, to, share));
     ReportPointer(peer, TouchChanged::Phase::Ended, to);
 }
 

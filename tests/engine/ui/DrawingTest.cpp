@@ -27,7 +27,8 @@ protected:
 
     void BuildHud() const {
         const Ui bar = screen.Row().Anchor(Align::BottomRight, {16, 16});
-        for (const char* icon : {"photo_camera", "map", "chat"}) bar.IconButton(icon, ButtonLook::Floating, 44);
+        for (const char* icon : {"photo_camera", "map", "chat"})
+            bar.IconButton(icon, ButtonLook::Floating, 44);
         const Ui pill = screen.Pill().Anchor(Align::TopLeft, {16, 16});
         pill.Icon("star", 18, theme::gold);
         pill.Text("1,250 XP", theme::label.In(Colour::white));
@@ -57,8 +58,11 @@ TEST_F(UiDrawing, DrawsAThemedCardInBothOrientations) {
     const Ui card = screen.Modal("Welcome");
     card.Header("Welcome to Larkmoor", "school").IconButton("close");
     const auto scroll = card.Scroll();
-    const auto words = scroll.Text("Meet the <b>lecturers</b>, finish <i>quests</i> and fill your passport with "
-                                   "<color=#C92F45>stickers</color> 🎉 There is a duck, too 🦆").Rich();
+    const auto words = scroll
+                           .Text(
+                               "Meet the <b>lecturers</b>, finish <i>quests</i> and fill your passport with "
+                               "<color=#C92F45>stickers</color> 🎉 There is a duck, too 🦆")
+                           .Rich();
     BuildControls(scroll);
     const Ui buttons = card.Row();
     buttons.Button("Later", ButtonLook::Secondary).Grow();
@@ -68,7 +72,8 @@ TEST_F(UiDrawing, DrawsAThemedCardInBothOrientations) {
     EXPECT_EQ(LayoutFaults(peer), "");
     EXPECT_THAT(At(landscape, card, {10, 100}), IsColour(theme::surface));
     EXPECT_LT(At(landscape, card, {1, 1}).r, 0.5F) << "the corner is round";
-    EXPECT_LT(At(landscape, card, {100, -2}).b, At(landscape, card, {-60, 0}).b - 0.03F) << "it casts a shadow";
+    EXPECT_LT(At(landscape, card, {100, -2}).b, At(landscape, card, {-60, 0}).b - 0.03F)
+        << "it casts a shadow";
     EXPECT_GT(CountPixels(landscape, words.rect().ScreenRect(), theme::ink), 400);
     EXPECT_GT(CountPixels(landscape, words.rect().ScreenRect(), theme::danger), 40);
     EXPECT_THAT(At(landscape, start, {6, 19}), IsColour(theme::accent.Resolve()));
@@ -119,7 +124,8 @@ TEST_F(UiDrawing, DrawsPicturesFillsAndClipping) {
     EXPECT_THAT(At(shot, window, {45, 40}), IsColour(theme::surface));
 
     ClickOn(peer, "Hello there");
-    EXPECT_THAT(At(Screenshot(peer, "ui-dropdown"), choice, {100, 50}), IsColour(theme::accentSoft.Resolve()));
+    EXPECT_THAT(At(Screenshot(peer, "ui-dropdown"), choice, {100, 50}),
+                IsColour(theme::accentSoft.Resolve()));
 }
 
 TEST_F(UiDrawing, HandsTheRendererOnlyWhatCanBeSeen) {

@@ -44,7 +44,8 @@ TEST_F(UiLayout, SharesARowAmongTheChildrenThatAreOnShow) {
 }
 
 TEST_F(UiLayout, FillsAGridAlongItsStartAxis) {
-    const auto grid = screen.Grid({40, 20}).Gap(10).Width(145).Aligned(Align::TopLeft).Anchor(Align::BottomLeft);
+    const auto grid =
+        screen.Grid({40, 20}).Gap(10).Width(145).Aligned(Align::TopLeft).Anchor(Align::BottomLeft);
     std::vector<Ui> cells;
     for (int i = 0; i < 5; ++i) cells.push_back(grid.Child());
     peer.Frame();
@@ -61,13 +62,15 @@ TEST_F(UiLayout, KeepsALongModalOnAPortraitScreenByWrappingAndScrolling) {
     Screen::Resize({540, 960}, false);
     const Ui modal = screen.Modal("Terms");
     const auto scroll = modal.Scroll();
-    for (int i = 0; i < 40; ++i) scroll.Text(Format("Rule {} is long enough that it has to be wrapped onto a second line.", i));
+    for (int i = 0; i < 40; ++i)
+        scroll.Text(Format("Rule {} is long enough that it has to be wrapped onto a second line.", i));
     modal.Button("Agree");
     peer.Frame();
 
     EXPECT_THAT(modal.rect().Size().x, testing::FloatEq(405 - 2 * theme::margin));
     EXPECT_EQ(LayoutFaults(peer), "");
-    EXPECT_THAT(VisibleText(peer), AllOf(HasSubstr("Rule 0 "), HasSubstr("Agree"), Not(HasSubstr("Rule 39"))));
+    EXPECT_THAT(VisibleText(peer),
+                AllOf(HasSubstr("Rule 0 "), HasSubstr("Agree"), Not(HasSubstr("Rule 39"))));
 
     scroll.Text("The last word");
     scroll->SetNormalisedPosition(0);

@@ -86,7 +86,8 @@ TEST_F(UiText, PassesTheKeyboardOnAndGivesItUpWhenHidden) {
 
 TEST_F(UiText, NamesThePackageOfAMissingFont) {
     Service<Settings>().Set("fonts.folder", "/nowhere");
-    EXPECT_THAT(InstallFonts, testing::ThrowsMessage<StartupError>(HasSubstr("Install the package fonts-inter")));
+    EXPECT_THAT(InstallFonts,
+                testing::ThrowsMessage<StartupError>(HasSubstr("Install the package fonts-inter")));
 }
 
 TEST_F(UiText, ShowsTheLogInTheConsoleWhileThatIsEnabled) {
@@ -103,7 +104,8 @@ TEST_F(UiText, ShowsTheLogInTheConsoleWhileThatIsEnabled) {
 }
 
 TEST_F(UiText, StaysReadableUnderAnyAccent) {
-    for (const unsigned rgb : {0xFFE600, 0xFFFFFF, 0x000000, 0x00B7C3, 0xE5484D, 0x808080, 0x3FA535, 0xFF8A00}) {
+    for (const unsigned rgb :
+         {0xFFE600, 0xFFFFFF, 0x000000, 0x00B7C3, 0xE5484D, 0x808080, 0x3FA535, 0xFF8A00}) {
         theme::SetAccent(Colour::Hex(rgb));
         EXPECT_GE(Contrast(theme::accent.Resolve(), theme::onAccent.Resolve()), 4.5F) << std::hex << rgb;
         EXPECT_GE(Contrast(theme::accentSoft.Resolve(), theme::accentInk.Resolve()), 4.5F) << std::hex << rgb;

@@ -19,7 +19,8 @@ protected:
 
 inline testing::Matcher<Rect> IsRect(float left, float bottom, float width, float height) {
     const auto numbers = [](Rect r) { return std::vector{r.min.x, r.min.y, r.Size().x, r.Size().y}; };
-    return testing::ResultOf(numbers, testing::Pointwise(testing::FloatNear(0.01F), {left, bottom, width, height}));
+    return testing::ResultOf(numbers,
+                             testing::Pointwise(testing::FloatNear(0.01F), {left, bottom, width, height}));
 }
 
 }  // namespace qs
