@@ -1,10 +1,10 @@
+#include "engine/navigation/NavBake.h"
+
 #include <numeric>
 
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
-
-#include "engine/navigation/NavMesh.h"
 
 namespace qs {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavBake.h"
 
 /// Stores baked tiles under a key made from all that went into them, so that stale ones are never used.
 namespace qs::NavCache {

@@ -1,5 +1,5 @@
 #include "engine/core/Scene.h"
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavBake.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Geometry.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavBake.h"
 
 namespace qs {
 

@@ -80,7 +80,9 @@ struct Dynamics::Simulation {
         world.setGravity({0, 0, 0});  // Each body brings its own.
         // Overlaps are undone by moving, never by adding speed, so that a landing does not bounce.
         world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
-        world.getSolverInfo().m_erp2 = 0.6;
+        world.getSolverInfo().m_erp2 = 0.8;
+        // A body that is pushed all the way out loses its contact for a step, and so trembles.
+        world.getSolverInfo().m_linearSlop = 0.001;
     }
 
     btDefaultCollisionConfiguration configuration{SmallPools()};

@@ -7,10 +7,10 @@ namespace qs {
 namespace {
 
 std::shared_ptr<btCollisionShape> MakeBox(Vector3 half) {
-    // The margin rounds the edges off, and must fit inside the box.
+    // The margin rounds the edges off, so a larger one would leave a groove between flush boxes.
     half = Max(half, Vector3::one * 0.001F);
     auto box = std::make_shared<btBoxShape>(ToBullet(half));
-    box->setMargin(std::min({0.01F, half.x / 2, half.y / 2, half.z / 2}));
+    box->setMargin(0.0005);
     return box;
 }
 

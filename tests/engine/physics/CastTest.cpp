@@ -1,0 +1,57 @@
+#include "PhysicsFixture.h"
+
+namespace qs {
+namespace {
+
+using CastTest = PeerTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(CastTest, HitsTheNearestColliderThatTheMaskAndRuleAllow) {
+    AddGround();
+    AddBox({0, 2, 0}, Vector3::one, "Zone").SetTrigger(true);
+    AddBox({0, 4, 0}, Vector3::one, "Ignored").object().SetLayer(ignoreRaysLayer);
+    AddBox({0, 10, 0}, Vector3::one, "Around the start");
+    const Ray down{{0, 10, 0}, Vector3::down};
+    const auto name = [](const std::optional<CastHit>& hit) {
+        return hit ? hit->collider->object().name : "";
+    };
+
+    EXPECT_EQ(name(Physics::RayCast(down)), "Zone");
+    EXPECT_EQ(name(Physics::RayCast(down, 20, allLayers)), "Ignored");
+    EXPECT_EQ(name(Physics::RayCast(down, 20, rayLayers, TriggerRule::Ignore)), "Ground");
+    EXPECT_EQ(name(Physics::RayCast(down, 7)), "");
+    EXPECT_EQ(name(Physics::RayCast({{0.55F, 10, 0}, Vector3::down})), "Ground");
+    EXPECT_EQ(name(Physics::SphereCast({{0.55F, 10, 0}, Vector3::down}, 0.1F)), "Zone");
+}
+
+TEST_F(CastTest, IsExactOnAHugeBoxAndOnARamp) {
+    AddGround();
+    AddRamp({0, 0, 0}, {0, 3, 4});
+    const auto far = Physics::RayCast({{70, 10, -33}, Vector3{1, -1, 0}.Normalized()});
+    ASSERT_TRUE(far);
+    EXPECT_LT(Distance(far->point, {80, 0, -33}), 0.001);
+    EXPECT_LT(Distance(far->normal, Vector3::up), 0.001);
+
+    const auto ramp = Physics::SphereCast({{0, 5, 2}, Vector3::down}, 0.2F, 10);
+    ASSERT_TRUE(ramp);
+    EXPECT_NEAR(ramp->distance, 3.25, 0.003);
+    EXPECT_LT(Distance(ramp->normal, {0, 0.8F, -0.6F}), 0.001);
+}
+
+TEST_F(CastTest, SeesChangesMadeEarlierInTheFrame) {
+    SceneObject& parent = CreateObject("Parent");
+    auto& ball = parent.AddChild("Ball", {1, 0, 0}).Add<SphereCollider>(0.5F);
+    EXPECT_THAT(Physics::OverlapSphere({1, 0, 0}, 0.1F), ElementsAre(&ball));
+    EXPECT_THAT(Physics::OverlapSphere({1.45F, 0.45F, 0}, 0.1F), IsEmpty());
+
+    parent.SetLocalScale({});
+    EXPECT_THAT(Physics::OverlapSphere({}, 5), IsEmpty());
+    parent.SetLocalScale(Vector3::one * 4);
+    EXPECT_THAT(Physics::OverlapSphere({6, 0, 0}, 0.1F), ElementsAre(&ball));
+    ball.SetRadius(0.1F);
+    EXPECT_THAT(Physics::OverlapSphere({6, 0, 0}, 0.1F), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qs
