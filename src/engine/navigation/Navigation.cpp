@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 
+#include <map>
 #include <mutex>
 
 #include <recastnavigation/DetourNavMeshQuery.h>
