@@ -13,13 +13,15 @@ public:
     Ref<Text> label;  ///< Where it has one.
     Ref<Image> icon;
 
-    float PressScale() const override { return 1 - 0.03F * PressDepth(); }
+    /// Rings it as the one that keys or a gamepad would press.
+    bool highlighted = false;
 
-    void OnPointerClick(const PointerEvent&) override {
-        if (!IsInteractable()) return;
-        OnAnyClick.Raise(*this);
-        onClick.Raise();
-    }
+    /// What a click does; nothing while it is inert.
+    void Press();
+
+    void Draw(UiPainter& painter, Vector2 size) override;
+    float PressScale() const override { return 1 - 0.03F * PressDepth(); }
+    void OnPointerClick(const PointerEvent&) override { Press(); }
 };
 
 }  // namespace qs

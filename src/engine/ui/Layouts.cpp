@@ -31,11 +31,16 @@ std::vector<float> StackLayout::Share(const Children& children, const std::vecto
                                       float room) const {
     std::vector<float> lengths(children.size());
     room -= Gaps(children.size(), spacing);
+    float wanted = 0;
+    for (const Extent& extent : extents) wanted += extent.wanted;
+    const bool isTight = wanted > room + 0.01F;
+
+    // Flexible children are the first to give way.
     float flex = 0;
     float give = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const bool flexes = children[i]->Flex() > 0;
-        lengths[i] = flexes ? extents[i].least : extents[i].wanted;
+        const bool givesWay = children[i]->Flex() > 0 && isTight;
+        lengths[i] = givesWay ? extents[i].least : extents[i].wanted;
         room -= lengths[i];
         flex += children[i]->Flex();
         give += lengths[i] - extents[i].least;

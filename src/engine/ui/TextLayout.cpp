@@ -36,7 +36,7 @@ void TextLayout::Set(const std::string& text, Font font, float size, bool markup
 
     glyphs_.clear();
     Append("…", {font}, {.size = size});
-    ellipsis_ = glyphs_.front();
+    ellipsis_ = glyphs_.at(0);
     glyphs_.clear();
 
     std::size_t offset = 0;

@@ -13,7 +13,6 @@ float Luminance(Colour colour) {
     return 0.2126F * linear(colour.r) + 0.7152F * linear(colour.g) + 0.0722F * linear(colour.b);
 }
 
-/// Aims above 4.5, so that hovering and pressing do not spoil it.
 Colour DarkenedAgainst(Colour colour, Colour light, float contrast) {
     while (Contrast(colour, light) < contrast) colour = colour.Shaded(0.97F);
     return colour;
@@ -25,6 +24,7 @@ struct AccentColours {
         fill = isLight ? chosen : DarkenedAgainst(chosen, Colour::white, 4.6F);
         onFill = isLight ? theme::ink : Colour::white;
         soft = Lerp(Colour::white, chosen, isLight ? 0.24F : 0.13F);
+        // Darker than reading needs, as hovering and pressing darken the wash under it.
         ink = DarkenedAgainst(chosen, soft, 5.4F);
     }
 

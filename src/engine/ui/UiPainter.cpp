@@ -136,7 +136,7 @@ void UiPainter::Shadow(Rect box, float radius, float blur, float opacity) {
     if (blur <= 0 || opacity <= 0 || !HasArea(box)) return;
     UsePlain(box);
     // Being in part under the box, the shadow of a fading box must fade sooner.
-    const Colour colour = Colour::Hex(0x0C1028).WithAlpha(0.2F * opacity * alpha_);
+    const Colour colour = Colour::Hex(0x0C1028).WithAlpha(0.16F * opacity * alpha_);
     Contours(Snapped(box), radius, colour,
              {{-1 / scale_, 1},
               {blur * 0.22F, 0.55F, blur * 0.14F},

@@ -113,7 +113,7 @@ TEST_F(UiDrawing, DrawsPicturesFillsAndClipping) {
     choice.Toggle("Day")->SetOn(true);
     choice.Toggle("Night");
     card.Toggle("Full screen");
-    card.Button("Reset profile", "delete", ButtonLook::Danger);
+    card.Button("Reset profile", "delete", ButtonLook::Danger)->highlighted = true;
 
     const Bitmap shot = Screenshot(peer, "ui-pictures");
     EXPECT_THAT(At(shot, picture, {40, 40}), IsColour(theme::success));
