@@ -64,6 +64,8 @@ void ReadJson(const Json& json, T& value) {
         });
     } else if (json.IsNull()) {
         return;
+    } else if constexpr (std::same_as<T, Json>) {
+        value = json;
     } else if constexpr (std::is_enum_v<T>) {
         value = detail::EnumFromJson<T>(json);
     } else if constexpr (std::same_as<T, bool>) {

@@ -1,0 +1,136 @@
+#include "backend/Accounts.h"
+
+#include <sodium.h>
+
+#include "backend/Refusal.h"
+#include "backend/Secrets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+
+namespace qs {
+namespace {
+
+constexpr int freeAttempts = 3;
+constexpr double longestBar = 300;  // Seconds; the bar doubles with each further failure.
+constexpr double ticketSeconds = 60;
+constexpr double sessionDays = 30;
+constexpr std::size_t longestLogin = 254;
+
+std::string NewPlayerId() { return ToUpper(Random::SecureHex(8)); }
+
+std::string HashPassword(const std::string& password) {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        throw std::runtime_error("there is too little memory to hash a password");
+    }
+    return hash.data();
+}
+
+}  // namespace
+
+calls::Login Accounts::LoginWithDevice(const calls::LoginWithDevice& call) {
+    RequireValid(!call.deviceId.empty() && call.deviceId.size() <= longestLogin, "That is no device ID.");
+    const std::string hash = Sha256Hex(Format("{}:{}", int(call.kind), call.deviceId));
+    const char* insert =
+        "INSERT INTO accounts (id, device_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id";
+    const bool created = call.createAccount && database_.Value(insert, {NewPlayerId(), hash});
+    const auto id = database_.Value("SELECT id FROM accounts WHERE device_hash = ?", {hash});
+    if (!id) throw Refusal(calls::AccountNotFound, "User not found");
+    return StartSession(*id, created);
+}
+
+calls::Login Accounts::LoginWithEmail(const calls::LoginWithEmail& call) {
+    RequireValid(call.email.size() <= longestLogin && call.password.size() <= longestLogin,
+                 "That is too long.");
+    const std::scoped_lock lock(passwordMutex_);
+    const DateTime now = DateTime::UtcNow();
+    std::erase_if(failures_, [&](const auto& entry) { return entry.second.barredUntil.AddHours(1) < now; });
+    Failures& failures = failures_[ToLower(call.email)];
+    if (now < failures.barredUntil)
+        throw Refusal(calls::TooManyAttempts, "Too many attempts. Please wait a little.");
+
+    // An unknown address costs as much time as a wrong password, so that the answer gives no address away.
+    static const std::string decoy = HashPassword(Random::SecureHex(16));
+    const auto rows = database_.Run("SELECT id, password_hash FROM accounts WHERE email = ?", {call.email});
+    const std::string& hash = rows.empty() ? decoy : rows[0][1];
+    if (crypto_pwhash_str_verify(hash.c_str(), call.password.data(), call.password.size()) != 0 ||
+        rows.empty()) {
+        const int excess = ++failures.count - freeAttempts;
+        failures.barredUntil = now.AddSeconds(excess < 0 ? 0 : std::min(std::exp2(excess + 1), longestBar));
+        throw Refusal(calls::WrongLogin, "Invalid email address or password");
+    }
+    failures = {};
+    return StartSession(rows[0][0], false);
+}
+
+void Accounts::AddStaff(const std::string& email, const std::string& password) {
+    RequireValid(Contains(email, "@") && email.size() <= longestLogin, "That is no e-mail address.");
+    RequireValid(password.size() >= 8 && password.size() <= longestLogin,
+                 "A password has 8 to 254 characters.");
+    database_.Run(
+        "INSERT INTO accounts (id, email, password_hash) VALUES (?, ?, ?) "
+        "ON CONFLICT (email) DO UPDATE SET password_hash = excluded.password_hash",
+        {NewPlayerId(), email, HashPassword(password)});
+}
+
+calls::Login Accounts::StartSession(const std::string& playerId, bool newlyCreated) const {
+    const std::string claim = playerId + "." + DateTime::UtcNow().AddDays(sessionDays).ToText("%Y%m%d");
+    return {playerId, newlyCreated, claim + "." + Sign(claim)};
+}
+
+std::optional<std::string> Accounts::HolderOf(const std::string& sessionToken) const {
+    const auto pieces = Split(sessionToken, '.');
+    if (pieces.size() != 3 || !SecretsEqual(pieces[2], Sign(pieces[0] + "." + pieces[1]))) return {};
+    if (pieces[1] < DateTime::UtcNow().ToText("%Y%m%d")) return {};
+    return pieces[0];
+}
+
+std::string Accounts::Sign(const std::string& claim) const {
+    const auto bytes = [](const std::string& text) {
+        return reinterpret_cast<const unsigned char*>(text.data());
+    };
+    std::array<unsigned char, crypto_generichash_BYTES> mac{};
+    if (crypto_generichash(mac.data(), mac.size(), bytes(claim), claim.size(), bytes(sessionKey_),
+                           sessionKey_.size())) {
+        throw std::runtime_error("the session key is longer than 64 characters");
+    }
+    std::array<char, 2 * crypto_generichash_BYTES + 1> hex{};
+    return sodium_bin2hex(hex.data(), hex.size(), mac.data(), mac.size());
+}
+
+std::string Accounts::FindByDisplayName(const std::string& name) {
+    const auto id = database_.Value("SELECT id FROM accounts WHERE display_name = ?", {name});
+    if (!id) throw Refusal(calls::AccountNotFound, "User not found");
+    return *id;
+}
+
+void Accounts::SetDisplayName(const std::string& playerId, const std::string& name) {
+    RequireValid(TextLength(name) >= 3 && TextLength(name) <= 25, "A name has 3 to 25 characters.");
+    const char* update = "UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ? RETURNING id";
+    if (!database_.Value(update, {name, playerId}))
+        throw Refusal(calls::NameNotAvailable, "Name not available");
+}
+
+std::string Accounts::CreateTicket(const std::string& playerId) {
+    const std::scoped_lock lock(ticketMutex_);
+    const DateTime now = DateTime::UtcNow();
+    std::erase_if(tickets_, [&](const auto& entry) { return entry.second.expiry < now; });
+    std::string ticket = Random::SecureHex(24);
+    tickets_[ticket] = {playerId, now.AddSeconds(ticketSeconds)};
+    return ticket;
+}
+
+calls::TicketHolder Accounts::RedeemTicket(const std::string& ticket) {
+    const std::scoped_lock lock(ticketMutex_);
+    const auto node = tickets_.extract(ticket);
+    if (!node || node.mapped().expiry < DateTime::UtcNow()) {
+        throw Refusal(calls::NotAuthorised, "The ticket is unknown, used or out of date.");
+    }
+    const std::string& playerId = node.mapped().playerId;
+    return {playerId, database_.Value("SELECT email FROM accounts WHERE id = ?", {playerId}).value_or("")};
+}
+
+}  // namespace qs

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "backend/Calls.h"
+#include "backend/Database.h"
+#include "engine/core/DateTime.h"
+
+namespace qs {
+
+/// Logins, session tokens, display names and join tickets. A refused operation throws Refusal.
+class Accounts {
+public:
+    Accounts(Database& database, std::string sessionKey)
+        : database_(database), sessionKey_(std::move(sessionKey)) {}
+
+    calls::Login LoginWithDevice(const calls::LoginWithDevice& call);
+    calls::Login LoginWithEmail(const calls::LoginWithEmail& call);
+
+    /// For an address that already has an account, this sets its password.
+    void AddStaff(const std::string& email, const std::string& password);
+
+    /// The player's ID. A token is signed rather than stored, so it outlasts a restart.
+    std::optional<std::string> HolderOf(const std::string& sessionToken) const;
+
+    std::string FindByDisplayName(const std::string& name);
+    void SetDisplayName(const std::string& playerId, const std::string& name);
+
+    std::string CreateTicket(const std::string& playerId);
+    calls::TicketHolder RedeemTicket(const std::string& ticket);
+
+private:
+    struct Failures {
+        int count = 0;
+        DateTime barredUntil;
+    };
+    struct Ticket {
+        std::string playerId;
+        DateTime expiry;
+    };
+
+    calls::Login StartSession(const std::string& playerId, bool newlyCreated) const;
+    std::string Sign(const std::string& claim) const;
+
+    Database& database_;
+    const std::string sessionKey_;
+
+    /// Also lets only one password be hashed at a time, at 64 MB each.
+    std::mutex passwordMutex_;
+    std::map<std::string, Failures> failures_;
+
+    std::mutex ticketMutex_;
+    std::map<std::string, Ticket> tickets_;
+};
+
+}  // namespace qs

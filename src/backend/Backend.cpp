@@ -1,0 +1,35 @@
+#include "backend/Backend.h"
+
+#include "backend/Site.h"
+#include "engine/core/Strings.h"
+#include "engine/web/Url.h"
+
+namespace qs {
+
+Backend::Backend(const Settings& settings, const std::filesystem::path& var)
+    : secrets(settings, var),
+      database(var / "backend.sqlite"),
+      accounts(database, secrets.sessionKey),
+      title(database, settings),
+      bucketPath_("/" + settings.Text("photos.bucket") + "/"),
+      api_(database, accounts, title, secrets.serverKey, settings.Text("backend.title_id")),
+      photos_(database, secrets.photoSigner) {}
+
+Answer Backend::Handle(const HttpRequest& request, const std::vector<FormField>& form) {
+    constexpr std::string_view apiPath = "/api/";
+    const auto target = Split(request.url, '?');
+    const std::string path = UrlUnescape(target[0]);
+    const bool reads = request.method == "GET" || request.method == "HEAD";
+
+    if (path.starts_with(apiPath)) return api_.Handle(path.substr(apiPath.size()), request);
+    if (path.starts_with(bucketPath_)) {
+        const std::string key = path.substr(bucketPath_.size());
+        if (request.method == "PUT") return photos_.Put(key, request);
+        if (reads) return photos_.Get(key, ParseInt(ReplaceAll(target.back(), "versionId=", "")));
+    }
+    if (request.method == "POST" && path == "/games/qssnapshots/qssnapsup.php") return photos_.PostForm(form);
+    if (!reads) return {405, "This address can only be read."};
+    return path == "/games/qssnapshots/" ? photos_.AlbumPage(bucketPath_) : SiteFile(path);
+}
+
+}  // namespace qs

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "backend/Answer.h"
+
+namespace qs {
+
+/// A file of the demonstration website, from content/site/ or from what the build made. It is read anew at
+/// every request, so an edit shows at once. "/sheets/NAME/export" gives NAME.tsv, as a spreadsheet service
+/// would.
+Answer SiteFile(std::string path);
+
+}  // namespace qs

@@ -1,0 +1,63 @@
+#include "foundation/account/BackendClient.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
+#include "engine/net/Network.h"
+#include "engine/web/Web.h"
+
+namespace qs {
+namespace {
+
+constexpr float callTimeout = 15;
+
+calls::Error Unreachable(const std::string& name, const std::string& reason) {
+    return {calls::Unreachable, "The service cannot be reached.", Format("{}: {}", name, reason)};
+}
+
+}  // namespace
+
+void BackendClient::Post(const std::string& name, calls::Access access, const Json& body, OnError onError,
+                         std::function<void(const Json&)> onAnswer) {
+    HttpRequest request{.method = "POST",
+                        .url = Service<Settings>().Text("backend.url") + "/api/" + name,
+                        .headers = {{"Content-Type", "application/json"}},
+                        .body = body.ToText(),
+                        .timeout = callTimeout};
+    if (access != calls::Access::Anyone)
+        request.headers.emplace_back("Authorization", "Bearer " + BearerFor(access));
+
+    ++pending_;
+    const auto answered = [this, name, onError, onAnswer](const HttpResponse& response) {
+        --pending_;
+        try {
+            const Json answer = Json::Parse(response.body);
+            if (response.Succeeded()) return onAnswer(answer);
+            onError(FromJson<calls::Error>(answer));
+        } catch (const JsonError& error) {
+            onError(Unreachable(name, response.Succeeded() ? error.what() : response.ErrorText()));
+        }
+    };
+    Fetch(std::move(request), {*this, answered});
+}
+
+std::string BackendClient::BearerFor(calls::Access access) {
+    const bool asServer =
+        access == calls::Access::Server || (access != calls::Access::Player && Network::IsServerActive());
+    if (!asServer) return sessionToken_;
+
+    // Looked for until it is found: on a first start the backend may not have made it yet.
+    if (serverKey_.empty()) serverKey_ = Service<Settings>().Text("backend.server_key");
+    if (serverKey_.empty()) serverKey_ = Trim(ReadFile(Paths::Var() / "secrets/server-key").value_or(""));
+    return serverKey_;
+}
+
+std::string SiteUrl(const std::string& address) {
+    if (!address.starts_with('/')) return address;
+    const Settings& settings = Service<Settings>();
+    const std::string& site = settings.Text("site.url");
+    return (site.empty() ? settings.Text("backend.url") : site) + address;
+}
+
+}  // namespace qs
