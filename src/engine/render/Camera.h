@@ -9,7 +9,10 @@
 
 namespace qs {
 
-/// Looks along its object's +z. Every enabled camera draws each frame, in order of depth.
+enum class AntiAliasing { None, Low, High };
+
+/// Looks along its object's +z. Every enabled camera that has a target draws each frame; of the others, the
+/// one with the greatest depth fills the screen.
 class Camera : public Component {
 public:
     static constexpr std::string_view mainTag = "MainCamera";
@@ -24,8 +27,10 @@ public:
     float farPlane = 400;
     int depth = 0;
     LayerMask cullingMask = allLayers;
-    std::optional<Colour> background;  ///< None draws the sky.
-    TexturePtr target;                 ///< None draws to the screen.
+    std::optional<Colour> background;                ///< None draws the sky.
+    TexturePtr target;                               ///< None draws to the screen.
+    AntiAliasing antiAliasing = AntiAliasing::High;  ///< The most it uses; the quality level may allow less.
+    bool studioLighting = false;  ///< For previews: always day, with no fog, shadows or lamps.
 
     Vector2 PixelSize() const;
     Matrix4 View() const;

@@ -20,6 +20,9 @@ struct Mesh {
         Vector3 normal;
         Vector2 uv;
         Colour colour = Colour::white;
+        float glow = 0;       ///< As a material's; the greater of the two counts.
+        float nightGlow = 0;  ///< Likewise.
+        float foot = 0;       ///< The height of the lowest point of its shape; see Material's "_fill".
     };
 
     /// The run of indices that one material slot draws.
@@ -46,6 +49,25 @@ struct Mesh {
     std::vector<BoneWeights> skin;  ///< One for each vertex, or none.
     std::vector<Matrix4> inverseBindPoses;
     std::vector<BlendShape> blendShapes;
+
+    std::size_t SlotCount() const { return std::max<std::size_t>(slots.size(), 1); }
+    Slot SlotAt(std::size_t slot) const {
+        return slots.empty() ? Slot{0, std::uint32_t(indices.size())} : slots[slot];
+    }
+
+    /// Adds a slot's triangles to the indices of a mesh in which these vertices begin at `firstVertex`.
+    void AppendSlot(std::size_t slot, std::uint32_t firstVertex, bool turnOver,
+                    std::vector<std::uint32_t>& target) const;
+    void FitBounds();
+};
+
+/// Carries normals through a placement that may be unevenly scaled or mirrored.
+struct NormalMatrix {
+    explicit NormalMatrix(const Matrix4& placement);
+    Vector3 Transform(Vector3 normal) const;
+
+    std::array<Vector3, 3> columns;
+    bool mirrors;  ///< Then triangles must be turned over.
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -6,6 +6,8 @@
 
 namespace qs {
 
+struct PictureSubject;
+
 /// A picture to draw with: pixels from memory, or what a camera renders into it. It needs no GPU; the
 /// renderer uploads it when it is first drawn and again whenever its version has changed.
 class Texture {
@@ -31,6 +33,9 @@ public:
 
     bool repeat = false;
     bool mipmaps = false;  ///< For a picture that is seen from afar and seldom changes.
+
+    /// What a render target shows when no camera draws into it; see PictureOf.
+    std::shared_ptr<const PictureSubject> subject;
 
 private:
     Bitmap pixels_;
