@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/util/Singleton.h"
+
+namespace qs {
+
+class UIChatMessage;
+
+/// The relay between the chat composer, the local player and one avatar's speech bubble. Every player object
+/// has one; the composer may reach any of them, since sending always acts through the local player.
+class GlobalChat : public Singleton<GlobalChat> {
+public:
+    Ref<UIChatMessage> uIChatMessage;
+
+    void SendChatMessage(const std::string& message);
+    void OpenChat();
+    void CloseChat();
+
+    void ReceiveMessage(const std::string& message, SceneObject* sender);
+    void OpenCloseChat(bool open, SceneObject* sender);
+};
+
+}  // namespace qs
