@@ -8,8 +8,8 @@ constexpr float sunset = 20;
 
 constexpr Atmosphere day;
 constexpr Atmosphere golden{.sun{0.66F, 0.42F, 0.14F, 1},
-                            .ambientSky{0.62F, 0.60F, 0.78F, 1},
-                            .ambientGround{0.60F, 0.50F, 0.54F, 1},
+                            .ambientSky{0.65F, 0.64F, 0.84F, 1},
+                            .ambientGround{0.72F, 0.60F, 0.68F, 1},
                             .zenith = Colour::Hex(0x5B86D6),
                             .horizon = Colour::Hex(0xFFD3A1),
                             .sunDisc = Colour::Hex(0xFFEBB8),
@@ -26,8 +26,8 @@ constexpr Atmosphere twilight{.sun = Colour::black,
                               .stars = 0.25F,
                               .night = 0.85F};
 constexpr Atmosphere moonlit{.sun{0.13F, 0.17F, 0.22F, 1},
-                             .ambientSky{0.29F, 0.35F, 0.58F, 1},
-                             .ambientGround{0.24F, 0.25F, 0.42F, 1},
+                             .ambientSky{0.32F, 0.37F, 0.60F, 1},
+                             .ambientGround{0.31F, 0.31F, 0.50F, 1},
                              .zenith = Colour::Hex(0x0C1440),
                              .horizon = Colour::Hex(0x33447F),
                              .sunDisc = Colour::Hex(0xE4ECFF),

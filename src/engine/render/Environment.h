@@ -12,9 +12,9 @@ struct Atmosphere {
     static Atmosphere AtHour(float hour);
 
     Vector3 towardsSun{-0.45F, 0.74F, -0.5F};
-    Colour sun{0.47F, 0.38F, 0.19F, 1};
-    Colour ambientSky{0.65F, 0.71F, 0.86F, 1};     ///< On what faces up.
-    Colour ambientGround{0.66F, 0.61F, 0.62F, 1};  ///< On what faces down.
+    Colour sun{0.45F, 0.35F, 0.14F, 1};
+    Colour ambientSky{0.66F, 0.73F, 0.90F, 1};     ///< On what faces up.
+    Colour ambientGround{0.75F, 0.73F, 0.81F, 1};  ///< On what faces down.
     Colour zenith = Colour::Hex(0x3D93F0);
     Colour horizon = Colour::Hex(0xCDEBFA);  ///< Also the colour of the fog.
     Colour sunDisc = Colour::Hex(0xFFF8DC);  ///< Clear for none.

@@ -9,7 +9,7 @@ namespace qs {
 /// nearest to the camera are drawn.
 class Light : public EnabledList<Light> {
 public:
-    Colour colour = Colour::Hex(0xFFC680);
+    Colour colour = Colour::Hex(0xFFC266);
     float intensity = 1;
     float range = 7;  ///< Metres, at which it has faded to nothing.
     bool onlyAtNight = false;

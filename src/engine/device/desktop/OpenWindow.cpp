@@ -2,6 +2,7 @@
 
 #include "engine/core/Peer.h"
 #include "engine/device/desktop/SdlWindow.h"
+#include "engine/render/Quality.h"
 #include "engine/render/desktop/GlRenderer.h"
 #include "engine/ui/desktop/FreeTypeFonts.h"
 
@@ -12,6 +13,7 @@ void OpenWindow(WindowKind kind) {
     const auto window = std::make_shared<SdlWindow>(kind);
     Peer::Current().Install<Window>(window);
     Peer::Current().Install<Gpu>(MakeGlRenderer(*window));
+    Quality::Level();  // So that a bad setting is reported now, once.
 }
 
 }  // namespace qs

@@ -58,11 +58,6 @@ Program::Program(std::string_view prelude, std::string_view vertexSource, std::s
     throw StartupError(Format("The GL driver refused a program: {}", reason.data()));
 }
 
-void Program::BindBlock(const char* block, GLuint binding) const {
-    const GLuint index = glGetUniformBlockIndex(name_, block);
-    if (index != GL_INVALID_INDEX) glUniformBlockBinding(name_, index, binding);
-}
-
 GLint Program::Location(const char* uniform) {
     const auto [entry, isNew] = locations_.try_emplace(uniform);
     if (isNew) entry->second = glGetUniformLocation(name_, uniform);
@@ -107,6 +102,20 @@ Target::Target(int width, int height, int samples) : width(width), height(height
     }
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Target::Target(int size, ForShadows) : width(size), height(size), samples(1) {
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    Sampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    constexpr GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(none);
 }
 
 }  // namespace qs::gl

@@ -52,7 +52,6 @@ public:
     ~Program() { glDeleteProgram(name_); }
 
     void Use() const { glUseProgram(name_); }
-    void BindBlock(const char* block, GLuint binding) const;
 
     /// A uniform is remembered by the address of its name, which must be a literal.
     GLint Location(const char* uniform);
@@ -94,7 +93,12 @@ inline void DrawTriangles(std::size_t firstIndex, std::size_t count) {
 
 /// Colour and depth to draw into. Both can be read as textures unless there are several samples to a pixel.
 struct Target {
+    struct ForShadows {};
+
     Target(int width, int height, int samples = 1);
+
+    /// A square of depth alone, which is read by comparing.
+    Target(int size, ForShadows);
 
     int width;
     int height;

@@ -1,7 +1,7 @@
 #include "engine/render/desktop/GlRenderer.h"
 
 #include "engine/core/Strings.h"
-#include "engine/render/desktop/FlatPass.h"
+#include "engine/render/desktop/WorldRenderer.h"
 
 namespace qs {
 namespace {
@@ -26,6 +26,8 @@ public:
     }
 
 private:
+    GLuint ScreenFramebuffer() const { return screen_ ? GLuint(screen_->framebuffer) : 0; }
+
     Vector2 BindScreen() {
         surface_.MakeCurrent();
         const Vector2 size = surface_.Size();
@@ -33,17 +35,51 @@ private:
         const int height = int(size.y);
         if (surface_.IsOffscreen() && !(screen_ && screen_->width == width && screen_->height == height))
             screen_.emplace(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, screen_ ? GLuint(screen_->framebuffer) : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
         glViewport(0, 0, width, height);
         return size;
     }
 
+    WorldRenderer::Destination DestinationOf(const TexturePtr& texture) {
+        const gl::Target& target = textures_.TargetOf(texture);
+        return {target.framebuffer, target.width, target.height};
+    }
+
+    /// Those on the screen are found beforehand; one in the world shows from its second frame.
+    void DrawNewPictures() {
+        for (const DrawList* list : Service<FlatLayers>().screen) {
+            for (const DrawList::Batch& batch : list->batches) {
+                if (batch.texture && batch.texture->subject) textures_.TargetOf(batch.texture);
+            }
+        }
+        for (const TexturePtr& picture : textures_.TakeBlankPictures())
+            world_.DrawPicture(*picture->subject, DestinationOf(picture));
+    }
+
     void Draw() override {
-        const Vector2 size = BindScreen();
+        surface_.MakeCurrent();
         textures_.DropUnused();
-        glClearColor(0.45F, 0.66F, 0.85F, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        world_.BeginFrame();
+        DrawNewPictures();
+
+        const Camera* onScreen = nullptr;
+        for (const Camera* camera : Camera::AllEnabled()) {
+            if (camera->target) {
+                world_.DrawCamera(*camera, DestinationOf(camera->target));
+            } else if (!onScreen || camera->depth >= onScreen->depth) {
+                onScreen = camera;
+            }
+        }
+
+        const Vector2 size = BindScreen();
+        if (onScreen) {
+            world_.DrawCamera(*onScreen, {ScreenFramebuffer(), int(size.x), int(size.y)});
+        } else {
+            glClearColor(0.45F, 0.66F, 0.85F, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         for (const DrawList* list : Service<FlatLayers>().screen) flat_.DrawOnScreen(*list, size);
+        glFlush();
     }
 
     GlSurface& surface_;
@@ -51,6 +87,7 @@ private:
     std::optional<gl::Target> screen_;
     TextureStore textures_;
     FlatPass flat_{textures_};
+    WorldRenderer world_{textures_, flat_};
 };
 
 }  // namespace

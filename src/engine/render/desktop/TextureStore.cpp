@@ -38,6 +38,7 @@ gl::Target& TextureStore::TargetOf(const TexturePtr& texture) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &inUse);
         target.emplace(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(inUse));
+        if (texture->subject) blankPictures_.push_back(texture);
     }
     return *target;
 }

@@ -17,6 +17,9 @@ public:
     /// Where to draw a render target. What is drawn there has its alpha multiplied in.
     gl::Target& TargetOf(const TexturePtr& texture);
 
+    /// The pictures of models that were met for the first time since the last call, and are still blank.
+    std::vector<TexturePtr> TakeBlankPictures() { return std::exchange(blankPictures_, {}); }
+
     void DropUnused();
 
 private:
@@ -32,6 +35,7 @@ private:
     Copy& CopyOf(const TexturePtr& texture);
 
     std::unordered_map<const Texture*, Copy> copies_;
+    std::vector<TexturePtr> blankPictures_;
     TexturePtr white_ = std::make_shared<Texture>(Bitmap::Filled(1, 1, Colour::white));
 };
 
