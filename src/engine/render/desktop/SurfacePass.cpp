@@ -1,12 +1,16 @@
 #include "engine/render/desktop/SurfacePass.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/desktop/SurfaceShader.h"
 
 namespace qs {
 namespace {
 
 using namespace SurfaceShader;
+
+/// A software rasteriser's threads fill pixels only once flushed, while this thread goes on with vertices.
+constexpr std::size_t trianglesPerFlush = 40'000;
 
 /// Whether all its slots differ in nothing but colour, so that one draw can paint them.
 bool SuitsPalette(const DrawQueue::Model& model) {
@@ -51,7 +55,15 @@ void SurfacePass::Begin(const DrawQueue& queue, const Lighting* lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    for (const Item& item : opaque_) Draw(item);
+    const bool software = Device<Gpu>()->IsSoftware();
+    std::size_t unsent = 0;
+    for (const Item& item : opaque_) {
+        Draw(item);
+        unsent += item.indices.indexCount / 3;
+        if (!software || unsent < trianglesPerFlush) continue;
+        glFlush();
+        unsent = 0;
+    }
 }
 
 void SurfacePass::DrawDepth(const DrawQueue& queue) { Begin(queue, nullptr); }
