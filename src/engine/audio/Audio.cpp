@@ -22,7 +22,9 @@ const SoundEvent* FindEvent(const std::string& name) {
 
 float Audio::BusVolume(const std::string& bus) const { return buses_.contains(bus) ? buses_.at(bus) : 1; }
 
-void Audio::PlayAttached(const std::string& event, SceneObject& object) { Begin(event, object.Position(), &object); }
+void Audio::PlayAttached(const std::string& event, SceneObject& object) {
+    Begin(event, object.Position(), &object);
+}
 
 Mix Audio::MixOf(const SoundEvent& event, std::optional<Vector3> position) const {
     Mix mix = position && event.range > 0 ? AudioListener::Hear(*position, event.range) : Mix{};

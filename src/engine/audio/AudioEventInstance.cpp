@@ -6,7 +6,8 @@
 
 namespace qs {
 
-AudioEventInstance::AudioEventInstance(const SoundEvent& event) : event_(event), layers_(std::size_t(event.takes)) {}
+AudioEventInstance::AudioEventInstance(const SoundEvent& event)
+    : event_(event), layers_(std::size_t(event.takes)) {}
 
 void AudioEventInstance::SetParameter(const std::string& name, float value) {
     if (name != event_.parameter) return Log::Error("{} has no parameter {}", event_.path, name);

@@ -5,8 +5,8 @@
 
 namespace qs {
 
-/// The ears. Of several, the one enabled last hears; while there is none, sounds are heard from where the last
-/// one was.
+/// The ears. Of several, the one enabled last hears; while there is none, sounds are heard from where the
+/// last one was.
 class AudioListener : public Component {
 public:
     /// Holds every AudioSource where it is. Events of the bank go on.

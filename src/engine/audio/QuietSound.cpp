@@ -32,7 +32,8 @@ std::optional<float> OggSeconds(std::string_view ogg) {
 
 class QuietSound::QuietVoice : public StreamVoice {
 public:
-    QuietVoice(std::shared_ptr<Sounding> sounding, double seconds) : sounding_(std::move(sounding)), left_(seconds) {}
+    QuietVoice(std::shared_ptr<Sounding> sounding, double seconds)
+        : sounding_(std::move(sounding)), left_(seconds) {}
 
     void Set(const Mix& mix) override {
         CatchUp();

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view pathPrefix = "event:/";
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::vector<SoundEvent> ReadBundledEvents() {
@@ -29,7 +30,9 @@ std::vector<SoundEvent> ReadBundledEvents() {
 
 }  // namespace
 
-std::string SoundEvent::FileOf(int take) const { return Format("{}-{}.ogg", path.substr(pathPrefix.size()), take); }
+std::string SoundEvent::FileOf(int take) const {
+    return Format("{}-{}.ogg", path.substr(pathPrefix.size()), take);
+}
 
 SoundBank::SoundBank() {
     static const std::vector<SoundEvent> bundled = ReadBundledEvents();

@@ -34,7 +34,9 @@ struct QuietStorage : Storage {
     void SaveFile(const std::string& name, std::string bytes) override { files[name] = std::move(bytes); }
     void DeleteFile(const std::string& name) override { files.erase(name); }
     const std::map<std::string, std::string>& AllPreferences() const override { return preferences; }
-    void StorePreferences(std::map<std::string, std::string> values) override { preferences = std::move(values); }
+    void StorePreferences(std::map<std::string, std::string> values) override {
+        preferences = std::move(values);
+    }
 
     std::string deviceId = Random::SecureHex(16);
     std::map<std::string, std::string> files;

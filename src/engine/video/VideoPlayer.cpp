@@ -8,7 +8,7 @@
 namespace qs {
 namespace {
 
-constexpr double soundLead = 0.4;      // Seconds queued ahead; a longer frame leaves a gap.
+constexpr double soundLead = 0.4;        // Seconds queued ahead; a longer frame leaves a gap.
 constexpr double soundTolerance = 0.25;  // Seconds that the sound may stray before it is put right.
 
 }  // namespace

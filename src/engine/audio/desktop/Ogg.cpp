@@ -89,7 +89,9 @@ AudioClipPtr DecodeOgg(std::string name, std::string_view ogg) {
     std::array<std::int16_t, 8192> block;
     int section = 0;
     // A chained file may change its format, so only its first section is read.
-    for (long size; (size = ov_read(&file, reinterpret_cast<char*>(block.data()), sizeof block, 0, 2, 1, &section)) > 0 && section == 0;) {
+    for (long size; (size = ov_read(&file, reinterpret_cast<char*>(block.data()), sizeof block, 0, 2, 1,
+                                    &section)) > 0 &&
+                    section == 0;) {
         clip.samples.insert(clip.samples.end(), block.begin(), block.begin() + size / 2);
         if (clip.samples.size() > mostSamples) return nullptr;
     }

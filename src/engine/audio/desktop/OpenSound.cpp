@@ -18,8 +18,9 @@ public:
     using Takes = std::map<std::string, AudioClipPtr>;
 
     AlSound(AlContextPtr context, const std::filesystem::path& folder) : context_(std::move(context)) {
-        ComputeInBackground<Takes>([folder, events = Service<SoundBank>().Events()] { return Load(folder, events); },
-                                   {*this, [this](Takes takes) { takes_ = std::move(takes); }});
+        ComputeInBackground<Takes>(
+            [folder, events = Service<SoundBank>().Events()] { return Load(folder, events); },
+            {*this, [this](Takes takes) { takes_ = std::move(takes); }});
     }
 
     void Decode(std::string name, std::string ogg, Callback<AudioClipPtr> done) override {
@@ -32,7 +33,8 @@ public:
     std::unique_ptr<Voice> Play(AudioClipPtr clip, bool loop, const Mix& mix) override {
         std::erase_if(buffers_, [](const auto& entry) { return entry.first.expired(); });
         auto& buffer = buffers_[clip];
-        if (!buffer) buffer = std::make_shared<AlBuffer>(context_, clip->samples, clip->channels, clip->sampleRate);
+        if (!buffer)
+            buffer = std::make_shared<AlBuffer>(context_, clip->samples, clip->channels, clip->sampleRate);
         auto voice = std::make_unique<AlVoice>(context_, mix);
         voice->Play(buffer, loop);
         return voice;
@@ -79,8 +81,13 @@ void OpenSound() {
 
 SoundRecorder OpenLoopbackSound(const std::filesystem::path& folder) {
     constexpr int rate = StreamVoice::sampleRate;
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY, rate, 0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             rate,
+                             0};
     const auto context = std::make_shared<AlContext>(alcLoopbackOpenDeviceSOFT(nullptr), format);
     if (!context->IsOpen()) throw StartupError("OpenAL has no loopback device.");
     Peer::Current().Install<SoundDevice>(std::make_shared<AlSound>(context, folder));

@@ -47,7 +47,8 @@ private:
     static fs::path FreeName(const fs::path& wanted) {
         fs::path path = wanted;
         for (int copy = 2; fs::exists(path); ++copy)
-            path.replace_filename(Format("{}-{}{}", wanted.stem().string(), copy, wanted.extension().string()));
+            path.replace_filename(
+                Format("{}-{}{}", wanted.stem().string(), copy, wanted.extension().string()));
         return path;
     }
 

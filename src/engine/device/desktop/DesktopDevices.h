@@ -14,7 +14,8 @@ std::filesystem::path PicturesFolder();
 
 /// Hands the deep links among the arguments to the client that is running with that home. True when it did,
 /// and this start should end.
-bool ForwardLinks(const std::vector<std::string>& arguments, const std::filesystem::path& home = ClientHome());
+bool ForwardLinks(const std::vector<std::string>& arguments,
+                  const std::filesystem::path& home = ClientHome());
 
 /// Gives the current peer the real storage, secure store, browser, gallery, share sheet and link receiver.
 void InstallDesktopDevices(const std::filesystem::path& home = ClientHome(),

@@ -18,13 +18,15 @@ namespace fs = std::filesystem;
 using Secret = SecureStore::Secret;
 
 constexpr std::string_view inKeyring = "keyring";
-const SecretSchema schema{"example.larkmoor.Quarrystone", SECRET_SCHEMA_NONE, {{"file", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+const SecretSchema schema{
+    "example.larkmoor.Quarrystone", SECRET_SCHEMA_NONE, {{"file", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// Asked first, because without a bus the library would try to start one.
 bool HasSessionBus() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
-    return std::getenv("DBUS_SESSION_BUS_ADDRESS") || (runtime && fs::exists(fs::path(runtime) / "bus", ignored));
+    return std::getenv("DBUS_SESSION_BUS_ADDRESS") ||
+           (runtime && fs::exists(fs::path(runtime) / "bus", ignored));
 }
 
 /// Cancels a keyring call that gets no answer, yet leaves time to type the keyring's password.
@@ -33,23 +35,27 @@ public:
     GCancellable* Get() const { return cancellable_.get(); }
 
 private:
-    std::unique_ptr<GCancellable, decltype(&g_object_unref)> cancellable_{g_cancellable_new(), g_object_unref};
+    std::unique_ptr<GCancellable, decltype(&g_object_unref)> cancellable_{g_cancellable_new(),
+                                                                          g_object_unref};
     std::jthread watch_{[this](std::stop_token finished) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
-        std::condition_variable_any().wait_for(lock, finished, std::chrono::seconds(30), [] { return false; });
+        std::condition_variable_any().wait_for(lock, finished, std::chrono::seconds(30),
+                                               [] { return false; });
         if (!finished.stop_requested()) g_cancellable_cancel(Get());
     }};
 };
 
 bool StoreInKeyring(const fs::path& file, const std::string& secret) {
-    return HasSessionBus() && secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, "Quarrystone", secret.c_str(),
-                                                         Deadline().Get(), nullptr, "file", file.c_str(), nullptr);
+    return HasSessionBus() &&
+           secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, "Quarrystone", secret.c_str(),
+                                      Deadline().Get(), nullptr, "file", file.c_str(), nullptr);
 }
 
 Secret FindInKeyring(const fs::path& file) {
     if (!HasSessionBus()) return {};
-    char* found = secret_password_lookup_sync(&schema, Deadline().Get(), nullptr, "file", file.c_str(), nullptr);
+    char* found =
+        secret_password_lookup_sync(&schema, Deadline().Get(), nullptr, "file", file.c_str(), nullptr);
     if (!found) return {};
     std::string secret = found;
     secret_password_free(found);
@@ -83,16 +89,19 @@ std::string Seal(std::string secret, const fs::path& folder) {
 Secret Unseal(std::string box, const fs::path& folder) {
     if (box.size() < sealSize) return {};
     std::string secret(box.size() - sealSize, '\0');
-    const int failed = crypto_secretbox_open_easy(Bytes(secret), Bytes(box) + nonceSize, box.size() - nonceSize,
-                                                  Bytes(box), SealingKey(folder).data());
+    const int failed = crypto_secretbox_open_easy(
+        Bytes(secret), Bytes(box) + nonceSize, box.size() - nonceSize, Bytes(box), SealingKey(folder).data());
     return failed ? std::nullopt : Secret(secret);
 }
 
 }  // namespace
 
-DesktopSecureStore::DesktopSecureStore(const fs::path& home) : folder_(fs::weakly_canonical(home) / "secrets") {}
+DesktopSecureStore::DesktopSecureStore(const fs::path& home)
+    : folder_(fs::weakly_canonical(home) / "secrets") {}
 
-fs::path DesktopSecureStore::PathOf(const std::string& key) const { return folder_ / (UrlEscape(key) + ".secret"); }
+fs::path DesktopSecureStore::PathOf(const std::string& key) const {
+    return folder_ / (UrlEscape(key) + ".secret");
+}
 
 void DesktopSecureStore::Read(const std::string& key, Callback<Secret> done) {
     const auto secret = std::make_shared<Secret>();
@@ -105,7 +114,9 @@ void DesktopSecureStore::Read(const std::string& key, Callback<Secret> done) {
 
 void DesktopSecureStore::Write(const std::string& key, const std::string& secret) {
     queue_.Run([secret, file = PathOf(key)] {
-        WriteFile(file, StoreInKeyring(file, secret) ? std::string(inKeyring) : Seal(secret, file.parent_path()), true);
+        WriteFile(file,
+                  StoreInKeyring(file, secret) ? std::string(inKeyring) : Seal(secret, file.parent_path()),
+                  true);
     });
 }
 

@@ -35,8 +35,6 @@ inline int Check(int result) {
 }
 
 /// Failures reach our own log as results; FFmpeg would print a stranger's text as it stands.
-inline void SilenceLog() {
-    [[maybe_unused]] static const bool once = (av_log_set_level(AV_LOG_QUIET), true);
-}
+inline void SilenceLog() { [[maybe_unused]] static const bool once = (av_log_set_level(AV_LOG_QUIET), true); }
 
 }  // namespace qs::av

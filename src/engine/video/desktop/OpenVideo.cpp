@@ -69,9 +69,10 @@ private:
 
         const double position = playback_.position;
         const bool wantsPicture = playback_.pictures.size() < picturesAhead;
-        const bool wantsData = !decoder_->HasReadAll() && decoder_->PackedPictures() < mostPackets &&
-                               playback_.sound.size() < mostPackets &&
-                               (decoder_->ReadUntil() < position + secondsAhead || (!hasPicture_ && starved_));
+        const bool wantsData =
+            !decoder_->HasReadAll() && decoder_->PackedPictures() < mostPackets &&
+            playback_.sound.size() < mostPackets &&
+            (decoder_->ReadUntil() < position + secondsAhead || (!hasPicture_ && starved_));
         if (wantsPicture && !starved_) {
             lock.unlock();
             DecodePicture(position);
@@ -94,7 +95,8 @@ private:
         starved_ &= decoder_->PackedPictures() == 0;
         const std::lock_guard lock(playback_.mutex);
         for (SoundChunk& chunk : chunks) {
-            if (!playback_.seek && chunk.end > playback_.position) playback_.sound.push_back(std::move(chunk));
+            if (!playback_.seek && chunk.end > playback_.position)
+                playback_.sound.push_back(std::move(chunk));
         }
     }
 
@@ -149,7 +151,8 @@ public:
         playback_->position = time;
         std::erase_if(playback_->sound, [&](const SoundChunk& chunk) { return chunk.end <= time; });
         std::optional<Bitmap> due;
-        for (auto& queue = playback_->pictures; !queue.empty() && queue.front().time <= time; queue.pop_front())
+        for (auto& queue = playback_->pictures; !queue.empty() && queue.front().time <= time;
+             queue.pop_front())
             due = std::move(queue.front().bitmap);
         playback_->changed.notify_one();
         return due;
@@ -174,7 +177,8 @@ public:
             return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         const auto playback = std::make_shared<Playback>();
-        workers_.push_back(std::async(std::launch::async, [source, playback] { Worker(source, *playback).Run(); }));
+        workers_.push_back(
+            std::async(std::launch::async, [source, playback] { Worker(source, *playback).Run(); }));
         return std::make_unique<DecodedStream>(playback);
     }
 

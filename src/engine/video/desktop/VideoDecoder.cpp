@@ -49,7 +49,8 @@ std::vector<SoundChunk> VideoDecoder::Read() {
     std::vector<SoundChunk> chunks;
     if (packet->stream_index == input_.pictures->index) {
         if (packet->pts != AV_NOPTS_VALUE)
-            readUntil_ = std::max(readUntil_, input_.Seconds(*input_.pictures, packet->pts) + pictureSeconds_);
+            readUntil_ =
+                std::max(readUntil_, input_.Seconds(*input_.pictures, packet->pts) + pictureSeconds_);
         packed_.push_back(std::move(packet));
     } else if (input_.sound && packet->stream_index == input_.sound->index) {
         // Here and for pictures, a damaged packet costs only itself.
@@ -87,7 +88,8 @@ std::optional<double> VideoDecoder::NextPicture() {
         packed_.pop_front();
     }
     const std::int64_t stamp = picture_->best_effort_timestamp;
-    pictureTime_ = stamp == AV_NOPTS_VALUE ? pictureTime_ + pictureSeconds_ : input_.Seconds(*input_.pictures, stamp);
+    pictureTime_ =
+        stamp == AV_NOPTS_VALUE ? pictureTime_ + pictureSeconds_ : input_.Seconds(*input_.pictures, stamp);
     return pictureTime_;
 }
 
@@ -100,11 +102,13 @@ Bitmap VideoDecoder::ConvertPicture() {
     rgba->format = AV_PIX_FMT_RGBA;
     av::Check(av_frame_get_buffer(rgba.get(), 0));
 
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height, AVPixelFormat(frame.format),
-                                       rgba->width, rgba->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height,
+                                       AVPixelFormat(frame.format), rgba->width, rgba->height,
+                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) throw std::runtime_error("Its picture format is not supported");
     const int* colours = sws_getCoefficients(frame.colorspace);
-    sws_setColorspaceDetails(scaler_.get(), colours, frame.color_range == AVCOL_RANGE_JPEG, colours, 1, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(scaler_.get(), colours, frame.color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
+                             1 << 16, 1 << 16);
     sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, rgba->data, rgba->linesize);
 
     Bitmap bitmap{rgba->width, rgba->height};

@@ -10,7 +10,8 @@ VideoInput::VideoInput(const std::string& source, std::function<bool()> abandone
     av::SilenceLog();
     const bool onTheWeb = !source.starts_with('/');
     AVFormatContext* format = avformat_alloc_context();
-    format->interrupt_callback = {[](void* self) { return int(static_cast<VideoInput*>(self)->abandoned_()); }, this};
+    format->interrupt_callback = {
+        [](void* self) { return int(static_cast<VideoInput*>(self)->abandoned_()); }, this};
     format->format_whitelist = av_strdup("mov,hls,mpegts,aac,mp3,webvtt");
     format->protocol_whitelist = av_strdup(onTheWeb ? "http,https,tcp,tls,httpproxy,crypto" : "file");
     if (onTheWeb) format->io_open = OpenOnTheWeb;
@@ -18,7 +19,8 @@ VideoInput::VideoInput(const std::string& source, std::function<bool()> abandone
     format_.reset(format);
 
     av::Check(avformat_find_stream_info(format, nullptr));
-    pictures = format->streams[av::Check(av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0))];
+    pictures =
+        format->streams[av::Check(av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0))];
     const int soundIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, pictures->index, nullptr, 0);
     if (soundIndex >= 0) sound = format->streams[soundIndex];
 
