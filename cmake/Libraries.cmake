@@ -12,7 +12,7 @@ add_library_set(engine_libraries
   bullet-float64 fmt libcurl libenet libsodium libturbojpeg libxml-2.0 spdlog stb tomlplusplus)
 add_library_set(desktop_libraries
   epoxy freetype2 harfbuzz libavcodec libavformat libavutil libsecret-1 libswresample libswscale openal
-  sdl2 vorbisenc vorbisfile)
+  ogg sdl2 vorbis vorbisenc vorbisfile)
 add_library_set(backend_libraries cpp-httplib sqlite3)
 add_library_set(test_libraries gmock gtest)
 
