@@ -134,6 +134,16 @@ TEST_F(AudioTest, WithoutADeviceSoundsLastTheirTimeAndAreNoted) {
     EXPECT_THAT(Service<QuietSound>().played, testing::ElementsAre("track", "event:/UI/Click"));
 }
 
+TEST_F(AudioTest, AMissingSoundCardCostsOneLine) {
+    testing::internal::CaptureStderr();
+    OpenSound();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    if (Device<SoundDevice>()) GTEST_SKIP() << "This machine has a sound card.";
+    audio.Play("event:/UI/Click");
+    peer.Frame();
+    EXPECT_EQ(peer.LogText(), "No sound device was found; playing on without sound.\n");
+}
+
 TEST_F(AudioTest, EveryBundledEventCanBeHeardAndNoneIsLoud) {
     Open(Paths::Generated() / "sounds");
     EXPECT_EQ(peer.LogText(), "");

@@ -115,6 +115,19 @@ TEST_F(VideoTest, LeavingAHungConnectionHoldsUpNeitherAFrameNorTheExit) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
+TEST_F(VideoTest, ALateJoinerReachesTheEndOfTheBundledStream) {
+    site.server.set_mount_point("/", Paths::Generated() / "site");
+    OpenVideo();
+    for (const char* path : {"/videos/stream.mp4", "/videos/stream/index.m3u8"}) {
+        endings = 0;
+        player.SetUrl(site.Address(path));
+        player.Seek(599.5);
+        player.Play();
+        ASSERT_TRUE(peer.Await([&] { return endings + errors > 0; })) << path;
+        EXPECT_NEAR(player.PlaybackTime(), 600, 0.2) << path;
+    }
+}
+
 TEST_F(VideoTest, ABundledClipPlaysToItsEnd) {
     OpenVideo();
     player.SetClip({"welcome"});
