@@ -1,0 +1,23 @@
+#pragma once
+
+#include "player/avatar/Player.h"
+
+namespace qs {
+
+struct Figure;
+
+/// Adds what every peer needs: the items, the managers and the networked templates. Call it before anything
+/// that shows an item's picture, and before the player's template is first built.
+void BuildWorldManagers();
+
+/// Places the finds, pickups, cars, balloon stands, video screens and the map. Call it once the grounds
+/// stand.
+void BuildWorldObjects();
+
+/// On clients, after the HUD and the action bar: the fader, the reward pop-up, the panels and the sound.
+void BuildWorldScreens();
+
+/// Gives a player's template everything that it can hold.
+void AddHeldItems(Player& player, const Figure& figure);
+
+}  // namespace qs

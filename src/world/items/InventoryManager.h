@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/util/Singleton.h"
+#include "world/items/ItemContainer.h"
+
+namespace qs {
+
+struct ItemProgression;
+
+/// What the local player owns and has equipped.
+class InventoryManager : public Singleton<InventoryManager> {
+public:
+    using Items = std::vector<ItemContainer*>;
+
+    /// Each use of an item's object in the world.
+    static inline StaticEvent<ItemContainer&> OnItemInteracted;
+
+    Items allItems;
+    Items equippedItems;  ///< In the order they were equipped.
+
+    /// `continueAction` runs once the item is in the inventory: after the pop-up, when there is one.
+    void GainItem(ItemContainer& item, Callback<> continueAction = {});
+    /// Unequip it first.
+    void RemoveItem(ItemContainer& item, Callback<> continueAction = {});
+
+    /// Toggles the item and saves. Equipping it unequips all but the ignored ones.
+    void EquipItem(ItemContainer& item, const Items& ignoreContainers);
+    void UnequipItem(ItemContainer& item) { std::erase(equippedItems, &item); }
+    void UnequipItemsExcept(const Items& ignoreContainers);
+    void UnequipItems(bool saveItemProgress);
+    bool ItemEquipped(const ItemContainer& item) const;
+
+    /// Both give the last match, or null.
+    ItemContainer* GetEquippedItemByID(const std::string& equippedItemID) const;
+    ItemContainer* GetItemByID(const std::string& itemID) const;
+    std::vector<std::string> GetEquippedItemsID() const;
+    std::vector<std::string> GetGainedItemsID() const;
+
+    void SaveItemProgression();
+    void InteractWithItem(ItemContainer& item) { OnItemInteracted.Raise(item); }
+
+private:
+    void OnEnable() override;
+    void ItemProgressionLoaded(const Shared<ItemProgression>& progression);
+    void PutEverythingAway();
+    void DeepLinkReceived(const std::string& deepLinkAction, const std::string& deepLinkID);
+    void RedeemCoupon(const std::string& id);
+    void RedeemBalloon();
+};
+
+}  // namespace qs
