@@ -29,6 +29,9 @@ NetworkIdentity* Find(NetworkId id);
 
 }  // namespace Network
 
+/// Whether a position that a client sent is finite, and near enough for physics to work with.
+inline bool IsSensiblePosition(Vector3 position) { return position.Length() < 100'000; }
+
 /// The guard of an operation meant for one side: `if (!RequireServer()) return;`. Elsewhere it logs a
 /// warning that names the caller.
 bool RequireServer(std::source_location caller = std::source_location::current());

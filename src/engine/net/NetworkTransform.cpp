@@ -19,9 +19,8 @@ QS_RECORD(OwnerReport, identity, sequence, pose, scale)
 
 /// False for what is not finite, too.
 bool IsSensible(const OwnerReport& report) {
-    constexpr float farthest = 100'000;
     constexpr float largest = 100;
-    return report.pose.position.Length() < farthest && report.scale.Length() < largest &&
+    return IsSensiblePosition(report.pose.position) && report.scale.Length() < largest &&
            report.pose.rotation.IsFinite() && report.pose.rotation.Normalized().IsFinite();
 }
 

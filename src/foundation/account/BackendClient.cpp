@@ -13,20 +13,19 @@ namespace {
 constexpr float callTimeout = 15;
 
 calls::Error Unreachable(const std::string& name, const std::string& reason) {
-    return {calls::Unreachable, "The service cannot be reached.", Format("{}: {}", name, reason)};
+    return {calls::Unreachable, BackendClient::unreachableMessage, Format("{}: {}", name, reason)};
 }
 
 }  // namespace
 
-void BackendClient::Post(const std::string& name, calls::Access access, const Json& body, OnError onError,
+void BackendClient::Post(const std::string& name, const std::string& bearer, const Json& body, OnError onError,
                          std::function<void(const Json&)> onAnswer) {
     HttpRequest request{.method = "POST",
                         .url = Service<Settings>().Text("backend.url") + "/api/" + name,
                         .headers = {{"Content-Type", "application/json"}},
                         .body = body.ToText(),
                         .timeout = callTimeout};
-    if (access != calls::Access::Anyone)
-        request.headers.emplace_back("Authorization", "Bearer " + BearerFor(access));
+    if (!bearer.empty()) request.headers.emplace_back("Authorization", "Bearer " + bearer);
 
     ++pending_;
     const auto answered = [this, name, onError, onAnswer](const HttpResponse& response) {
@@ -43,6 +42,7 @@ void BackendClient::Post(const std::string& name, calls::Access access, const Js
 }
 
 std::string BackendClient::BearerFor(calls::Access access) {
+    if (access == calls::Access::Anyone) return "";
     const bool asServer =
         access == calls::Access::Server || (access != calls::Access::Player && Network::IsServerActive());
     if (!asServer) return sessionToken_;

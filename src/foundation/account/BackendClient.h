@@ -10,12 +10,15 @@ class BackendClient : public Object {
 public:
     using OnError = Callback<const calls::Error&>;
 
+    static constexpr const char* unreachableMessage = "The service cannot be reached.";
+
     /// Exactly one of the two callbacks runs, in a later frame. Nothing is retried. A login that succeeds
-    /// becomes the session of every later call.
+    /// becomes the session of every later call that names no other.
     template <class Call>
-    void Send(const Call& call, Callback<const typename Call::Result&> onResult = {}, OnError onError = {}) {
-        Post(calls::NameOf<Call>(), Call::access, ToJson(call), onError,
-             [this, onResult](const Json& answer) {
+    void Send(const Call& call, Callback<const typename Call::Result&> onResult = {}, OnError onError = {}, const std::string& session = {}) {
+        const std::string bearer = session.empty() ? BearerFor(Call::access) : session;
+        Post(calls::NameOf<Call>(), bearer, ToJson(call), onError,
+             [&, onResult](const Json& answer) {
                  const auto result = FromJson<typename Call::Result>(answer);
                  if constexpr (std::same_as<typename Call::Result, calls::Login>)
                      sessionToken_ = result.sessionToken;
@@ -23,11 +26,13 @@ public:
              });
     }
 
+    const std::string& SessionToken() const { return sessionToken_; }
+
     /// Calls that have had no answer yet.
     int PendingCount() const { return pending_; }
 
 private:
-    void Post(const std::string& name, calls::Access access, const Json& body, OnError onError,
+    void Post(const std::string& name, const std::string& bearer, const Json& body, OnError onError,
               std::function<void(const Json&)> onAnswer);
     std::string BearerFor(calls::Access access);
 

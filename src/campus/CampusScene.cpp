@@ -1,0 +1,40 @@
+#include "campus/Hud.h"
+#include "campus/Scenes.h"
+#include "campus/figure/Dressers.h"
+#include "campus/foundation/Foundation.h"
+#include "campus/grounds/Grounds.h"
+#include "campus/player/PlayerTemplate.h"
+#include "foundation/network/QSNetworkManager.h"
+
+namespace qs {
+namespace {
+
+/// What the server and its clients both have. Networked objects of the scene belong here.
+void BuildSharedWorld() {
+    BuildManagers();
+    BuildGrounds();
+    BuildMainWardrobe();
+    RegisterPlayerTemplate();
+}
+
+/// Later layers of the heads-up display lie over earlier ones.
+void BuildClientSide() {
+    BuildHud();
+    BuildPlayerView();
+    BuildPlayerHud();
+    BuildFoundationScreens();
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    Service<Scene>().Register(openingScene, BuildOpeningScene);
+    Service<Scene>().Register(campusScene, BuildCampusScene);
+}
+
+void BuildCampusScene() {
+    BuildSharedWorld();
+    if (!QSNetworkManager::dedicatedServer) BuildClientSide();
+}
+
+}  // namespace qs

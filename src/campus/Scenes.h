@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qs {
+
+constexpr const char* openingScene = "Opening";
+
+/// The campus. It has this name because the dedicated server runs it too.
+constexpr const char* campusScene = "Headless";
+
+/// A scene's index is its place in the order of registration.
+constexpr int campusSceneIndex = 1;
+
+void RegisterScenes();
+
+void BuildOpeningScene();
+void BuildCampusScene();
+
+}  // namespace qs

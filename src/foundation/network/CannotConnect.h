@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace qs {
+
+class Animator;
+class CanvasGroup;
+
+/// The overlay that follows a failed login or a lost connection, with a button to try again.
+class CannotConnect : public Component {
+public:
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Animator> loadingDotsAnimator;  ///< With the triggers "Loading" and "NotLoading".
+    int sceneIndex = 0;
+
+    /// Connects again; without a profile, starts again from the login.
+    void LoadScene();
+
+    /// Each takes over from the other.
+    void FadeIn();
+    void FadeOut();
+
+private:
+    void OnEnable() override;
+    Routine FadeTo(float opacity);
+    void TakeInput(bool takes);
+};
+
+}  // namespace qs

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/net/NetworkComponent.h"
+
+namespace qs {
+
+class Player;
+
+/// Marks where new accounts start.
+class SpawnOverride : public Component {};
+
+/// Lists the players on the server, and tells every client how many there are.
+class PlayerManager : public NetworkComponent {
+public:
+    static inline PeerLocal<Ref<PlayerManager>> Instance;
+
+    Synced<int> numPlayers{*this};
+    std::vector<Ref<Player>> players;
+    Ref<SpawnOverride> startSpawnOverride;
+
+    /// On the server; null when nobody is there.
+    Player* GetRandomPlayer();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStartServer() override;
+};
+
+}  // namespace qs

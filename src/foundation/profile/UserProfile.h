@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/net/NetworkComponent.h"
+#include "foundation/account/TitleSettings.h"
+#include "foundation/profile/ProfileData.h"
+
+namespace qs {
+
+class Hoverable;
+class Player;
+class SkinnedMeshRenderer;
+
+/// Carries a player's profile between its owner, the server and the other clients. Add it after the Player.
+///
+/// The owner edits the profile and stores it. The server alone pays XP and counts balloons, and tells the
+/// owner what it has paid. Other clients get only the public view.
+class UserProfile : public NetworkComponent {
+public:
+    /// Asks for one avatar to be dressed: the profile, its mesh, skipUpdate and ignoreUnlocks.
+    static inline StaticEvent<Shared<ProfileData>, SkinnedMeshRenderer*, bool, bool> OnUserProfileUpdated;
+    /// For every profile applied on this peer, with its backend player ID.
+    static inline StaticEvent<const std::string&, Shared<ProfileData>> OnProfileDataUpdated;
+    static inline StaticEvent<Shared<WardrobeUnlocks>> OnWardrobeUnlocksUpdated;
+    /// A returning player's profile is loaded, or a new player has finished the tutorial.
+    static inline StaticEvent<> OnIntroComplete;
+
+    UserProfile();
+
+    Synced<Shared<ProfileData>> data{*this, Shared<ProfileData>::New()};
+    Ref<SkinnedMeshRenderer> meshRenderer;
+    Ref<Hoverable> hoverable;
+    Ref<Player> player;
+
+    std::string backendID() const;
+
+    // On the owner
+
+    void LoadProfileData();
+    void ProcessProfileData();
+    void UpdateProfileToClients();
+    void UpdateProfileCustomisation(const Shared<ProfileData>& look);
+    void UpdateProfileCustomisation();
+
+    void UpdateProfileChat(const Shared<DirectChat>& chat);
+    void AddChat(const Shared<DirectChat>& chat);
+    void RemoveChat(const Shared<DirectChat>& chat);
+    bool HasExistingChat(const std::string& partnerID, Shared<DirectChat>* found = nullptr) const;
+
+    void UpdateQuestProgression(const Shared<QuestProgression>& progression);
+    void UpdateWardrobeUnlocks(const Shared<WardrobeUnlocks>& unlocks);
+    void UpdateItemProgression(const Shared<ItemProgression>& progression);
+    void UpdatePassportStickerProgression(const Shared<PassportStickerProgression>& progression);
+    void ResetProfile();
+
+    /// Reports an award of a kind. Each signature pays once.
+    void ClientAddXP(XPEventType type, const std::string& signature, Faction faction);
+
+    /// Reports a quest's reward, which pays until the quest's ID is a signature.
+    void ClientAddXPValue(int xp, Faction faction, const std::string& questID);
+
+    // On the server
+
+    void ServerAddXP(int xp, Faction faction);
+    void ServerAddBalloons(int count);
+
+    QS_COMMAND(CmdUpdateProfileToClients, Shared<ProfileData> profile);
+    QS_COMMAND(CmdClientAddXPValue, int xp, Faction faction, const std::string& questID);
+    QS_COMMAND(CmdClientAddXP, XPEventType type, const std::string& signature, Faction faction);
+    QS_COMMAND(CmdUpdateQuestProgression, Shared<QuestProgression> progression);
+    QS_COMMAND(CmdUpdateWardrobeUnlocks, Shared<WardrobeUnlocks> unlocks);
+    QS_COMMAND(CmdUpdateItemProgression, Shared<ItemProgression> progression);
+    QS_COMMAND(CmdUpdatePassportStickerProgression, Shared<PassportStickerProgression> progression);
+    QS_COMMAND(CmdResetProfile, Shared<ProfileData> profile, const std::string& playerID);
+    QS_RPC(RpcUpdateProfileToClients, Shared<ProfileData> profile);
+    QS_RPC(RpcAddXP, int xp);
+    QS_TARGET(TargetResetProfile, Shared<ProfileData> profile);
+    QS_TARGET(TargetSignatureRecorded, const std::string& signature);
+    QS_TARGET(TargetBalloonsCounted, int total);
+
+private:
+    void OnCreate() override;
+    void OnStartClient() override;
+    void OnStartLocalPlayer() override;
+    void OnStopClient() override;
+
+    void TakeAccountsProfile();
+    Routine WatchStandingPlace();
+    void KeepStandingPlace();
+
+    /// On the server: false between a change of account and the arrival of that account's profile.
+    bool IsOfProvedAccount() const;
+    void KeepAwardsIn(ProfileData& sent) const;
+
+    std::optional<PosRot> standingPlace;
+    std::string profileAccount;  ///< On the server: whose profile `data` is.
+    std::string lastShared;      ///< On the server: the bytes that other clients last got.
+};
+
+}  // namespace qs
