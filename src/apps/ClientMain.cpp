@@ -21,7 +21,8 @@ int RunClient(std::vector<std::string> arguments) {
     OpenVideo();
 
     RegisterScenes();
-    const bool showsTitle = Service<Settings>().Bool("client.title_screen") && !Application::HasArgument("-kiosk");
+    const bool showsTitle =
+        Service<Settings>().Bool("client.title_screen") && !Application::HasArgument("-kiosk");
     Service<Scene>().LoadNow(showsTitle ? openingScene : campusScene);
     return Application::RunLoop(peer);
 }

@@ -4,6 +4,7 @@
 #include "campus/foundation/Foundation.h"
 #include "campus/grounds/Grounds.h"
 #include "campus/player/PlayerTemplate.h"
+#include "campus/screens/Screens.h"
 #include "foundation/network/QSNetworkManager.h"
 
 namespace qs {
@@ -22,6 +23,7 @@ void BuildClientSide() {
     BuildHud();
     BuildPlayerView();
     BuildPlayerHud();
+    BuildScreens();
     BuildFoundationScreens();
 }
 

@@ -18,7 +18,9 @@ struct Spot {
     Pose ToPose() const { return {position, Quaternion::Yaw(yaw)}; }
 
     /// Another, measured along this one's right, up and forward.
-    Spot Offset(Vector3 local, float turn = 0) const { return {position + Quaternion::Yaw(yaw) * local, yaw + turn}; }
+    Spot Offset(Vector3 local, float turn = 0) const {
+        return {position + Quaternion::Yaw(yaw) * local, yaw + turn};
+    }
 };
 
 /// A named area: a rectangle, or the ellipse inside it. Its centre is free to stand on.
@@ -89,9 +91,10 @@ constexpr Place dungeon{"Dungeon", {0, dungeonFloor, 0}, {30, 24}, Colour::Hex(0
 constexpr Place arena{"Arena", {-24, dungeonFloor, -74}, {24, 24}, Colour::Hex(0xC98F5A), true};
 
 /// Those above ground. Where two overlap, the later one holds.
-constexpr std::array places{drivingGreen, hub, welcome, clockSquare, stage, hallOfFame, skatePark, tower, pond,
-                            grove, grotto, buildingA, buildingB, cafeteria, makerSpace, auditorium, gallery,
-                            studios[0], studios[1], studios[2], studios[3]};
+constexpr std::array places{drivingGreen, hub,        welcome,    clockSquare, stage,   hallOfFame,
+                            skatePark,    tower,      pond,       grove,       grotto,  buildingA,
+                            buildingB,    cafeteria,  makerSpace, auditorium,  gallery, studios[0],
+                            studios[1],   studios[2], studios[3]};
 
 struct Path {
     float width;
@@ -143,24 +146,27 @@ constexpr Spot balloonBoard{{33.5F, 0, 52.5F}, 0};
 constexpr Spot podium{{26, 0, 48.5F}, 180};
 constexpr Spot albumMarker{{34, 0, 42}, 0};
 
-constexpr std::array<Spot, 4> cars{{{{15, 0, 9}, 0}, {{18.5F, 0, 9}, 0}, {{22, 0, 9}, 0}, {{25.5F, 0, 9}, 0}}};
+constexpr std::array<Spot, 4> cars{
+    {{{15, 0, 9}, 0}, {{18.5F, 0, 9}, 0}, {{22, 0, 9}, 0}, {{25.5F, 0, 9}, 0}}};
 
 /// The water is ankle deep, with a dry islet at its centre.
 constexpr float pondWaterRadius = 10;
 constexpr Spot duck{{-49, 0, 12}, 90};
 constexpr Spot duckPortal{{-48, 0, 0}, 90};
 
-constexpr std::array<Vector3, 5> shakeableTrees{{{-53, 0, 38}, {-66, 0, 39}, {-54, 0, 54}, {-14, 0, -13}, {16, 0, -14}}};
+constexpr std::array<Vector3, 5> shakeableTrees{
+    {{-53, 0, 38}, {-66, 0, 39}, {-54, 0, 54}, {-14, 0, -13}, {16, 0, -14}}};
 
 constexpr Vector3 towerTop{62, 14.4F, -48};
 constexpr Vector3 treeHouse{-67, 4, 53};  ///< Reached by the moving platform.
 
 /// Beside the paths, with 2 m of free ground around each: for people, stalls and things to find.
 constexpr std::array<Spot, 20> nooks{{
-    {{-4.5F, 0, 13.5F}, 20}, {{6, 0, 21}, -90},     {{-6, 0, 21}, 90},     {{-6, 0, -14}, 45},   {{6, 0, -14}, -45},
-    {{-30, 0, -15}, 180},    {{30, 0, -15}, 180},   {{-5, 0, -42}, 90},    {{5, 0, -42}, -90},   {{-18, 0, 41}, 180},
-    {{-34, 0, 41}, 180},     {{18, 0, 41}, 180},    {{50, 0, -8}, -90},    {{52, 0, -28}, 0},    {{-46, 0, -10}, 90},
-    {{-59, 0, 32}, 180},     {{-60, 0, -43}, 0},    {{-66, 0, -39}, 90},   {{5, 0, 44}, -90},    {{-5, 0, 60}, 90},
+    {{-4.5F, 0, 13.5F}, 20}, {{6, 0, 21}, -90},    {{-6, 0, 21}, 90},   {{-6, 0, -14}, 45},
+    {{6, 0, -14}, -45},      {{-30, 0, -15}, 180}, {{30, 0, -15}, 180}, {{-5, 0, -42}, 90},
+    {{5, 0, -42}, -90},      {{-18, 0, 41}, 180},  {{-34, 0, 41}, 180}, {{18, 0, 41}, 180},
+    {{50, 0, -8}, -90},      {{52, 0, -28}, 0},    {{-46, 0, -10}, 90}, {{-59, 0, 32}, 180},
+    {{-60, 0, -43}, 0},      {{-66, 0, -39}, 90},  {{5, 0, 44}, -90},   {{-5, 0, 60}, 90},
 }};
 
 }  // namespace qs::plan

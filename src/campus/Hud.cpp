@@ -12,8 +12,12 @@ void BuildHud() {
     hud.Add<UIMainCanvas>().canvasGroup = hud.Group();
 }
 
-UiOf<Canvas> HudLayer(std::string name) { return Ui(UIMainCanvas::Instance()->object()).Layer(std::move(name)); }
+UiOf<Canvas> HudLayer(std::string name) {
+    return Ui(UIMainCanvas::Instance()->object()).Layer(std::move(name));
+}
 
-UiOf<Canvas> ScreenLayer(std::string name, int sortOrder) { return Ui::Screen(CreateObject(std::move(name)), sortOrder); }
+UiOf<Canvas> ScreenLayer(std::string name, int sortOrder) {
+    return Ui::Screen(CreateObject(std::move(name)), sortOrder);
+}
 
 }  // namespace qs

@@ -22,13 +22,16 @@ LoadingScreen& BuildLoadingOverlay() {
 
 void BuildTitle(LoadingScreen& loading) {
     const auto screen = ScreenLayer("Title");
-    const Ui card = screen.Column("Card").Anchor(Align::Bottom, {0, 36}).Width(350).Pad(theme::padding).Gap(theme::gap);
+    const Ui card =
+        screen.Column("Card").Anchor(Align::Bottom, {0, 36}).Width(350).Pad(theme::padding).Gap(theme::gap);
     card.Background(theme::glass, theme::cardRadius).Shadow();
     AddLogo(card);
     const Ui buttons = card.Row().Pad({0, 8});
     buttons.Button("Enter the campus", "login").Grow().OnClick(loading, &LoadingScreen::LoadGame);
     buttons.Button("Quit", ButtonLook::Secondary).OnClick(loading, &LoadingScreen::QuitGame);
-    screen.Pill().Anchor(Align::TopRight, {8, 8}).Text("v" + Application::version.Get(), theme::caption.In(Colour::white));
+    screen.Pill()
+        .Anchor(Align::TopRight, {8, 8})
+        .Text("v" + Application::version.Get(), theme::caption.In(Colour::white));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/network/CannotConnect.h"
 #include "foundation/network/ConnectionDisplays.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "foundation/profile/Faction.h"
 #include "foundation/profile/XPManager.h"
 #include "foundation/ui/UIErrorDisplay.h"
 #include "foundation/ui/UIValueUpdated.h"
@@ -23,20 +24,24 @@ AnimatorControllerPtr LoadingDotsController() {
     auto bounce = AnimationClip::Loop(1.2F);
     auto rest = AnimationClip::Loop(1);
     for (int dot = 0; dot < facultyCount; ++dot) {
-        const auto size = [dot](float t) { return Vector3::one * (0.8F + 0.35F * Wave(t, 1, float(dot) * 0.15F)); };
+        const auto size = [dot](float t) {
+            return Vector3::one * (0.8F + 0.35F * Wave(t, 1, float(dot) * 0.15F));
+        };
         bounce.Scale(Format("Dot{}", dot), size);
         rest.Scale(Format("Dot{}", dot), Vector3::one * 0.7F);
     }
     auto controller = std::make_shared<AnimatorController>();
     controller->State("Loading", bounce).State("NotLoading", rest);
-    controller->FromAny("Loading", {When::Trigger("Loading")}).FromAny("NotLoading", {When::Trigger("NotLoading")});
+    controller->FromAny("Loading", {When::Trigger("Loading")})
+        .FromAny("NotLoading", {When::Trigger("NotLoading")});
     return controller;
 }
 
 Animator& AddLoadingDots(Ui parent) {
     static const AnimatorControllerPtr controller = LoadingDotsController();
     const Ui dots = parent.Row("Dots").Centred().Height(24);
-    for (int dot = 0; dot < facultyCount; ++dot) dots.Box(FacultyColour(dot), {14, 14}, theme::round).Named(Format("Dot{}", dot));
+    for (int dot = 0; dot < facultyCount; ++dot)
+        dots.Box(FacultyColour(dot), {14, 14}, theme::round).Named(Format("Dot{}", dot));
     return dots.Add<Animator>(controller);
 }
 
@@ -63,7 +68,8 @@ void BuildIntro() {
 }
 
 void BuildCannotConnect() {
-    const auto modal = ScreenLayer("Cannot Connect", cannotConnectOrder).Modal("Cannot Connect", 360).Hidden();
+    const auto modal =
+        ScreenLayer("Cannot Connect", cannotConnectOrder).Modal("Cannot Connect", 360).Hidden();
     auto& overlay = modal.Add<CannotConnect>();
     overlay.canvasGroup = modal.Group();
     overlay.sceneIndex = campusSceneIndex;
@@ -74,7 +80,11 @@ void BuildCannotConnect() {
 }
 
 void BuildToast() {
-    const Ui toast = ScreenLayer("Toast", theme::toastOrder).Pill("Toast").Anchor(Align::Top, {0, 72}).MaxWidth(380).Hidden();
+    const Ui toast = ScreenLayer("Toast", theme::toastOrder)
+                         .Pill("Toast")
+                         .Anchor(Align::Top, {0, 72})
+                         .MaxWidth(380)
+                         .Hidden();
     toast.Icon("info", theme::iconSize, theme::gold);
     auto& display = toast.Add<UIErrorDisplay>();
     display.canvasGroup = toast.Group();
@@ -83,7 +93,12 @@ void BuildToast() {
 
 void BuildNetworkStats() {
     constexpr TextStyle style = theme::caption.In(Colour::white).Sized(11);
-    const Ui pill = HudLayer("Network Stats").Pill().Anchor(Align::TopRight, {theme::margin, 64}).Pad({8, 3}).Gap(4).PassPointer();
+    const Ui pill = HudLayer("Network Stats")
+                        .Pill()
+                        .Anchor(Align::TopRight, {theme::margin, 64})
+                        .Pad({8, 3})
+                        .Gap(4)
+                        .PassPointer();
     auto& stats = pill.Add<UINetworkStats>();
     pill.Icon("people", 13, Colour::white);
     stats.playerCountText = pill.Text("0", style);
@@ -102,8 +117,13 @@ void BuildValuePopUp(SceneObject& root) {
 
 void BuildXPBurst(SceneObject& root) {
     root.SetLocalPosition({0, 0.9F, 0});
-    root.Add<ParticleSystem>(ParticleStyle{.stamp = Stamp::Star, .colours = {theme::gold, Colour::white}, .burst = 18,
-                                           .area = {0.7F, 0.6F, 0.7F}, .gravity = -1.5F, .drag = 1, .spin = 200});
+    root.Add<ParticleSystem>(ParticleStyle{.stamp = Stamp::Star,
+                                           .colours = {theme::gold, Colour::white},
+                                           .burst = 18,
+                                           .area = {0.7F, 0.6F, 0.7F},
+                                           .gravity = -1.5F,
+                                           .drag = 1,
+                                           .spin = 200});
     root.Add<XPParticles>();
 }
 

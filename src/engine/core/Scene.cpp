@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace qs {
@@ -46,6 +47,7 @@ SceneObject* FindObject(std::string_view name) {
 Scene::~Scene() = default;
 
 void Scene::Register(std::string name, std::function<void()> build) {
+    names_.push_back(name);
     builders_[std::move(name)] = std::move(build);
 }
 
@@ -159,7 +161,12 @@ void Scene::DestroyRoots(bool keptOnesToo) {
 void Scene::EndFrame() {
     DestroyDoomed();
     if (const auto next = std::exchange(nextScene_, std::nullopt)) {
-        Guarded("Loading a scene", nullptr, [&] { LoadNow(*next); });
+        try {
+            LoadNow(*next);
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what());
+            Application::Quit(1);  // Half a scene is of no use.
+        }
     }
     std::exchange(buriedComponents_, {});
     std::exchange(buriedObjects_, {});

@@ -43,6 +43,9 @@ public:
     /// At the end of the frame, destroys every root that is not kept and builds the named scene.
     void Load(std::string name);
 
+    /// The same by the order of registration.
+    void Load(int index) { Load(names_.at(index)); }
+
     /// The same at once; only between frames. What the build throws reaches the caller.
     void LoadNow(const std::string& name);
 
@@ -71,6 +74,7 @@ private:
     void Close();
 
     std::map<std::string, std::function<void()>> builders_;
+    std::vector<std::string> names_;
     std::string name_;
     std::optional<std::string> nextScene_;
 

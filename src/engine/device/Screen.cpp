@@ -56,6 +56,7 @@ void SetCursorVisible(bool visible) {
 
 bool IsCursorVisible() { return !cursorHidden; }
 void SetCursorLocked(bool locked) { CurrentWindow().SetCursorLocked(locked); }
+void KeepAwake() { CurrentWindow().KeepAwake(); }
 std::string Clipboard() { return CurrentWindow().Clipboard(); }
 void SetClipboard(const std::string& text) { CurrentWindow().SetClipboard(text); }
 

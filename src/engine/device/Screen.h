@@ -25,6 +25,8 @@ void SetCursorVisible(bool visible);
 bool IsCursorVisible();
 void SetCursorLocked(bool locked);
 
+void KeepAwake();
+
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 

@@ -29,6 +29,9 @@ public:
     /// A locked pointer stays where it is and still reports its movement.
     virtual void SetCursorLocked(bool locked) = 0;
 
+    /// Stops the screen saver from starting.
+    virtual void KeepAwake() {}
+
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
 };

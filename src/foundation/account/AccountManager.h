@@ -40,7 +40,8 @@ public:
     static inline StaticEvent<> OnAccountSuccess;
     /// Before the login by device that follows a sign-out, and again after it.
     static inline StaticEvent<> OnAccountSignOut;
-    /// At the end of a sign-in or sign-out, ahead of the other events: from here on the game is the new account's.
+    /// At the end of a sign-in or sign-out, ahead of the other events: from here on the game is the new
+    /// account's.
     static inline StaticEvent<> OnAccountChanged;
     static inline StaticEvent<> OnPlayerProfileReceived;
     static inline StaticEvent<> OnTitleSettingsUpdated;
@@ -55,7 +56,8 @@ public:
     Shared<TitleSettings> _titleSettings = Shared<TitleSettings>::New();
     Shared<ConnectionSettings> connectionSettings;
     Shared<TitleData> titleData = Shared<TitleData>::New();
-    bool titleDataUpdated = false;  ///< Set it after changing `titleData` on the server, and it will be stored.
+    bool titleDataUpdated =
+        false;  ///< Set it after changing `titleData` on the server, and it will be stored.
     Shared<ConnectionData> connectionData = Shared<ConnectionData>::New();
     std::map<std::string, Shared<Leaderboard>> leaderboards;
 
@@ -86,7 +88,8 @@ public:
     void UpdatePlayerStatistic(const std::string& key, int value, const UserProfile& userProfile);
 
     /// Stores a whole profile for an account.
-    void SaveLastPosition(const std::string& playerID, const Shared<ProfileData>& profile, Callback<> onStored);
+    void SaveLastPosition(const std::string& playerID, const Shared<ProfileData>& profile,
+                          Callback<> onStored);
 
 private:
     void OnStart() override;

@@ -40,7 +40,8 @@ void AccountManager::GetUserData(Action onSuccess) {
 bool AccountManager::LoadProfile(const std::string* storedText) {
     Shared<ProfileData> profile;
     try {
-        profile = storedText ? FromJson<Shared<ProfileData>>(Json::Parse(*storedText)) : ProfileData::BlankChar();
+        profile =
+            storedText ? FromJson<Shared<ProfileData>>(Json::Parse(*storedText)) : ProfileData::BlankChar();
     } catch (const JsonError& error) {
         Log::Error("The stored profile cannot be read, and is left as it is: {}", error.what());
         return false;
@@ -50,7 +51,8 @@ bool AccountManager::LoadProfile(const std::string* storedText) {
     } else {
         Log::Info("No UserProfile");
     }
-    profileData = QSNetworkManager::dedicatedServer ? profile : Service<ProfileStore>().Adopt(backendID, profile);
+    profileData =
+        QSNetworkManager::dedicatedServer ? profile : Service<ProfileStore>().Adopt(backendID, profile);
     return true;
 }
 
@@ -104,8 +106,10 @@ void AccountManager::GetTitleData(Action onSuccess) {
     };
     const auto received = [=, this](const calls::Entries& entries) {
         try {
-            _titleSettings = ReadTitleEntry<TitleSettings>(entries, "TitleSettings", "TitleSettings retrieved: ");
-            connectionData = ReadTitleEntry<ConnectionData>(entries, "ConnectionData", "ConnectionData retrieved: ");
+            _titleSettings =
+                ReadTitleEntry<TitleSettings>(entries, "TitleSettings", "TitleSettings retrieved: ");
+            connectionData =
+                ReadTitleEntry<ConnectionData>(entries, "ConnectionData", "ConnectionData retrieved: ");
         } catch (const JsonError& error) {
             return failed({.report = error.what()});
         }

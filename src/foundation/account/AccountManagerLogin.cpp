@@ -20,7 +20,8 @@ constexpr const char* staffLoginKey = "staffLoginDetails";
 /// Earlier versions kept the login in the plain preferences.
 void MoveStaffLoginToSecureStore() {
     if (!Preferences::Has(staffLoginKey)) return;
-    if (const std::string plain = Preferences::Text(staffLoginKey); !plain.empty()) SecureStore::Get().Write(staffLoginKey, plain);
+    if (const std::string plain = Preferences::Text(staffLoginKey); !plain.empty())
+        SecureStore::Get().Write(staffLoginKey, plain);
     Preferences::Remove(staffLoginKey);
 }
 
@@ -45,13 +46,14 @@ struct DeviceLogin {
     const char* failure;
 };
 
-constexpr DeviceLogin customLogin{calls::DeviceKind::Custom, "Using custom device ID: ",
-                                  "Successful Login with custom device ID",
+constexpr DeviceLogin customLogin{calls::DeviceKind::Custom,
+                                  "Using custom device ID: ", "Successful Login with custom device ID",
                                   "<color=red>Unsuccessful Login with custom device ID</color>"};
-constexpr DeviceLogin androidLogin{calls::DeviceKind::Android, "Using Android Device ID: ",
-                                   "Successful Login with Android Device ID",
+constexpr DeviceLogin androidLogin{calls::DeviceKind::Android,
+                                   "Using Android Device ID: ", "Successful Login with Android Device ID",
                                    "<color=red>Unsuccessful Login with Android Device ID</color>"};
-constexpr DeviceLogin iosLogin{calls::DeviceKind::IOS, "Using IOS Device ID: ", "Successful Login with IOS Device ID",
+constexpr DeviceLogin iosLogin{calls::DeviceKind::IOS,
+                               "Using IOS Device ID: ", "Successful Login with IOS Device ID",
                                "<color=red>Unsuccessful Login with IOS Device ID</color>"};
 
 }  // namespace
@@ -123,14 +125,16 @@ void AccountManager::SignIn(const std::string& email, const std::string& passwor
         Log::Info("Successful Staff Login: {}", result.playerId);
         staffUser = true;
         SuccessfulLogin(finished);
-        if (!onSuccess) SecureStore::Get().Write(staffLoginKey, ToJson(LoginDetails{email, password}).ToText());
+        if (!onSuccess)
+            SecureStore::Get().Write(staffLoginKey, ToJson(LoginDetails{email, password}).ToText());
         OnAccountSuccess.Raise();
     };
     const auto refused = [onError](const calls::Error& error) {
         onError(error.message);
         Log::Info("{}", error.message);
     };
-    Service<BackendClient>().Send(calls::LoginWithEmail{email, password}, {*this, accepted}, {*this, refused});
+    Service<BackendClient>().Send(calls::LoginWithEmail{email, password}, {*this, accepted},
+                                  {*this, refused});
 }
 
 void AccountManager::SignOut(Action onSuccess) {

@@ -30,12 +30,14 @@ Routine AccountManager::AnnounceLogin() {
     if (!profileData) co_return;
 
     const int playerCount = PlayerManager::Instance->numPlayers;
-    const Json parameters = Json::Object(
-        {{"_name", profileData->nickname}, {"_playerCount", playerCount}, {"_playerCountMinusOne", playerCount - 1}});
-    Service<BackendClient>().Send(
-        calls::ExecuteScript{"userLoggedIn", parameters},
-        {*this, [] { Log::Info("Login announcement sent successfully"); }},
-        {*this, [](const calls::Error& error) { Log::Warning("Login Announcement failed {}", error.message); }});
+    const Json parameters = Json::Object({{"_name", profileData->nickname},
+                                          {"_playerCount", playerCount},
+                                          {"_playerCountMinusOne", playerCount - 1}});
+    Service<BackendClient>().Send(calls::ExecuteScript{"userLoggedIn", parameters},
+                                  {*this, [] { Log::Info("Login announcement sent successfully"); }},
+                                  {*this, [](const calls::Error& error) {
+                                       Log::Warning("Login Announcement failed {}", error.message);
+                                   }});
 }
 
 void AccountManager::RefreshTitleSettings(Shared<TitleSettings> settings) {
@@ -56,14 +58,19 @@ void AccountManager::AddFactionXP(const FactionXP& award) {
     titleDataUpdated = true;
 }
 
-void AccountManager::UpdatePlayerStatistic(const std::string& key, int value, const UserProfile& userProfile) {
+void AccountManager::UpdatePlayerStatistic(const std::string& key, int value,
+                                           const UserProfile& userProfile) {
     object().Get<StatisticsSync>().Set(userProfile.backendID(), key, value);
 }
 
-void AccountManager::SaveLastPosition(const std::string& playerID, const Shared<ProfileData>& profile, Callback<> onStored) {
-    const auto failed = [](const calls::Error& error) { Log::Warning("A profile was not stored: {}", error.report); };
-    Service<BackendClient>().Send(calls::UpdateUserData{playerID, ProfileStore::key, ToJson(profile).ToText()},
-                                  {*this, onStored}, {*this, failed});
+void AccountManager::SaveLastPosition(const std::string& playerID, const Shared<ProfileData>& profile,
+                                      Callback<> onStored) {
+    const auto failed = [](const calls::Error& error) {
+        Log::Warning("A profile was not stored: {}", error.report);
+    };
+    Service<BackendClient>().Send(
+        calls::UpdateUserData{playerID, ProfileStore::key, ToJson(profile).ToText()}, {*this, onStored},
+        {*this, failed});
 }
 
 }  // namespace qs

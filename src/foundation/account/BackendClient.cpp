@@ -18,8 +18,8 @@ calls::Error Unreachable(const std::string& name, const std::string& reason) {
 
 }  // namespace
 
-void BackendClient::Post(const std::string& name, const std::string& bearer, const Json& body, OnError onError,
-                         std::function<void(const Json&)> onAnswer) {
+void BackendClient::Post(const std::string& name, const std::string& bearer, const Json& body,
+                         OnError onError, std::function<void(const Json&)> onAnswer) {
     HttpRequest request{.method = "POST",
                         .url = Service<Settings>().Text("backend.url") + "/api/" + name,
                         .headers = {{"Content-Type", "application/json"}},

@@ -15,15 +15,15 @@ public:
     /// Exactly one of the two callbacks runs, in a later frame. Nothing is retried. A login that succeeds
     /// becomes the session of every later call that names no other.
     template <class Call>
-    void Send(const Call& call, Callback<const typename Call::Result&> onResult = {}, OnError onError = {}, const std::string& session = {}) {
+    void Send(const Call& call, Callback<const typename Call::Result&> onResult = {}, OnError onError = {},
+              const std::string& session = {}) {
         const std::string bearer = session.empty() ? BearerFor(Call::access) : session;
-        Post(calls::NameOf<Call>(), bearer, ToJson(call), onError,
-             [&, onResult](const Json& answer) {
-                 const auto result = FromJson<typename Call::Result>(answer);
-                 if constexpr (std::same_as<typename Call::Result, calls::Login>)
-                     sessionToken_ = result.sessionToken;
-                 onResult(result);
-             });
+        Post(calls::NameOf<Call>(), bearer, ToJson(call), onError, [&, onResult](const Json& answer) {
+            const auto result = FromJson<typename Call::Result>(answer);
+            if constexpr (std::same_as<typename Call::Result, calls::Login>)
+                sessionToken_ = result.sessionToken;
+            onResult(result);
+        });
     }
 
     const std::string& SessionToken() const { return sessionToken_; }

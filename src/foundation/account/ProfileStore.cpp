@@ -50,12 +50,14 @@ void ProfileStore::Write(const std::string& playerID, Watched& watched) {
         watched.writing = watched.failing = false;
     };
     const auto failed = [&watched](const calls::Error& error) {
-        if (!watched.failing) Log::Warning("Uploading the user profile to the backend failed - {}", error.message);
+        if (!watched.failing)
+            Log::Warning("Uploading the user profile to the backend failed - {}", error.message);
         watched.storedText.clear();  // The write may have arrived though its answer did not.
         watched.failing = true;
         watched.writing = false;
     };
-    Service<BackendClient>().Send(calls::UpdateUserData{playerID, key, text}, {*this, stored}, {*this, failed}, watched.sessionToken);
+    Service<BackendClient>().Send(calls::UpdateUserData{playerID, key, text}, {*this, stored},
+                                  {*this, failed}, watched.sessionToken);
 }
 
 }  // namespace qs

@@ -24,7 +24,8 @@ Shared<ProfileData> LeaderProfile(const std::string& storedText) {
 }  // namespace
 
 void StatisticsSync::OnCreate() {
-    for (const char* key : boardKeys) object().Get<AccountManager>().leaderboards[key] = Shared<Leaderboard>::New(key);
+    for (const char* key : boardKeys)
+        object().Get<AccountManager>().leaderboards[key] = Shared<Leaderboard>::New(key);
     Application::HoldQuit(*this, [this] { return !pending_.empty(); });
 }
 
@@ -84,7 +85,8 @@ void StatisticsSync::Announce(const std::string& key, const calls::Ranking& rank
     const auto board = Shared<Leaderboard>::New(key, LeaderProfile(ranking.leaderProfile));
     if (board->leaderProfileData) board->leaderProfileData->transformPosRot = {};  // A stroll is no news.
     for (const calls::Rank& rank : ranking.ranks) {
-        board->leaderboardEntries.push_back(Shared<LeaderboardEntry>::New(rank.displayName, rank.playerId, rank.position, rank.value));
+        board->leaderboardEntries.push_back(
+            Shared<LeaderboardEntry>::New(rank.displayName, rank.playerId, rank.position, rank.value));
     }
     const auto previous = std::exchange(object().Get<AccountManager>().leaderboards[key], board);
     if (ToWire(previous) != ToWire(board)) AccountManager::OnLeaderboardUpdated.Raise(key, board);

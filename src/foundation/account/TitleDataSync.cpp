@@ -45,7 +45,8 @@ void TitleDataSync::Load(const calls::Entries& entries) {
             accounts.RefreshTitleData(data);
         }
         if (const std::string* text = entries.Find("TitleSettings")) {
-            accounts.RefreshTitleSettings(FromJson<Shared<TitleSettings>>(Json::Parse(*text, "TitleSettings")));
+            accounts.RefreshTitleSettings(
+                FromJson<Shared<TitleSettings>>(Json::Parse(*text, "TitleSettings")));
         }
     } catch (const JsonError& error) {
         KeepSceneValues(error.what());
@@ -67,14 +68,16 @@ void TitleDataSync::Store() {
     }
     if (!change_) return;
     underWay_ = true;
-    Service<BackendClient>().Send(*change_, {*this, &TitleDataSync::Stored}, {*this, [this] { underWay_ = false; }});
+    Service<BackendClient>().Send(*change_, {*this, &TitleDataSync::Stored},
+                                  {*this, [this] { underWay_ = false; }});
 }
 
 calls::ChangeTitleData TitleDataSync::ChangesIn(const TitleData& data) const {
     calls::ChangeTitleData change{Random::SecureHex(16)};
     for (int index = 0; index < factionCount; ++index) {
         const auto faction = Faction(index);
-        const int gain = data.factionXPLeaderboard->TotalOf(faction) - baseline_.factionXPLeaderboard->TotalOf(faction);
+        const int gain =
+            data.factionXPLeaderboard->TotalOf(faction) - baseline_.factionXPLeaderboard->TotalOf(faction);
         if (gain != 0) change.factionAwards.push_back({index, gain});
     }
     const std::set<std::string> before = NoteIds(baseline_);
@@ -84,7 +87,8 @@ calls::ChangeTitleData TitleDataSync::ChangesIn(const TitleData& data) const {
     std::ranges::set_difference(before, NoteIds(data), std::back_inserter(change.stickyNoteIdsRemoved));
 
     const Json stamp = ToJson(data.websiteEventsLastUpdated);
-    if (stamp.ToText() != ToJson(baseline_.websiteEventsLastUpdated).ToText()) change.websiteEventsLastUpdated = stamp;
+    if (stamp.ToText() != ToJson(baseline_.websiteEventsLastUpdated).ToText())
+        change.websiteEventsLastUpdated = stamp;
     return change;
 }
 
@@ -98,7 +102,8 @@ void TitleDataSync::Stored(const calls::Entry& entry) {
     bool changed = false;
     for (int index = 0; index < factionCount; ++index) {
         const auto faction = Faction(index);
-        const FactionXP elsewhere{faction, stored.factionXPLeaderboard->TotalOf(faction) - baseline_.factionXPLeaderboard->TotalOf(faction)};
+        const FactionXP elsewhere{faction, stored.factionXPLeaderboard->TotalOf(faction) -
+                                               baseline_.factionXPLeaderboard->TotalOf(faction)};
         *board += elsewhere;
         *baseline_.factionXPLeaderboard += elsewhere;
         changed |= elsewhere.factionXP != 0;

@@ -77,7 +77,8 @@ struct ServerMessage {
     MaybeText version;
     std::vector<int> platforms;
 };
-QS_RECORD(ServerMessage, messageTitle, messageBody, callToActionText, callToActionURL, date, version, platforms)
+QS_RECORD(ServerMessage, messageTitle, messageBody, callToActionText, callToActionURL, date, version,
+          platforms)
 
 struct ServerMessagesData {
     std::vector<Shared<ServerMessage>> serverMessages;
@@ -105,7 +106,7 @@ struct TitleSettings {
         return 0;
     }
 };
-QS_RECORD(TitleSettings, addressablesURL, bugReportingURL, promotionalVideoURL, promotionalIdleTime, queueLimit,
-          xpSettings, sharingMessage, eventDetails, mapDetails, serverMessagesData)
+QS_RECORD(TitleSettings, addressablesURL, bugReportingURL, promotionalVideoURL, promotionalIdleTime,
+          queueLimit, xpSettings, sharingMessage, eventDetails, mapDetails, serverMessagesData)
 
 }  // namespace qs

@@ -37,7 +37,8 @@ Routine CannotConnect::FadeTo(float opacity) {
     constexpr float opacityPerSecond = 3;
     if (canvasGroup->alpha != opacity) co_await Seconds(timeoutTime);
     while (canvasGroup->alpha != opacity) {
-        canvasGroup->alpha = Clamp01(canvasGroup->alpha + (opacity > 0 ? 1 : -1) * opacityPerSecond * Time::Delta());
+        canvasGroup->alpha =
+            Clamp01(canvasGroup->alpha + (opacity > 0 ? 1 : -1) * opacityPerSecond * Time::Delta());
         co_await NextFrame();
     }
 }

@@ -8,12 +8,15 @@
 
 namespace qs {
 
-void UIConnectionQueueDisplay::OnEnable() { Listen(QSNetworkManager::OnQueueUpdated, &UIConnectionQueueDisplay::QueueUpdated); }
+void UIConnectionQueueDisplay::OnEnable() {
+    Listen(QSNetworkManager::OnQueueUpdated, &UIConnectionQueueDisplay::QueueUpdated);
+}
 
 void UIConnectionQueueDisplay::QueueUpdated(const QueueUpdate& update) {
     if (update.place == 0) SetEnabled(false);
-    queueText->text = Format("There are too many connections at the moment. \nYou are in the queue.\n<size=36>{0}</size>/{1}",
-                             update.place, update.total);
+    queueText->text = Format(
+        "There are too many connections at the moment. \nYou are in the queue.\n<size=36>{0}</size>/{1}",
+        update.place, update.total);
 }
 
 Routine UINetworkStats::KeepRefreshing() {

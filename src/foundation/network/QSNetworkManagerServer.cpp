@@ -46,11 +46,13 @@ void QSNetworkManager::RedeemTicket(const std::string& ticket, NetworkServer::Ve
 }
 
 void QSNetworkManager::OnCreateClient(Connection& connection, const SpawnMessage& message) {
-    if (message.backendID != connection.Account().id) return connection.Close("it asked to play as another account");
+    if (message.backendID != connection.Account().id)
+        return connection.Close("it asked to play as another account");
     if (!IsSensiblePosition(message.position) || !message.localEulerAngles.IsFinite()) {
         return connection.Close("it asked for a place that does not exist");
     }
-    if (!connection.PlayerObject() && pending.insert(connection.Id()).second) Run(WaitForServerReady(connection, message));
+    if (!connection.PlayerObject() && pending.insert(connection.Id()).second)
+        Run(WaitForServerReady(connection, message));
 }
 
 Routine QSNetworkManager::WaitForServerReady(Ref<Connection> connection, SpawnMessage message) {
@@ -83,7 +85,8 @@ Routine QSNetworkManager::ProcessConnectionQueue() {
 
 void QSNetworkManager::AdvanceQueue() {
     const auto tell = [this](const Waiting& waiting, int place) {
-        if (waiting.connection && waiting.connection->IsReady()) waiting.connection->Send(QueueUpdate{place, int(connectionQueue.size())});
+        if (waiting.connection && waiting.connection->IsReady())
+            waiting.connection->Send(QueueUpdate{place, int(connectionQueue.size())});
     };
     for (Waiting& waiting : connectionQueue) {
         if (waiting.connection) waiting.lastMessageTime = waiting.connection->LastMessageTime();
@@ -92,7 +95,8 @@ void QSNetworkManager::AdvanceQueue() {
     std::erase_if(connectionQueue, [this](const Waiting& waiting) { return !queued.contains(waiting.id); });
 
     if (!connectionQueue.empty() && !IsFull()) {
-        Log::Info("Players Connected ({0}) | Players Queued ({1})", connectedPlayers.Get(), connectionQueue.size());
+        Log::Info("Players Connected ({0}) | Players Queued ({1})", connectedPlayers.Get(),
+                  connectionQueue.size());
         tell(connectionQueue.front(), 0);
         queued.erase(connectionQueue.front().id);
         connectionQueue.erase(connectionQueue.begin());

@@ -7,7 +7,9 @@
 namespace qs {
 namespace {
 
-bool RunsAs(NetworkMode mode) { return QSNetworkManager::singleton && QSNetworkManager::singleton->Mode() == mode; }
+bool RunsAs(NetworkMode mode) {
+    return QSNetworkManager::singleton && QSNetworkManager::singleton->Mode() == mode;
+}
 
 template <class T>
 void DestroyAllIn(const SceneObject& root) {

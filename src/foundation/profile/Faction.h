@@ -5,7 +5,14 @@
 namespace qs {
 
 /// The first four are the faculties. A peer may send any byte.
-enum class Faction : std::uint8_t { creativeTech, filmArts, visualCommunication, animationArts, guest, general };
+enum class Faction : std::uint8_t {
+    creativeTech,
+    filmArts,
+    visualCommunication,
+    animationArts,
+    guest,
+    general
+};
 QS_ENUM(Faction, creativeTech, filmArts, visualCommunication, animationArts, guest, general)
 
 constexpr int facultyCount = 4;
@@ -21,7 +28,8 @@ struct ProfileDataExtensions {
 
     /// Magenta for a value that is no faction.
     static constexpr Colour GetColour(Faction faction) {
-        constexpr Colour colours[factionCount] = {colourCT, colourFA, colourVC, colourAA, colourGuest, colourGen};
+        constexpr Colour colours[factionCount] = {colourCT, colourFA,    colourVC,
+                                                  colourAA, colourGuest, colourGen};
         return int(faction) < factionCount ? colours[int(faction)] : Colour{1, 0, 1, 1};
     }
 };

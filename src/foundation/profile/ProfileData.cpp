@@ -29,9 +29,10 @@ void ProfileData::SetXP(std::int64_t value) {
 }
 
 std::string ProfileData::GetWardrobeLoadoutHash() const {
-    return Format("{},{},{},{},{},{},{},{},{:.0f},{:.0f},{:.0f}", skinColourIndex, hairColourIndex, shirtPantsIndex,
-                  hatPrefabIndex, hairPrefabIndex, beardPrefabIndex, stachePrefabIndex, accessoriesPrefabIndex,
-                  std::round(bodyShapeFull), std::round(bodyShapeCurved), std::round(bodyShapeSlim));
+    return Format("{},{},{},{},{},{},{},{},{:.0f},{:.0f},{:.0f}", skinColourIndex, hairColourIndex,
+                  shirtPantsIndex, hatPrefabIndex, hairPrefabIndex, beardPrefabIndex, stachePrefabIndex,
+                  accessoriesPrefabIndex, std::round(bodyShapeFull), std::round(bodyShapeCurved),
+                  std::round(bodyShapeSlim));
 }
 
 void ProfileData::CopyLookFrom(const ProfileData& other) {

@@ -21,7 +21,8 @@ void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& sign
 
     Log::Info("{} valid signature [{}]", data->nickname, signature);
     TargetSignatureRecorded(signature);
-    if (type != XPEventType::Quest) ServerAddXP(AccountManager::titleSettings()->GetXPEventTypeValue(type), faction);
+    if (type != XPEventType::Quest)
+        ServerAddXP(AccountManager::titleSettings()->GetXPEventTypeValue(type), faction);
 }
 
 void UserProfile::HandleCmdClientAddXPValue(int xp, Faction faction, const std::string& questID) {
@@ -55,7 +56,9 @@ void UserProfile::HandleRpcAddXP(int xp) {
     XPManager::Instance()->XPEarnedParticles(object());
 }
 
-void UserProfile::HandleTargetSignatureRecorded(const std::string& signature) { data->XPHistory->Add(signature); }
+void UserProfile::HandleTargetSignatureRecorded(const std::string& signature) {
+    data->XPHistory->Add(signature);
+}
 
 void UserProfile::HandleTargetBalloonsCounted(int total) { data->balloonsPopped = total; }
 

@@ -73,9 +73,12 @@ void UserProfile::HandleCmdUpdatePassportStickerProgression(Shared<PassportStick
 }
 
 void UserProfile::HandleCmdResetProfile(Shared<ProfileData> profile, const std::string& playerID) {
-    if (playerID != backendID() || !IsOfProvedAccount() || !IsWhole(profile) || !IsSmallEnoughToShare(profile)) return;
+    if (playerID != backendID() || !IsOfProvedAccount() || !IsWhole(profile) ||
+        !IsSmallEnoughToShare(profile))
+        return;
     data = profile;
-    AccountManager::Instance()->SaveLastPosition(playerID, profile, {*this, [this, profile] { TargetResetProfile(profile); }});
+    AccountManager::Instance()->SaveLastPosition(playerID, profile,
+                                                 {*this, [this, profile] { TargetResetProfile(profile); }});
 }
 
 }  // namespace qs

@@ -13,7 +13,8 @@ Routine AndroidResolutionScale::Measure() {
     constexpr double fpsMeasurePeriod = 0.5;
     co_await NextFrame();
     int frames = 0;
-    for (double periodEnd = Time::UnscaledNow() + fpsMeasurePeriod; framesToMonitor > 0; periodEnd += fpsMeasurePeriod) {
+    for (double periodEnd = Time::UnscaledNow() + fpsMeasurePeriod; framesToMonitor > 0;
+         periodEnd += fpsMeasurePeriod) {
         for (frames = 0; Time::UnscaledNow() <= periodEnd; ++frames) co_await NextFrame();
         --framesToMonitor;
     }

@@ -34,14 +34,17 @@ void AddressableManager::Unpack(std::function<std::string()> readBytes) {
             return {nullptr, error.what()};
         }
     };
-    ComputeInBackground<Outcome>(unpack, {*this, [this](Outcome outcome) { Finish(outcome.first, outcome.second); }});
+    ComputeInBackground<Outcome>(unpack,
+                                 {*this, [this](Outcome outcome) { Finish(outcome.first, outcome.second); }});
 }
 
 void AddressableManager::Finish(std::shared_ptr<const ModelPackage> package, const std::string& fault) {
     campus = std::move(package);
     failed = !campus;
     OnEnvironmentPackagaeDownloaded.Raise();
-    if (failed) return Log::Warning("The campus has no decorations, because {} was not loaded: {}", campusDecorations, fault);
+    if (failed)
+        return Log::Warning("The campus has no decorations, because {} was not loaded: {}", campusDecorations,
+                            fault);
     Log::Info("Enviroment package successfully retrieved");
 }
 

@@ -15,9 +15,9 @@ void ScreenTimeout::OnStart() { Screen::KeepAwake(); }
 
 void SetCameraMSAA::OnCreate() { cameraData = object().Get<Camera>(); }
 
-void SetCameraMSAA::SetLowMSAA() { cameraData->mostSamples = 2; }
+void SetCameraMSAA::SetLowMSAA() { cameraData->antiAliasing = AntiAliasing::Low; }
 
-void SetCameraMSAA::SetDisableMSAA() { cameraData->mostSamples = 0; }
+void SetCameraMSAA::SetDisableMSAA() { cameraData->antiAliasing = AntiAliasing::None; }
 
 void SetHeightFogMobile::SetMobile() {
     heightFogGlobal->fog.skyboxFill = 1;

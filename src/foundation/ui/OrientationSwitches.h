@@ -11,7 +11,8 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(UICanvasScalerOrientation::OnScreenOrientationChanged, &OrientationListener::OrientationChanged);
+        Listen(UICanvasScalerOrientation::OnScreenOrientationChanged,
+               &OrientationListener::OrientationChanged);
         OrientationChanged(UICanvasScalerOrientation::orientation());
     }
 };

@@ -12,7 +12,9 @@ public:
     Event<> OnValid;
     Event<> OnInvalid;
 
-    bool IsMobilePlatform() const { return std::ranges::count(validPlatforms, Application::CurrentPlatform()) > 0; }
+    bool IsMobilePlatform() const {
+        return std::ranges::count(validPlatforms, Application::CurrentPlatform()) > 0;
+    }
 
 private:
     void OnStart() override { (IsMobilePlatform() ? OnValid : OnInvalid).Raise(); }

@@ -40,7 +40,8 @@ void UIKeepOnScreen::OnLateFrame() {
     RectTransform& rect = RectTransform::Of(object());
     const Rect edges = rect.ScreenRect();
     const Vector2 screen = Screen::Size();
-    const Vector2 shift{Correction(edges.min.x, edges.max.x, screen.x), Correction(edges.min.y, edges.max.y, screen.y)};
+    const Vector2 shift{Correction(edges.min.x, edges.max.x, screen.x),
+                        Correction(edges.min.y, edges.max.y, screen.y)};
     if (shift != Vector2{}) rect.SetScreenPosition(rect.ScreenPosition() + shift);
 }
 

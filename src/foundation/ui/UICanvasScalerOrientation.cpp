@@ -23,7 +23,8 @@ Routine UICanvasScalerOrientation::CheckForChanges() {
 }
 
 void UICanvasScalerOrientation::Apply() {
-    canvasScaler->referenceResolution = IsPortrait(orientation()) ? portraitReferenceResolution : landscapeReferenceResolution;
+    canvasScaler->referenceResolution =
+        IsPortrait(orientation()) ? portraitReferenceResolution : landscapeReferenceResolution;
     OnScreenOrientationChanged.Raise(orientation());
 }
 

@@ -7,16 +7,19 @@ namespace qs {
 
 void UITween::OnStart() { camera = Camera::Main(); }
 
-RoutineHandle UITween::FadeInActiveCanvas(CanvasGroup* canvasGroup, float time, float delay, Callback<> tweenComplete) {
+RoutineHandle UITween::FadeInActiveCanvas(CanvasGroup* canvasGroup, float time, float delay,
+                                          Callback<> tweenComplete) {
     return Instance()->Run(Fade(canvasGroup, true, time, delay, std::move(tweenComplete)));
 }
 
-RoutineHandle UITween::FadeOutActiveCanvas(CanvasGroup* canvasGroup, float time, float delay, Callback<> tweenComplete) {
+RoutineHandle UITween::FadeOutActiveCanvas(CanvasGroup* canvasGroup, float time, float delay,
+                                           Callback<> tweenComplete) {
     return Instance()->Run(Fade(canvasGroup, false, time, delay, std::move(tweenComplete)));
 }
 
-void UITween::TranslateWorldToScreenPosition(Canvas* canvas, CanvasGroup* canvasGroup, RectTransform* transform, float time,
-                                             Vector3 worldPosition, Callback<> tweenComplete) {
+void UITween::TranslateWorldToScreenPosition(Canvas* canvas, CanvasGroup* canvasGroup,
+                                             RectTransform* transform, float time, Vector3 worldPosition,
+                                             Callback<> tweenComplete) {
     Instance()->Run(Float(canvas, canvasGroup, transform, time, worldPosition, std::move(tweenComplete)));
 }
 

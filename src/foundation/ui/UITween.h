@@ -13,12 +13,15 @@ class Camera;
 class UITween : public Singleton<UITween> {
 public:
     /// Both start from their own end, whatever the group's opacity is.
-    static RoutineHandle FadeInActiveCanvas(CanvasGroup* canvasGroup, float time, float delay = 0, Callback<> tweenComplete = {});
-    static RoutineHandle FadeOutActiveCanvas(CanvasGroup* canvasGroup, float time, float delay = 0, Callback<> tweenComplete = {});
+    static RoutineHandle FadeInActiveCanvas(CanvasGroup* canvasGroup, float time, float delay = 0,
+                                            Callback<> tweenComplete = {});
+    static RoutineHandle FadeOutActiveCanvas(CanvasGroup* canvasGroup, float time, float delay = 0,
+                                             Callback<> tweenComplete = {});
 
     /// Holds a pop-up, anchored at its canvas's centre, over a point of the world while it rises and fades.
-    static void TranslateWorldToScreenPosition(Canvas* canvas, CanvasGroup* canvasGroup, RectTransform* transform, float time,
-                                               Vector3 worldPosition, Callback<> tweenComplete = {});
+    static void TranslateWorldToScreenPosition(Canvas* canvas, CanvasGroup* canvasGroup,
+                                               RectTransform* transform, float time, Vector3 worldPosition,
+                                               Callback<> tweenComplete = {});
 
 private:
     void OnStart() override;

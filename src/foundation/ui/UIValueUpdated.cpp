@@ -11,8 +11,9 @@ void UIValueUpdated::SetValue(const std::string& valueText, float time, Vector3 
     bgImage->colour = positiveColour;
     text->text = valueText;
     const auto giveBack = [this] { POOL_UIValueUpdated::Instance->ReturnToObjectPool(*this); };
-    UITween::TranslateWorldToScreenPosition(object().FindInParents<Canvas>(), canvasGroup, &RectTransform::Of(object()),
-                                            time, worldPosition, {*this, giveBack});
+    UITween::TranslateWorldToScreenPosition(object().FindInParents<Canvas>(), canvasGroup,
+                                            &RectTransform::Of(object()), time, worldPosition,
+                                            {*this, giveBack});
 }
 
 }  // namespace qs

@@ -16,7 +16,8 @@ struct Achievement {
     int currentStep = 0;
     bool complete = false;
 };
-QS_RECORD(Achievement, uniqueID, achievementTitle, achievementDescription, steps, xpReward, currentStep, complete)
+QS_RECORD(Achievement, uniqueID, achievementTitle, achievementDescription, steps, xpReward, currentStep,
+          complete)
 
 struct AchievementObject {
     Achievement achievement;

@@ -13,6 +13,8 @@ inline std::string CollegeTimeText() {
 
 /// The one form in which every device writes a date: "2026-03-14".
 inline std::string ShortDate(DateTime time) { return time.ToText("%Y-%m-%d"); }
-inline std::optional<DateTime> ParseShortDate(std::string_view text) { return DateTime::Parse(text, "%Y-%m-%d"); }
+inline std::optional<DateTime> ParseShortDate(std::string_view text) {
+    return DateTime::Parse(text, "%Y-%m-%d");
+}
 
 }  // namespace qs

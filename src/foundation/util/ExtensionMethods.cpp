@@ -61,7 +61,8 @@ std::array<std::string, 2> FindHyperlink(const std::string& value) {
     return {ReplaceAll(value, word, ""), word};
 }
 
-bool FindHyperlink(const std::string& value, std::string& modifiedMessage, std::string& link, bool excludeURL) {
+bool FindHyperlink(const std::string& value, std::string& modifiedMessage, std::string& link,
+                   bool excludeURL) {
     const std::string word = FirstLink(value);
     const bool found = !word.empty();
     const bool hasScheme = word.starts_with("https://") || word.starts_with("http://");

@@ -19,7 +19,8 @@ std::array<std::string, 2> FindHyperlink(const std::string& value);
 
 /// When there is a link-like word: `link` is its address, with a scheme, and `modifiedMessage` the text with
 /// the word removed or between <i> and </i>. Otherwise both are empty.
-bool FindHyperlink(const std::string& value, std::string& modifiedMessage, std::string& link, bool excludeURL);
+bool FindHyperlink(const std::string& value, std::string& modifiedMessage, std::string& link,
+                   bool excludeURL);
 
 /// The length of the agent's present path.
 float realRemainingDistance(const PathFollower& agent);

@@ -8,7 +8,8 @@
 namespace qs {
 
 /// Keeps objects that come and go often, and makes another from its template whenever none is idle.
-/// A pool that adds nothing is declared beside its element: `class POOL_UINotice : public ObjectPool<UINotice> {};`.
+/// A pool that adds nothing is declared beside its element: `class POOL_UINotice : public
+/// ObjectPool<UINotice> {};`.
 template <class T>
 class ObjectPool : public Component {
 public:

@@ -12,7 +12,8 @@ public:
     /// The first active one, found once and again when it has been destroyed. Empty, with a warning, when
     /// the scene has none.
     static Ref<T> Instance() {
-        if (!Find()) Log::Warning("An instance of {} is needed in the scene, but there is none.", TypeName(typeid(T)));
+        if (!Find())
+            Log::Warning("An instance of {} is needed in the scene, but there is none.", TypeName(typeid(T)));
         return instance.Get();
     }
 

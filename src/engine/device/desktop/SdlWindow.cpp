@@ -117,6 +117,8 @@ void SdlWindow::SetCursorLocked(bool locked) {
     if (input_) input_->LockPointer(*window_, locked);
 }
 
+void SdlWindow::KeepAwake() { SDL_DisableScreenSaver(); }
+
 std::string SdlWindow::Clipboard() const {
     const Owned<void> text(SDL_GetClipboardText(), SDL_free);
     return text ? static_cast<const char*>(text.get()) : "";

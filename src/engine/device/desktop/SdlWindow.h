@@ -28,6 +28,7 @@ public:
     void SetCursor(const TexturePtr& picture, Vector2 hotSpot) override;
     void SetCursorVisible(bool visible) override;
     void SetCursorLocked(bool locked) override;
+    void KeepAwake() override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
 
