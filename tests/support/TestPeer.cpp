@@ -5,11 +5,11 @@
 
 namespace qs {
 
-TestPeer::TestPeer(std::string name, std::vector<std::string> arguments)
+TestPeer::TestPeer(std::string name, std::vector<std::string> arguments, double wallTime)
     : Peer({.name = name,
             .arguments = std::move(arguments),
             .seed = std::hash<std::string>()(name),
-            .simulatedWallTime = startTime}) {
+            .simulatedWallTime = wallTime}) {
     LogSink& sink = Get<LogSink>();
     sink.print = std::getenv("QUARRYSTONE_TEST_LOG") != nullptr;
     sink.observer = [log = log_](LogLevel level, const std::string& line) {

@@ -37,6 +37,8 @@ void RunInBackground(std::function<void()> work, Callback<> done) {
         {std::async(std::launch::async, std::move(work)), std::move(done)});
 }
 
+void FinishBackgroundWork() { Service<BackgroundJobs>().Receive(); }
+
 bool HasBackgroundWork() { return !Service<BackgroundJobs>().jobs.empty(); }
 
 }  // namespace qs

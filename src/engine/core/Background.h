@@ -25,4 +25,7 @@ void ComputeInBackground(std::function<T()> work, std::type_identity_t<Callback<
 /// True until every `done` has run; lets a test in simulated time wait for real work.
 bool HasBackgroundWork();
 
+/// Runs the `done` of whatever has finished, as each frame does.
+void FinishBackgroundWork();
+
 }  // namespace qs

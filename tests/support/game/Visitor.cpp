@@ -1,0 +1,72 @@
+#include "support/game/Visitor.h"
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "foundation/account/AccountManager.h"
+#include "player/avatar/Player.h"
+#include "support/TestUi.h"
+#include "support/game/OpenDay.h"
+
+namespace qs {
+
+Visitor::Visitor(OpenDay& day, const std::string& name, std::vector<std::string> arguments, double wallTime)
+    : TestPeer(name, std::move(arguments), wallTime), hands(*this, [&day] { day.Frame(); }), day_(day) {}
+
+std::string Visitor::PlayerId() {
+    return Do([] { return AccountManager::backendID.Get(); });
+}
+
+bool Visitor::IsInWorld() {
+    return Do([] { return Player::localPlayer && Player::localPlayer->object().LocalScale() == Vector3::one; });
+}
+
+Player& Visitor::player() {
+    return *Do([] { return Player::localPlayer.Get(); });
+}
+
+Vector3 Visitor::Position() { return player().object().Position(); }
+
+ProfileData& Visitor::Profile() {
+    return *Do([] { return AccountManager::profileData.Get(); });
+}
+
+Player* Visitor::SeenBy(TestPeer& other) {
+    const NetworkIdentity* copy = other.Do([&] { return Network::Find(player().Identity().Id()); });
+    return copy ? copy->object().Find<Player>() : nullptr;
+}
+
+std::string Visitor::VisibleText() { return qs::VisibleText(*this); }
+
+void Visitor::ClickOn(std::string_view label) {
+    qs::ClickOn(*this, label);
+    day_.Frame();
+}
+
+void Visitor::ClickAt(Vector3 place) {
+    const Vector3 seen = Do([&] { return Camera::Main()->WorldToScreen(place); });
+    const Vector2 pixel{seen.x, seen.y};
+    if (Do(Application::IsMobile)) return hands.Tap(pixel);
+    hands.MoveMouse(pixel);
+    day_.Frame(2);  // The target under the pointer is found in a physics step.
+    hands.Click(pixel);
+}
+
+void Visitor::Teleport(Vector3 place) {
+    Do([&] { player().TransportPlayer(place + Vector3::up * 0.05F); });
+    day_.Pass(1s);
+}
+
+bool Visitor::WalkTo(Vector3 place, Duration limit) {
+    Do([&] { player().SetDestination(place, true); });
+    return day_.Await([&] { return Distance(Position(), place) < 0.7F; }, limit);
+}
+
+void Visitor::Quit() {
+    Do([] { Application::Quit(); });
+    EXPECT_TRUE(day_.Await([this] { return Do(Application::HasFinished); }));
+    Crash();
+}
+
+void Visitor::Crash() { day_.Remove(*this); }
+
+}  // namespace qs
