@@ -22,7 +22,8 @@ public:
     static constexpr float frameSeconds = 0.02F;
     static constexpr double startTime = 1'773'482'400;  ///< 14 March 2026, 10:00 UTC.
 
-    explicit TestPeer(std::string name = "test", std::vector<std::string> arguments = {}, double wallTime = startTime);
+    explicit TestPeer(std::string name = "test", std::vector<std::string> arguments = {},
+                      double wallTime = startTime);
     ~TestPeer();
 
     void Frame(int count = 1);

@@ -31,7 +31,8 @@ void LocalWeb::Ping(std::string address, Callback<PingTime> done) {
 
 void LocalWeb::Receive() {
     std::vector<Action> ready;
-    while (!due_.empty() && due_.begin()->first <= Time::UnscaledNow()) ready.push_back(due_.extract(due_.begin()).mapped());
+    while (!due_.empty() && due_.begin()->first <= Time::UnscaledNow())
+        ready.push_back(due_.extract(due_.begin()).mapped());
     for (const Action& answer : ready) answer();
 }
 

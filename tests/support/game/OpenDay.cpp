@@ -69,15 +69,19 @@ void OpenDay::StopServer() {
 void OpenDay::CreateAccount(const std::string& name, const VisitOptions& options) {
     ProfileData profile;
     profile.nickname = name;
-    profile.transformPosRot = {plan::start.Offset({1.2F * float(visitors_.size() - 1), 0, 0}).position, plan::start.yaw};
-    profile.loginStreakData->lastLoginDateTime = ShortDate(DateTime::UtcNow());  // So that no streak is shown.
+    profile.transformPosRot = {plan::start.Offset({1.2F * float(visitors_.size() - 1), 0, 0}).position,
+                               plan::start.yaw};
+    profile.loginStreakData->lastLoginDateTime =
+        ShortDate(DateTime::UtcNow());  // So that no streak is shown.
     profile.loginStreakData->lastLoginStreakDateTime = ShortDate(DateTime::UtcNow());
     if (options.profile) options.profile(profile);
 
     constexpr std::array kinds{calls::DeviceKind::Custom, calls::DeviceKind::Android, calls::DeviceKind::IOS};
-    const calls::Login login = backend_->accounts.LoginWithDevice({kinds[int(Application::CurrentPlatform())], Storage::Get().DeviceId()});
+    const calls::Login login = backend_->accounts.LoginWithDevice(
+        {kinds[int(Application::CurrentPlatform())], Storage::Get().DeviceId()});
     backend_->accounts.SetDisplayName(login.playerId, name);
-    backend_->database.Run("INSERT INTO player_data VALUES (?, 'UserProfile', ?)", {login.playerId, ToJson(profile).ToText()});
+    backend_->database.Run("INSERT INTO player_data VALUES (?, 'UserProfile', ?)",
+                           {login.playerId, ToJson(profile).ToText()});
 }
 
 Visitor& OpenDay::Connect(const std::string& name, const VisitOptions& options) {

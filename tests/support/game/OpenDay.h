@@ -18,7 +18,8 @@ struct DayOptions {
     int queueLimit = 500;
     bool serverMessages = false;  ///< Else a returning visitor is shown none.
 
-    /// Changes the title settings before the server starts; and anything else, such as `day.internet().pages`.
+    /// Changes the title settings before the server starts; and anything else, such as
+    /// `day.internet().pages`.
     std::function<void(TitleSettings&)> title;
     std::function<void(OpenDay&)> prepare;
 };
@@ -31,7 +32,8 @@ struct VisitOptions {
     bool tips = false;
 
     /// A first start, with its onboarding. Else the account has a profile with the visitor's name, standing
-    /// at the welcome point, which `profile` may change. Neither counts for a device that has been here before.
+    /// at the welcome point, which `profile` may change. Neither counts for a device that has been here
+    /// before.
     bool newcomer = false;
     std::function<void(ProfileData&)> profile;
 };

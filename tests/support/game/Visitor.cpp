@@ -17,7 +17,8 @@ std::string Visitor::PlayerId() {
 }
 
 bool Visitor::IsInWorld() {
-    return Do([] { return Player::localPlayer && Player::localPlayer->object().LocalScale() == Vector3::one; });
+    return Do(
+        [] { return Player::localPlayer && Player::localPlayer->object().LocalScale() == Vector3::one; });
 }
 
 Player& Visitor::player() {

@@ -52,7 +52,8 @@ public:
     /// Walks there along a path, as after a click on the ground. False when it does not arrive.
     [[nodiscard]] bool WalkTo(Vector3 place, Duration limit = 90s);
 
-    /// As closing the window does. Afterwards this visitor is gone; joining under its name starts its device again.
+    /// As closing the window does. Afterwards this visitor is gone; joining under its name starts its device
+    /// again.
     void Quit();
 
     /// Gone at once, with no chance to store anything.
