@@ -67,6 +67,7 @@ private:
     void ProfileDataUpdated(const std::string& backendID, const Shared<ProfileData>& profile);
     Routine WatchSinking();
     void PutBesideHand();
+    bool IsOut() const { return object().LocalScale() != Vector3::zero; }
 };
 
 }  // namespace qs

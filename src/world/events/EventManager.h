@@ -7,7 +7,7 @@
 
 namespace qs {
 
-struct TitleSettings;
+struct EventDetails;
 
 /// Whether the live stream runs, and the seconds since it began.
 struct BoolTime {
@@ -50,7 +50,8 @@ public:
     QS_RPC(RpcEventLiveStreamStartedUpdated, const BoolTime& stream);
 
 private:
-    static Shared<TitleSettings> titleSettings();
+    /// Read afresh at every use.
+    static const EventDetails& Details();
 
     // EventManager.cpp
     void OnCreate() override;
@@ -69,7 +70,7 @@ private:
     void DownloadEventsPage();
     Routine GetText();
     Routine ProcessHTML(std::string downloadOutput);
-    bool CheckForChange(const Shared<LMWebEvent>& firstCard, const LMWebEventsData& page);
+    bool CheckForChange(const LMWebEvent& firstCard);
     void WebsiteEventDataUpdated() { OnWebsiteEventDataUpdated.Raise(); }
 
     RoutineHandle monitorEvent;

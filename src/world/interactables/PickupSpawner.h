@@ -38,7 +38,7 @@ public:
 private:
     void OnStart() override;
     Routine SpawnPickups();
-    void SpawnAtPoint(PickupPoint& point);
+    void SpawnAtPoint(const PickupPoint& point);
     Routine WatchDecay(Ref<NetworkIdentity> item, NetworkId id);
 
     std::map<const SceneObject*, const PickupPoint*> pickups;

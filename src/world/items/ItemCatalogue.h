@@ -27,6 +27,7 @@ public:
 
 private:
     void Read(const Json& json);
+    void CheckAction(const Json& place, int actionID) const;
 };
 
 }  // namespace qs

@@ -37,6 +37,7 @@ struct ItemData {
 class ItemContainer {
 public:
     ItemData item;
+    std::string model;  ///< Which of the campus's models it looks like.
 
     bool isEquipped() const;
 };

@@ -35,6 +35,7 @@ private:
         Callback<> completeAction;
     };
 
+    void OnEnable() override;
     void Enqueue(Reward reward);
     void ShowNext();
     void SetTakesInput(bool takesInput);

@@ -28,7 +28,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
     void OnFrame() override;
-    void PlaceDot(Image& dot, Vector3 target);
+    void PlaceDot(Image& dot, const SceneObject* target);
 };
 
 /// Hands the local player to the compass graph on its own object.

@@ -59,7 +59,7 @@ private:
     /// The title data's own list, so that every change to it is stored.
     static std::vector<Shared<StickyNoteData>>& stickyNotesData();
     void ServerTitleDataUpdated();
-    Routine ExpireNotes();
+    Routine KeepNotes();
     void DropExpired();
     void SpawnInitialStickyNote(const Shared<StickyNoteData>& data);
     void SpawnNewStickyNote(const Shared<StickyNoteData>& data);
