@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "foundation/util/Singleton.h"
 
 namespace qs {
 
-struct AudioEventReference;
 
 /// Sets the buses' volumes and plays the sound bank's events.
 class AudioManager : public Singleton<AudioManager> {

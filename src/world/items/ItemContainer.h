@@ -4,10 +4,10 @@
 
 #include "engine/core/Record.h"
 #include "engine/render/Texture.h"
+#include "world/items/ItemProgress.h"
 
 namespace qs {
 
-struct ItemProgress;
 
 namespace Corbel::Items {
 
