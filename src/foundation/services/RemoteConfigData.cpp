@@ -17,11 +17,15 @@ constexpr bool isDevelopmentBuild = true;
 #endif
 
 void Announce(const char* key, bool value) { RemoteConfigData::OnBoolUpdated.Raise(key, value); }
-void Announce(const char* key, const MaybeText& value) { RemoteConfigData::OnStringUpdated.Raise(key, value); }
+void Announce(const char* key, const MaybeText& value) {
+    RemoteConfigData::OnStringUpdated.Raise(key, value);
+}
 
 std::string SettingFor(const char* key) { return "remote_config." + ToLower(key); }
 void ReadSetting(const char* key, Synced<bool>& field) { field = Service<Settings>().Bool(SettingFor(key)); }
-void ReadSetting(const char* key, Synced<MaybeText>& field) { field = Service<Settings>().Text(SettingFor(key)); }
+void ReadSetting(const char* key, Synced<MaybeText>& field) {
+    field = Service<Settings>().Text(SettingFor(key));
+}
 
 }  // namespace
 

@@ -35,7 +35,9 @@ void RemoteConfigSetImageColour::ReceiveValue(const std::string& value) {
 
 void RemoteConfigSetSpawnPosition::ReceiveValue(const std::string& value) { coordinates = Split(value, ','); }
 
-void RemoteUpdateVideoURL::OnEnable() { Listen(Player::OnStreamTimeChanged, &RemoteUpdateVideoURL::SetStreamTime); }
+void RemoteUpdateVideoURL::OnEnable() {
+    Listen(Player::OnStreamTimeChanged, &RemoteUpdateVideoURL::SetStreamTime);
+}
 
 void RemoteUpdateVideoURL::OnStart() { videoPlayer->Play(); }
 

@@ -31,7 +31,8 @@ void AmbeinceZoneController::ChangeAudioParameter(float value) {
 
 void AmbeinceZoneController::NightFalls(bool isNight) {
     NightTimeSet(isNight);
-    if (Ambience && (Ambience->Parameter() == day || Ambience->Parameter() == night)) ChangeAudioParameter(day);
+    if (Ambience && (Ambience->Parameter() == day || Ambience->Parameter() == night))
+        ChangeAudioParameter(day);
 }
 
 void AmbienceZone::OnTriggerEnter(Collider& other) {
@@ -45,7 +46,8 @@ void AmbienceZone::OnTriggerExit(Collider& other) {
     auto* controller = AmbeinceZoneController::Find();
     if (!controller || !controller->Ambience) return;
     // A teleport from one zone straight into another may report the entry first.
-    if (controller->Ambience->Parameter() == mood) controller->ChangeAudioParameter(AmbeinceZoneController::day);
+    if (controller->Ambience->Parameter() == mood)
+        controller->ChangeAudioParameter(AmbeinceZoneController::day);
 }
 
 }  // namespace qs

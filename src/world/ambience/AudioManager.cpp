@@ -7,7 +7,8 @@ namespace qs {
 namespace {
 
 void SetSoundBuses(float volume) {
-    for (const char* bus : {"bus:/Ambience", "bus:/Player", "bus:/UI", "bus:/SFX"}) Service<Audio>().SetBusVolume(bus, volume);
+    for (const char* bus : {"bus:/Ambience", "bus:/Player", "bus:/UI", "bus:/SFX"})
+        Service<Audio>().SetBusVolume(bus, volume);
 }
 
 void SetMusicBus(float volume) { Service<Audio>().SetBusVolume("bus:/Music", volume); }

@@ -7,7 +7,6 @@
 
 namespace qs {
 
-
 /// Sets the buses' volumes and plays the sound bank's events.
 class AudioManager : public Singleton<AudioManager> {
 public:

@@ -13,7 +13,8 @@ void DayNightCycle::SetDayNightNormalizedTime(float normTime) {
 }
 
 void SkyManagerHelper::OnEnable() {
-    Listen(Player::OnTransported, [this](Vector3 destination) { SendCustomEvent(object(), "OnTransported", destination); });
+    Listen(Player::OnTransported,
+           [this](Vector3 destination) { SendCustomEvent(object(), "OnTransported", destination); });
 }
 
 }  // namespace qs

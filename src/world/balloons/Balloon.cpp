@@ -45,7 +45,8 @@ void BalloonCarrier::PopBalloon(Balloon& balloon) {
     if (balloonsCarried <= 0) return;
     --balloonsCarried;
     playerSpring = nullptr;
-    if (SceneObject* stringEnd = std::exchange(handAnchorToDestroy, nullptr)) balloon.ReturnToHand(*stringEnd);
+    if (SceneObject* stringEnd = std::exchange(handAnchorToDestroy, nullptr))
+        balloon.ReturnToHand(*stringEnd);
 }
 
 void BalloonCarrier::OnDestroy() {

@@ -9,7 +9,8 @@ namespace {
 
 /// How far (x, y) lies along the gradient of one corner of the lattice, measured from that corner.
 float Gradient(float cornerX, float cornerY, float x, float y) {
-    auto hash = std::uint32_t(std::int64_t(cornerX)) * 0x9E3779B1U ^ std::uint32_t(std::int64_t(cornerY)) * 0x85EBCA6BU;
+    auto hash = std::uint32_t(std::int64_t(cornerX)) * 0x9E3779B1U ^
+                std::uint32_t(std::int64_t(cornerY)) * 0x85EBCA6BU;
     hash = (hash ^ hash >> 15) * 0xC2B2AE35U;
     const float angle = float(hash >> 24) / 256 * 2 * pi;
     return std::cos(angle) * (x - cornerX) + std::sin(angle) * (y - cornerY);
@@ -24,7 +25,8 @@ float Perlin(float x, float y) {
     const auto alongRow = [&](float row) {
         return Lerp(Gradient(left, row, x, y), Gradient(left + 1, row, x, y), Smoother(x - left));
     };
-    return Clamp01(0.5F + Lerp(alongRow(bottom), alongRow(bottom + 1), Smoother(y - bottom)) / std::sqrt(2.0F));
+    return Clamp01(0.5F +
+                   Lerp(alongRow(bottom), alongRow(bottom + 1), Smoother(y - bottom)) / std::sqrt(2.0F));
 }
 
 }  // namespace
@@ -44,7 +46,9 @@ void BalloonPosition::OnCreate() {
     object().Get<MeshRenderer>().materials = {ropeMaterial};
 }
 
-void BalloonPosition::OnLateFrame() { ropeMaterial->SetVector("_BalloonPosition", balloonPosition->Position()); }
+void BalloonPosition::OnLateFrame() {
+    ropeMaterial->SetVector("_BalloonPosition", balloonPosition->Position());
+}
 
 void FloatBalloonUpwards::OnPhysicsStep() {
     object().SetRotation(Slerp(from->Rotation(), to->Rotation(), floatForce * Time::physicsStep));

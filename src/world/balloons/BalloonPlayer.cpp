@@ -39,7 +39,9 @@ void BalloonPlayer::OnCreate() {
     balloonRigidBody->object().SetLocalPosition(Vector3::one);
 }
 
-void BalloonPlayer::OnEnable() { Listen(UserProfile::OnProfileDataUpdated, &BalloonPlayer::ProfileDataUpdated); }
+void BalloonPlayer::OnEnable() {
+    Listen(UserProfile::OnProfileDataUpdated, &BalloonPlayer::ProfileDataUpdated);
+}
 
 void BalloonPlayer::OnLateFrame() {
     if (!player) return object().Destroy();
@@ -68,7 +70,8 @@ void BalloonPlayer::SetBalloonFaction(Faction faction) {
 }
 
 void BalloonPlayer::ProfileDataUpdated(const std::string& backendID, const Shared<ProfileData>& profile) {
-    if (player && !player->IsServer() && backendID == player->backendID.Get()) SetBalloonFaction(profile->faction);
+    if (player && !player->IsServer() && backendID == player->backendID.Get())
+        SetBalloonFaction(profile->faction);
 }
 
 Routine BalloonPlayer::WatchSinking() {

@@ -25,8 +25,10 @@ std::vector<int> Numbers(const std::string& text, char separator, std::size_t co
 DateTime InstantOf(const std::string& date, const std::string& time, bool withSeconds) {
     const std::vector<int> day = Numbers(date, '/', 3);
     const std::vector<int> clock = Numbers(time, ':', withSeconds ? 3 : 2);
-    const auto instant = DateTime::From(day[2], day[1], day[0], clock[0], clock[1], withSeconds ? clock[2] : 0);
-    if (!instant) throw std::runtime_error("the event's '" + date + " " + time + "' is no valid date and time");
+    const auto instant =
+        DateTime::From(day[2], day[1], day[0], clock[0], clock[1], withSeconds ? clock[2] : 0);
+    if (!instant)
+        throw std::runtime_error("the event's '" + date + " " + time + "' is no valid date and time");
     return instant->AddHours(-collegeHoursAheadOfUtc);
 }
 
@@ -125,7 +127,9 @@ void EventManager::ClientEventManagerStateCheck(bool started, const BoolTime& st
 
 void EventManager::HandleRpcEventStartedUpdated(bool started) { EventStartedUpdatedResult(started); }
 
-void EventManager::HandleRpcEventLiveStreamStartedUpdated(const BoolTime& stream) { EventLiveStreamStartedUpdatedResult(stream); }
+void EventManager::HandleRpcEventLiveStreamStartedUpdated(const BoolTime& stream) {
+    EventLiveStreamStartedUpdatedResult(stream);
+}
 
 void EventManager::EventStartedUpdatedResult(bool started) {
     if (!RequireClient()) return;

@@ -1,5 +1,3 @@
-#include "world/events/EventManager.h"
-
 #include <algorithm>
 
 #include "engine/core/Background.h"
@@ -7,6 +5,7 @@
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/BackendClient.h"
 #include "foundation/util/Dates.h"
+#include "world/events/EventManager.h"
 #include "world/events/EventsPage.h"
 
 namespace qs {
@@ -15,7 +14,8 @@ namespace {
 constexpr float retrySeconds = 5;
 
 bool ListTheSame(const LMWebEventsData& a, const LMWebEventsData& b) {
-    return std::ranges::equal(a.eventData, b.eventData, [](const auto& one, const auto& other) { return *one == *other; });
+    return std::ranges::equal(a.eventData, b.eventData,
+                              [](const auto& one, const auto& other) { return *one == *other; });
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ Routine EventManager::GetText() {
 
 Routine EventManager::ProcessHTML(std::string downloadOutput) {
     Pending<EventCards> reading;
-    ComputeInBackground<EventCards>([html = std::move(downloadOutput)] { return ReadEventsPage(html); }, reading.Receiver());
+    ComputeInBackground<EventCards>([html = std::move(downloadOutput)] { return ReadEventsPage(html); },
+                                    reading.Receiver());
     const EventCards cards = co_await reading;
     Log::Info("{0} nodes found", cards.size());
 

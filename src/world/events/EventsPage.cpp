@@ -20,7 +20,8 @@ std::optional<LMWebEvent> ReadCard(const HtmlNode& card) {
     const auto picture = card.SelectFirst(".//*[contains(@class, 't-background-cover')]");
     const auto link = card.SelectFirst(".//a[@href]");
     if (!title || !picture || !link) return {};
-    return LMWebEvent{TextPrefix(Trim(title->InnerText()), longestTitle), AddressIn(*picture, "data-guid"), AddressIn(*link, "href")};
+    return LMWebEvent{TextPrefix(Trim(title->InnerText()), longestTitle), AddressIn(*picture, "data-guid"),
+                      AddressIn(*link, "href")};
 }
 
 }  // namespace

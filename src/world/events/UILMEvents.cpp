@@ -38,7 +38,8 @@ void UILMEventDisplay::SetData(const Shared<LMWebEvent>& event) {
     download.Restart();
 
     const std::string address = FromEventsPage(event->imageURL);
-    if (!address.empty()) FetchImage(address, {download.Token(), [this](const TexturePtr& picture) { ShowPicture(picture); }});
+    if (!address.empty())
+        FetchImage(address, {download.Token(), [this](const TexturePtr& picture) { ShowPicture(picture); }});
 }
 
 void UILMEventDisplay::ShowPicture(const TexturePtr& picture) {
@@ -53,8 +54,9 @@ void UILMEventDisplay::OpenURL() { OpenLink(FromEventsPage(lMEventData->linkURL)
 
 void UILMEvents::OnCreate() {
     if (QSNetworkManager::dedicatedServer) return;
-    for (auto* otherPanel : {&UICharacterActions::OnCustomisationActivated, &UICharacterActions::OnEmoteActivated,
-                             &UICharacterActions::OnCameraActivated, &UICharacterActions::OnMapActivated}) {
+    for (auto* otherPanel :
+         {&UICharacterActions::OnCustomisationActivated, &UICharacterActions::OnEmoteActivated,
+          &UICharacterActions::OnCameraActivated, &UICharacterActions::OnMapActivated}) {
         otherPanel->Join(*this, &UILMEvents::CloseEventsUI);
     }
     UICharacterActions::OnEventsActivated.Join(*this, &UILMEvents::ToggleEventsUI);
@@ -96,7 +98,8 @@ void UILMEvents::UpdateBadge(const std::string& seen, const std::string& latest)
 }
 
 void UILMEvents::DisplayContent() {
-    for (UILMEventDisplay* card : std::exchange(currentEvents, {})) poolUILMEventDisplay->ReturnToObjectPool(*card);
+    for (UILMEventDisplay* card : std::exchange(currentEvents, {}))
+        poolUILMEventDisplay->ReturnToObjectPool(*card);
     for (const Shared<LMWebEvent>& event : eventData->eventData) {
         UILMEventDisplay& card = poolUILMEventDisplay->GetFromObjectPool();
         card.SetData(event);

@@ -47,7 +47,8 @@ void DoorCtrl::ReceiveTriggerExit() {
 
 void DoorCtrl::PlaySound() {
     // A server has none.
-    if (AudioManager* audio = AudioManager::Find()) audio->PlayOneShot3DAttached("event:/WorldInteraction/DoorOpen", object());
+    if (AudioManager* audio = AudioManager::Find())
+        audio->PlayOneShot3DAttached("event:/WorldInteraction/DoorOpen", object());
 }
 
 void DoorTrigger::OnStart() {

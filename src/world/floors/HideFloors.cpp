@@ -10,7 +10,8 @@
 namespace qs {
 
 bool FloorExtensions::ContainsRange(const Floors& floors, const Floors& range) {
-    return std::ranges::all_of(range, [&](Floor floor) { return std::ranges::find(floors, floor) != floors.end(); });
+    return std::ranges::all_of(range,
+                               [&](Floor floor) { return std::ranges::find(floors, floor) != floors.end(); });
 }
 
 void HideWalls::OnCreate() { meshRenderer = object().Get<MeshRenderer>(); }

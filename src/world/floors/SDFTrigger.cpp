@@ -53,7 +53,8 @@ Routine SDFTrigger::Visualise() {
     for (float x = area.min.x; x < area.max.x; x += step) {
         for (float y = area.min.y; y < area.max.y; y += step) {
             for (float z = area.min.z; z < area.max.z; z += step) {
-                if (std::abs(GetDistance({x, y, z}, object())) < threshold) AddScenery(*cloud, "Cube", cube, {x, y, z});
+                if (std::abs(GetDistance({x, y, z}, object())) < threshold)
+                    AddScenery(*cloud, "Cube", cube, {x, y, z});
             }
         }
         co_await NextFrame();

@@ -30,11 +30,14 @@ void SameFloorVisibility::Decide() {
     const Vector3 here = object().Position();
     const Vector3 player = LocalPlayerPosition();
     const bool inBuilding = Player::localPlayer->inBuilding;
-    const bool withinHeightDifferential = here.y <= groundFloorHeight || std::abs(here.y - player.y) <= sameFloorReach;
+    const bool withinHeightDifferential =
+        here.y <= groundFloorHeight || std::abs(here.y - player.y) <= sameFloorReach;
     const bool withinRadius = !useRadius || SqrDistance(here, player) < visibilityRadiusSqr;
     if (debugOutput) {
-        Log::Info("withinHeightDifferential [{0}] | withinRadius [{1}] | Player.localPlayer.inBuilding [{2}] | forceCheck [{3}] | hiding [{4}]",
-                  withinHeightDifferential, withinRadius, inBuilding, forceCheck, hiding);
+        Log::Info(
+            "withinHeightDifferential [{0}] | withinRadius [{1}] | Player.localPlayer.inBuilding [{2}] | "
+            "forceCheck [{3}] | hiding [{4}]",
+            withinHeightDifferential, withinRadius, inBuilding, forceCheck, hiding);
     }
     hiding = !(withinRadius && (!inBuilding || withinHeightDifferential));
     forceCheck = false;

@@ -39,7 +39,8 @@ void DungeonSpawn::OnPhysicsStep() {
 
 void DungeonSpawn::CheckUnlock(const Shared<WardrobeUnlocks>& unlocks) {
     Log::Info("Checking Unlocks for DungeonSpawn");
-    unlocked = std::ranges::any_of(unlocks->itemIDs, [&](const std::string& id) { return id == wardrobeItem->itemID; });
+    unlocked = std::ranges::any_of(unlocks->itemIDs,
+                                   [&](const std::string& id) { return id == wardrobeItem->itemID; });
     found = false;
 }
 

@@ -15,7 +15,8 @@ void Interactable_OpenDayCoffee::Interact() {
     claimed = true;
 
     const DateTime now = DateTime::LocalNow();
-    AwardSticker(StickerType::FreeCoffee, LocalFaction(), "Free Coffee Found!", ShortDate(now) + now.ToText(" %H:%M"));
+    AwardSticker(StickerType::FreeCoffee, LocalFaction(), "Free Coffee Found!",
+                 ShortDate(now) + now.ToText(" %H:%M"));
     Found();
     NetworkedInteractable::Interact();
     Player::localPlayer->ClaimCoffee(Identity());

@@ -6,7 +6,9 @@
 
 namespace qs {
 
-void Interactable_PotPlant::OnCreate() { plantVariety.OnReceived.Join(*this, &Interactable_PotPlant::ShowVariety); }
+void Interactable_PotPlant::OnCreate() {
+    plantVariety.OnReceived.Join(*this, &Interactable_PotPlant::ShowVariety);
+}
 
 void Interactable_PotPlant::OnStartServer() {
     plantVariety = Random::Int(0, int(varieties.size()));

@@ -39,7 +39,8 @@ void PickupSpawner::RespawnPickup(const SceneObject* pickup) {
 
     for (const PickupConfig& config : pickupConfigs) {
         for (const PickupPoint* point : config.pickupPoints) {
-            const bool isFilled = std::ranges::any_of(pickups, [&](const auto& live) { return live.second == point; });
+            const bool isFilled =
+                std::ranges::any_of(pickups, [&](const auto& live) { return live.second == point; });
             if (!isFilled) SpawnAtPoint(*point);
         }
     }

@@ -6,9 +6,11 @@
 
 namespace qs {
 
-PassportStickerContainer* AwardSticker(StickerType type, Faction faction, const std::string& description, std::string date) {
+PassportStickerContainer* AwardSticker(StickerType type, Faction faction, const std::string& description,
+                                       std::string date) {
     if (date.empty()) date = ShortDate(DateTime::LocalNow());
-    return UIJournal::Instance()->AddPassportSticker(Shared<PassportStickerData>::New(type, description, faction, date), false);
+    return UIJournal::Instance()->AddPassportSticker(
+        Shared<PassportStickerData>::New(type, description, faction, date), false);
 }
 
 }  // namespace qs

@@ -11,6 +11,7 @@ class PassportStickerContainer;
 
 /// Puts a new sticker, dated today unless a date is given, into the passport. Gives the block that took it,
 /// or null when there was no room.
-PassportStickerContainer* AwardSticker(StickerType type, Faction faction, const std::string& description, std::string date = {});
+PassportStickerContainer* AwardSticker(StickerType type, Faction faction, const std::string& description,
+                                       std::string date = {});
 
 }  // namespace qs

@@ -11,7 +11,9 @@
 
 namespace qs {
 
-void CouponManager::OnEnable() { Listen(AccountManager::OnDeeplinkReceived, &CouponManager::DeepLinkReceived); }
+void CouponManager::OnEnable() {
+    Listen(AccountManager::OnDeeplinkReceived, &CouponManager::DeepLinkReceived);
+}
 
 void CouponManager::DeepLinkReceived(const std::string& action, const std::string& id) {
     if (action != "redeem") return;
@@ -23,9 +25,11 @@ void CouponManager::DeepLinkReceived(const std::string& action, const std::strin
         ItemContainer& coupon = *inventory.GetEquippedItemByID(id);
         inventory.UnequipItem(coupon);
         // Or it would stay in the hand, with no journal entry left to put it away by.
-        Player::localPlayer->TriggerAction(coupon.item.actionID, false, true, Player::TriggerActionType::Disable);
+        Player::localPlayer->TriggerAction(coupon.item.actionID, false, true,
+                                           Player::TriggerActionType::Disable);
         if (id != "Coffee") continue;
-        AwardSticker(StickerType::FreeCoffee, Faction(Random::Int(0, facultyCount)), "Go to AV Auditorium to claim your free popcorn");
+        AwardSticker(StickerType::FreeCoffee, Faction(Random::Int(0, facultyCount)),
+                     "Go to AV Auditorium to claim your free popcorn");
         Log::Info("Redeemed Free Coffee Coupon");
     }
 }

@@ -92,7 +92,9 @@ ItemContainer* InventoryManager::GetEquippedItemByID(const std::string& equipped
     return LastWithID(equippedItems, equippedItemID);
 }
 
-ItemContainer* InventoryManager::GetItemByID(const std::string& itemID) const { return LastWithID(allItems, itemID); }
+ItemContainer* InventoryManager::GetItemByID(const std::string& itemID) const {
+    return LastWithID(allItems, itemID);
+}
 
 std::vector<std::string> InventoryManager::GetEquippedItemsID() const {
     std::vector<std::string> ids;
@@ -112,7 +114,8 @@ void InventoryManager::SaveItemProgression() {
     const auto progression = Shared<ItemProgression>::New();
     for (const ItemContainer* container : allItems) {
         if (!container->item.isGained) continue;
-        progression->itemProgression.push_back(Shared<ItemProgress>::New(container->item.ID, true, ItemEquipped(*container)));
+        progression->itemProgression.push_back(
+            Shared<ItemProgress>::New(container->item.ID, true, ItemEquipped(*container)));
     }
     Player::localUserProfile->UpdateItemProgression(progression);
 }
@@ -135,14 +138,16 @@ void InventoryManager::ItemProgressionLoaded(const Shared<ItemProgression>& prog
 
     // Equipping saves, so it must wait until every item is loaded. The skateboard goes first, because
     // stepping on it unequips whatever is held, while it survives the others.
-    Player& player = *Player::localPlayer;
-    if (std::erase(toEquip, player.skateboardItem) > 0) toEquip.insert(toEquip.begin(), player.skateboardItem);
+    Player& player = *Player::localPlayer.Get();
+    if (std::erase(toEquip, player.skateboardItem) > 0)
+        toEquip.insert(toEquip.begin(), player.skateboardItem);
     for (ItemContainer* container : toEquip) player.TriggerAction(*container);
 }
 
 void InventoryManager::PutEverythingAway() {
     for (const ItemContainer* container : std::exchange(equippedItems, {})) {
-        Player::localPlayer->TriggerAction(container->item.actionID, false, true, Player::TriggerActionType::Disable);
+        Player::localPlayer->TriggerAction(container->item.actionID, false, true,
+                                           Player::TriggerActionType::Disable);
     }
 }
 

@@ -27,7 +27,8 @@ ItemContainer& ItemCatalogue::Get(std::string_view id) {
 void ItemCatalogue::Read(const Json& json) {
     RequireKnownKeys(json, {"items"});
     for (const Json& entry : json["items"].Items()) {
-        RequireKnownKeys(entry, {"id", "name", "description", "type", "interaction", "model", "actionID", "link"});
+        RequireKnownKeys(entry,
+                         {"id", "name", "description", "type", "interaction", "model", "actionID", "link"});
         ItemContainer container;
         ItemData& item = container.item;
         item.ID = entry["id"].AsText();

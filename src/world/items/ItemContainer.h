@@ -8,7 +8,6 @@
 
 namespace qs {
 
-
 namespace Corbel::Items {
 
 /// Only a Single item is announced by the reward pop-up and earns XP. None of the kinds keeps a count.

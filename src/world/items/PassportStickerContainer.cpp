@@ -13,14 +13,17 @@ void PassportStickerContainer::OnCreate() {
     ClearAllImages();
 }
 
-void PassportStickerContainer::Add2x2(const Sprite& stickerImage, const std::string& dateGained, const std::string& description, bool fromProfileData) {
+void PassportStickerContainer::Add2x2(const Sprite& stickerImage, const std::string& dateGained,
+                                      const std::string& description, bool fromProfileData) {
     if (!_2x2Available) return;
     _hasSpace = _2x2Available = _2x1Available = _1x1Available = false;
     _2x2AvailableSlotCount = _2x1AvailableSlotCount = _1x1AvailableSlotCount = 0;
-    Stick({stickerImage, Colour::white, dateGained, description, fromProfileData}, *_2x2Image, _2x2NotificationDot);
+    Stick({stickerImage, Colour::white, dateGained, description, fromProfileData}, *_2x2Image,
+          _2x2NotificationDot);
 }
 
-void PassportStickerContainer::Add2x1(const Sprite& stickerImage, const std::string& dateGained, const std::string& description, bool fromProfileData) {
+void PassportStickerContainer::Add2x1(const Sprite& stickerImage, const std::string& dateGained,
+                                      const std::string& description, bool fromProfileData) {
     if (!_2x1Available) return;
     const Sticker sticker{stickerImage, Colour::white, dateGained, description, fromProfileData};
     if (_2x1AvailableSlotCount == 2) {
@@ -42,9 +45,11 @@ void PassportStickerContainer::Add2x1(const Sprite& stickerImage, const std::str
     _2x2AvailableSlotCount = 0;
 }
 
-void PassportStickerContainer::Add1x1(const Sprite& stickerImage, const std::string& dateGained, const std::string& description, bool fromProfileData, Faction faction) {
+void PassportStickerContainer::Add1x1(const Sprite& stickerImage, const std::string& dateGained,
+                                      const std::string& description, bool fromProfileData, Faction faction) {
     if (!_1x1Available) return;
-    const Colour tint = faction == Faction::general ? Colour::white : ProfileDataExtensions::GetColour(faction);
+    const Colour tint =
+        faction == Faction::general ? Colour::white : ProfileDataExtensions::GetColour(faction);
     const Sticker sticker{stickerImage, tint, dateGained, description, fromProfileData};
     switch (_1x1AvailableSlotCount) {
         case 4:
@@ -78,7 +83,8 @@ void PassportStickerContainer::Stick(const Sticker& sticker, Image& slot, Notifi
     slot.colour = sticker.colour;
     slot.keepAspect = true;
     SceneObject& slotObject = slot.object();
-    slotObject.SetLocalRotation(slotObject.LocalRotation() * Quaternion::Euler({0, 0, float(Random::Int(-20, 20))}));
+    slotObject.SetLocalRotation(slotObject.LocalRotation() *
+                                Quaternion::Euler({0, 0, float(Random::Int(-20, 20))}));
     slotObject.SetActive(true);
 
     if (!sticker.fromProfileData) {
@@ -99,8 +105,9 @@ void PassportStickerContainer::ClearAllImages() {
         slot->object().Get<Button>().onClick.Leave(*this);
         slot->object().SetActive(false);  // The slots overlap, and an empty one must not catch the pointer.
     }
-    for (NotificationDot* dot : {&_2x2NotificationDot, &_2x1NotificationDotA, &_2x1NotificationDotB, &_1x1NotificationDotA,
-                                 &_1x1NotificationDotB, &_1x1NotificationDotC, &_1x1NotificationDotD}) {
+    for (NotificationDot* dot :
+         {&_2x2NotificationDot, &_2x1NotificationDotA, &_2x1NotificationDotB, &_1x1NotificationDotA,
+          &_1x1NotificationDotB, &_1x1NotificationDotC, &_1x1NotificationDotD}) {
         dot->ShowNotificationDot(false);
     }
     _hasSpace = _2x2Available = _2x1Available = _1x1Available = true;
@@ -112,7 +119,8 @@ void PassportStickerContainer::ClearAllImages() {
 
 void PassportStickerContainer::ShowStickerPopup(int referenceIndex) {
     const StickerInfo& info = stickerInfos.at(referenceIndex);
-    PassportStickerInfoPopup::passportStickerInfoPopup->ShowPopup(info.dateGained, info.stickerDescription, info.linkedImage->rect().ScreenPosition());
+    PassportStickerInfoPopup::passportStickerInfoPopup->ShowPopup(info.dateGained, info.stickerDescription,
+                                                                  info.linkedImage->rect().ScreenPosition());
 }
 
 void PassportStickerContainer::ShowLatestStickerPopup() {
@@ -122,6 +130,8 @@ void PassportStickerContainer::ShowLatestStickerPopup() {
 
 void PassportStickerContainer::ButtonOnExit() { HidePopupFromContainer(); }
 
-void PassportStickerContainer::HidePopupFromContainer() { PassportStickerInfoPopup::passportStickerInfoPopup->HidePopUp(); }
+void PassportStickerContainer::HidePopupFromContainer() {
+    PassportStickerInfoPopup::passportStickerInfoPopup->HidePopUp();
+}
 
 }  // namespace qs

@@ -26,7 +26,8 @@ void SetItemActionID::SetActionID(int id, Effect type, bool disablePrevious) {
 
 void SetItemActionID::SetActiveIDs(const std::vector<int>& indexes) {
     for (const int index : indexes) {
-        if (index >= 0 && index < int(itemIDs.size())) SetActionID(itemIDs[index].actionID, Effect::Enable, false);
+        if (index >= 0 && index < int(itemIDs.size()))
+            SetActionID(itemIDs[index].actionID, Effect::Enable, false);
     }
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 bool AreClose(Colour a, Colour b, int threshold) {
     const auto squaredSteps = [](float difference) { return int(difference * 255) * int(difference * 255); };
-    return squaredSteps(a.r - b.r) + squaredSteps(a.g - b.g) + squaredSteps(a.b - b.b) <= threshold * threshold;
+    return squaredSteps(a.r - b.r) + squaredSteps(a.g - b.g) + squaredSteps(a.b - b.b) <=
+           threshold * threshold;
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ void UIMapLocatorButton::SetLocation() {
 void UIMapLocator::OnEnable() {
     Listen(AccountManager::OnTitleSettingsUpdated, &UIMapLocator::TitleSettingsUpdated);
     Listen(UICharacterActions::OnMapActivated, &UIMapLocator::ToggleMapUI);
-    for (auto* otherPanel : {&UICharacterActions::OnCustomisationActivated, &UICharacterActions::OnEmoteActivated,
-                             &UICharacterActions::OnCameraActivated, &UICharacterActions::OnEventsActivated}) {
+    for (auto* otherPanel :
+         {&UICharacterActions::OnCustomisationActivated, &UICharacterActions::OnEmoteActivated,
+          &UICharacterActions::OnCameraActivated, &UICharacterActions::OnEventsActivated}) {
         Listen(*otherPanel, &UIMapLocator::CloseMapUI);
     }
 }
@@ -44,7 +45,8 @@ void UIMapLocator::CloseMapUI() { mapUICanvas->SetEnabled(false); }
 
 void UIMapLocator::TitleSettingsUpdated() {
     mapDetails = AccountManager::titleSettings()->mapDetails;
-    for (UIMapLocatorButton* button : std::exchange(currentButtons, {})) poolUIMapLocatorButtons->ReturnToObjectPool(*button);
+    for (UIMapLocatorButton* button : std::exchange(currentButtons, {}))
+        poolUIMapLocatorButtons->ReturnToObjectPool(*button);
 
     for (const MapLocation& destination : mapDetails.mapLocations) {
         UIMapLocatorButton& button = poolUIMapLocatorButtons->GetFromObjectPool();

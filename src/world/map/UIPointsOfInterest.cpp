@@ -18,7 +18,8 @@ void UIPointsOfInterest::OnStart() {
 
 void UIPointsOfInterest::OnFrame() {
     if (!Player::camera) return;
-    for (std::size_t index = 0; index < pointDots.size(); ++index) PlaceDot(*pointDots[index], pointsOfInterest[index]);
+    for (std::size_t index = 0; index < pointDots.size(); ++index)
+        PlaceDot(*pointDots[index], pointsOfInterest[index]);
     for (std::size_t index = 0; index < stickDots.size(); ++index) {
         PlaceDot(*stickDots[index], sticks[index] ? &sticks[index]->object() : nullptr);
     }
@@ -27,7 +28,8 @@ void UIPointsOfInterest::OnFrame() {
 void UIPointsOfInterest::PlaceDot(Image& dot, const SceneObject* target) {
     const Vector3 seen = target ? Player::camera->WorldToViewport(target->Position()) : Vector3{};
     dot.SetEnabled(seen.z > 0);
-    if (seen.z > 0) dot.rect().anchoredPosition = {seen.x * RectTransform::Of(object()).Parent()->Size().x, 0};
+    if (seen.z > 0)
+        dot.rect().anchoredPosition = {seen.x * RectTransform::Of(object()).Parent()->Size().x, 0};
 }
 
 void UIPointsOfInterest::AddStick(Player& player) {

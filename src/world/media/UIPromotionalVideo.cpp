@@ -21,7 +21,8 @@ bool IsZero(Vector2 input) { return input.SqrLength() < 1e-10F; }
 
 bool IsIdleFrame() {
     const VirtualMouseInput* virtualMouse = VirtualMouseInput::Instance.Get();
-    return !Input::AnyThisFrame() && IsZero(Player::moveVector) && IsZero(Player::lookVector) && virtualMouse && IsZero(virtualMouse->mouseDelta);
+    return !Input::AnyThisFrame() && IsZero(Player::moveVector) && IsZero(Player::lookVector) &&
+           virtualMouse && IsZero(virtualMouse->mouseDelta);
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void UIPromotionalVideo::SetVideoVisible(bool visible) {
     if (visible) {
         videoPlayer->Seek(0);
         videoPlayer->Play();
-        fade = UITween::FadeInActiveCanvas(canvasGroup, fadeSeconds, 0, {*this, [takeCursor] { takeCursor(true); }});
+        fade = UITween::FadeInActiveCanvas(canvasGroup, fadeSeconds, 0,
+                                           {*this, [takeCursor] { takeCursor(true); }});
     } else {
         takeCursor(false);
         fade = UITween::FadeOutActiveCanvas(canvasGroup, fadeSeconds, 0, {*videoPlayer, &VideoPlayer::Stop});

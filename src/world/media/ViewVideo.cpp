@@ -88,7 +88,8 @@ Routine ViewVideo::UpdateCamera() {
         const PosRot& pose = posRots.at(currentModeIndex);
         const float share = 5 * Time::Delta();
         cameraTransform->SetLocalPosition(Lerp(cameraTransform->LocalPosition(), pose.position, share));
-        cameraTransform->SetLocalRotation(Lerp(cameraTransform->LocalRotation(), Quaternion::Euler(pose.rotation), share));
+        cameraTransform->SetLocalRotation(
+            Lerp(cameraTransform->LocalRotation(), Quaternion::Euler(pose.rotation), share));
         videoAudioSource->spatialBlend = Lerp(videoAudioSource->spatialBlend, 0, share);
     }
     for (; videoAudioSource->spatialBlend < 0.999F; co_await NextFrame()) {

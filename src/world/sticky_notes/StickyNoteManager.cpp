@@ -84,7 +84,9 @@ void StickyNoteManager::DropExpired() {
     });
 }
 
-void StickyNoteManager::RequestStickyNotePlacement(Pose pose, const StickyNoteQuotes& quotes, const std::string& playerName, const std::string& ownerID) {
+void StickyNoteManager::RequestStickyNotePlacement(Pose pose, const StickyNoteQuotes& quotes,
+                                                   const std::string& playerName,
+                                                   const std::string& ownerID) {
     if (!RequireServer()) return;
     Log::Info("Acknowledged notes spawn received");
     const auto first = std::size_t(quotes.quoteChoice01);
@@ -108,7 +110,8 @@ void StickyNoteManager::SpawnNewStickyNote(const Shared<StickyNoteData>& data) {
 }
 
 void StickyNoteManager::SpawnInitialStickyNote(const Shared<StickyNoteData>& data) {
-    SceneObject& spawned = Network::Create(noteTemplate, Pose{data->posRot.position, data->posRot.rotation.Normalized()});
+    SceneObject& spawned =
+        Network::Create(noteTemplate, Pose{data->posRot.position, data->posRot.rotation.Normalized()});
     auto& note = spawned.Get<StickyNote>();
     note.stickyNoteData = data;
     Service<NetworkServer>().Spawn(spawned);
@@ -139,7 +142,8 @@ void StickyNoteManager::ItemInteracted(ItemContainer& item) {
 
 void StickyNoteManager::StickyNoteDataReceived(const Shared<StickyNoteData>& data) {
     if (!RequireClient() || !data) return;
-    Log::Info("Received data {0} | {1} | {2}", data->message.c_str(), data->owner.c_str(), data->posRot.position.ToText());
+    Log::Info("Received data {0} | {1} | {2}", data->message.c_str(), data->owner.c_str(),
+              data->posRot.position.ToText());
     OnSeeStickyNoteMessage.Raise(data);
 }
 

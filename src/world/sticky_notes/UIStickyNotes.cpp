@@ -18,7 +18,8 @@ void UIStickyNotes::InitDropdowns() {
     Log::Info("STICKYNOTE - Init dropdowns");
     for (int list = 0; list < 2; ++list) {
         Dropdown& dropdown = *quoteDropdowns[list];
-        for (const std::string& phrase : StickyNoteManager::Instance->GetQuotes(list)) dropdown.options.push_back(phrase);
+        for (const std::string& phrase : StickyNoteManager::Instance->GetQuotes(list))
+            dropdown.options.push_back(phrase);
     }
     SetFirstQuote(quoteDropdowns[0]->Value());
     SetSecondQuote(quoteDropdowns[1]->Value());
@@ -34,7 +35,9 @@ void UIStickyNotes::SetSecondQuote(int index) {
     ShowPreview();
 }
 
-void UIStickyNotes::ShowPreview() { setMessageText->text = firstQuote.choiceText + " " + secondQuote.choiceText; }
+void UIStickyNotes::ShowPreview() {
+    setMessageText->text = firstQuote.choiceText + " " + secondQuote.choiceText;
+}
 
 void UIStickyNotes::SendMessage() {
     StickyNoteManager::Instance->SendStickynoteMessage({firstQuote.choiceNumber, secondQuote.choiceNumber});
@@ -55,7 +58,8 @@ void UIStickyNotes::ToggleSeeStickyNoteWindow(bool on) {
 
     const Vector3 far = Vector3::one * endScale;
     if (on) window->object().SetLocalScale(far);
-    Run(TweenScale(window->object(), on ? Vector3::one : far, {groupTweenSpeed, on ? Ease::OutBack : Ease::Linear}));
+    Run(TweenScale(window->object(), on ? Vector3::one : far,
+                   {groupTweenSpeed, on ? Ease::OutBack : Ease::Linear}));
 }
 
 }  // namespace qs
