@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/net/NetworkComponent.h"
+#include "engine/net/RemoteCall.h"
+#include "engine/net/Synced.h"
+
+namespace qs {
+
+class SpriteRenderer;
+class TrailRenderer;
+
+/// A marker that follows its owner's pointer, in a random colour that is the same on every peer.
+class RandomPosition : public NetworkComponent {
+public:
+    Ref<SpriteRenderer> icon;
+    Ref<TrailRenderer> trail;
+    Synced<Vector3> colorVector{*this};  ///< Red, green and blue.
+    Colour playerColour;
+
+    void SetColor(Vector3 colour);
+    static bool OnScreen(Vector2 position);
+
+    QS_COMMAND(CmdSetColor, Vector3 colour);
+    QS_RPC(RpcSetColor, Vector3 colour);
+
+private:
+    void OnStart() override;
+    Routine FollowPointer();
+};
+
+}  // namespace qs

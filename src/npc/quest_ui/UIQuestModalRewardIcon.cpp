@@ -1,0 +1,65 @@
+#include "npc/quest_ui/UIQuestModalRewardIcon.h"
+
+#include "engine/ui/Text.h"
+#include "foundation/profile/UserProfile.h"
+#include "player/avatar/Player.h"
+#include "player/wardrobe/Wardrobe.h"
+#include "screens/journal/UIJournal.h"
+#include "world/items/ItemContainer.h"
+
+namespace qs {
+
+namespace {
+
+void Wear(WardrobeItem& piece) {
+    ProfileData& profile = *Player::localUserProfile->data.Get();
+    const int index = Wardrobe::localPlayerWardrobe->GetItemIndex(piece);
+    switch (piece.itemType) {
+    case WardrobeItemType::Hair: profile.hairPrefabIndex = index; break;
+    case WardrobeItemType::Hat: profile.hatPrefabIndex = index; break;
+    case WardrobeItemType::FacialAccessory: profile.accessoriesPrefabIndex = index; break;
+    case WardrobeItemType::FacialHair: profile.beardPrefabIndex = index; break;
+    default: break;
+    }
+    UIJournal::Instance()->EquipWardobeItemFromQuest(piece);
+    Player::localUserProfile->UpdateProfileCustomisation();
+}
+
+}  // namespace
+
+void UIQuestModalRewardIcon::SetIconColour(const Sprite& sprite, Colour colour) {
+    text->object().SetActive(false);
+    equipButton->SetActive(false);
+    wardrobeItem = nullptr;
+    itemContainer = nullptr;
+
+    icon->sprite = sprite;
+    icon->colour = sprite.texture ? Colour::white : theme::TextOn(colour);
+    bgColourImage->colour = colour;
+}
+
+void UIQuestModalRewardIcon::SetXPColour(int xp, const Sprite& sprite, Colour colour) {
+    SetIconColour(sprite, colour);
+    text->text = std::to_string(xp);
+    text->object().SetActive(true);
+}
+
+void UIQuestModalRewardIcon::SetWardrobeReward(WardrobeItem& item) {
+    equipButton->SetActive(true);
+    wardrobeItem = &item;
+    itemContainer = nullptr;
+}
+
+void UIQuestModalRewardIcon::SetItemReward(ItemContainer& item) {
+    equipButton->SetActive(item.item.itemInteraction == ItemInteraction::Equip);
+    itemContainer = &item;
+    wardrobeItem = nullptr;
+}
+
+void UIQuestModalRewardIcon::EquipItem() {
+    if (wardrobeItem) Wear(*wardrobeItem);
+    if (itemContainer) Player::localPlayer->TriggerAction(*itemContainer);
+    equipButton->SetActive(false);
+}
+
+}  // namespace qs
