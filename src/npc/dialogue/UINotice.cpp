@@ -1,5 +1,6 @@
 #include "npc/dialogue/UINotice.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
