@@ -3,6 +3,7 @@
 #include "campus/figure/Dressers.h"
 #include "campus/foundation/Foundation.h"
 #include "campus/grounds/Grounds.h"
+#include "campus/npc/NpcScene.h"
 #include "campus/player/PlayerTemplate.h"
 #include "campus/screens/Screens.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -16,6 +17,7 @@ void BuildSharedWorld() {
     BuildGrounds();
     BuildMainWardrobe();
     RegisterPlayerTemplate();
+    BuildNpcWorld();
 }
 
 /// Later layers of the heads-up display lie over earlier ones.
@@ -24,6 +26,7 @@ void BuildClientSide() {
     BuildPlayerView();
     BuildPlayerHud();
     BuildScreens();
+    BuildNpcScreens();
     BuildFoundationScreens();
 }
 

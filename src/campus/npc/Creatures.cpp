@@ -38,7 +38,12 @@ void AddFeet(MeshBuilder& mesh, float legLength) {
 }
 
 MeshPtr Wing(Colour colour, float length) {
-    return MeshBuilder().Smooth().Paint(colour).At({0, -0.06F, -0.07F}, {14, 0, 0}, {0.25F, 0.62F, 1}).Sphere(length, 8).Build();
+    return MeshBuilder()
+        .Smooth()
+        .Paint(colour)
+        .At({0, -0.06F, -0.07F}, {14, 0, 0}, {0.25F, 0.62F, 1})
+        .Sphere(length, 8)
+        .Build();
 }
 
 /// A yellow duck in a mortarboard.
@@ -56,7 +61,11 @@ Bird DuckMeshes() {
     head.Flat().Paint(ink).Push({0, 0.27F, 0}, {-10, 0, 8}).Cylinder(0.085F, 0.055F, 8);
     head.At({0, 0.055F, 0}, {0, 45, 0}).Block({0.26F, 0.02F, 0.26F});
     head.Paint(Colour::Hex(0xE74922)).Tube({{0, 0.08F, 0}, {0.18F, 0.08F, 0}, {0.19F, -0.03F, 0}}, 0.01F, 4);
-    return {body.Build(), head.Pop().Build(), Wing(down.Shaded(0.93F), 0.17F), {0, 0.39F, 0.13F}, {0.22F, 0.35F, 0}};
+    return {body.Build(),
+            head.Pop().Build(),
+            Wing(down.Shaded(0.93F), 0.17F),
+            {0, 0.39F, 0.13F},
+            {0.22F, 0.35F, 0}};
 }
 
 /// A white goose with a frown and a stolen scarf.
@@ -64,24 +73,35 @@ Bird GooseMeshes() {
     const Colour white = Colour::Hex(0xFAFAF5);
     MeshBuilder body;
     AddFeet(body, 0.24F);
-    body.Smooth().Paint(white.Shaded(0.86F), white).At({0, 0.41F, -0.05F}, {-10, 0, 0}, {1, 0.88F, 1.45F}).Sphere(0.24F);
+    body.Smooth()
+        .Paint(white.Shaded(0.86F), white)
+        .At({0, 0.41F, -0.05F}, {-10, 0, 0}, {1, 0.88F, 1.45F})
+        .Sphere(0.24F);
     body.At({0, 0.41F, -0.3F}, {-64, 0, 0}, {1.2F, 1, 0.7F}).Cone(0.11F, 0.26F, 7);
 
     MeshBuilder head;
-    head.Smooth().Paint(white).Tube(MeshBuilder::Curve({{0, -0.06F, -0.03F}, {0, 0.14F, 0.05F}, {0, 0.32F, 0.01F}, {0, 0.46F, 0.03F}}, 3), 0.095F, 7, 0.06F);
+    head.Smooth().Paint(white).Tube(
+        MeshBuilder::Curve({{0, -0.06F, -0.03F}, {0, 0.14F, 0.05F}, {0, 0.32F, 0.01F}, {0, 0.46F, 0.03F}}, 3),
+        0.095F, 7, 0.06F);
     head.At({0, 0.49F, 0.06F}, {}, {1, 1, 1.2F}).Sphere(0.105F, 9);
     head.Paint(beak).At({0, 0.47F, 0.15F}, {95, 0, 0}, {1.15F, 1, 0.8F}).Cone(0.055F, 0.17F, 7, 0.018F);
     AddEyes(head, {0.066F, 0.52F, 0.145F}, 0.019F);
-    head.Flat().Paint(ink).Mirrored([&](int) { head.At({0.06F, 0.56F, 0.14F}, {0, 30, 24}).Box({0.065F, 0.014F, 0.02F}); });
+    head.Flat().Paint(ink).Mirrored(
+        [&](int) { head.At({0.06F, 0.56F, 0.14F}, {0, 30, 24}).Box({0.065F, 0.014F, 0.02F}); });
     head.Paint(Colour::Hex(0xE0424F)).At({0, 0.17F, 0.045F}).Torus(0.09F, 0.032F, 9, 5);
     head.At({0.06F, 0.07F, 0.145F}, {-12, 0, 10}).Box({0.07F, 0.19F, 0.025F}, 0.008F);
-    return {body.Build(), head.Build(), Wing(white.Shaded(0.9F), 0.23F), {0, 0.53F, 0.17F}, {0.23F, 0.5F, -0.02F}};
+    return {body.Build(),
+            head.Build(),
+            Wing(white.Shaded(0.9F), 0.23F),
+            {0, 0.53F, 0.17F},
+            {0.23F, 0.5F, -0.02F}};
 }
 
 AnimatorControllerPtr IdleAndPose(AnimationClip idle, AnimationClip pose) {
     auto controller = std::make_shared<AnimatorController>();
     controller->State("Idle", std::move(idle)).State("Pose", std::move(pose));
-    controller->Transition("Idle", "Pose", {When::True("StrikeAPose")}).Transition("Pose", "Idle", {When::False("StrikeAPose")});
+    controller->Transition("Idle", "Pose", {When::True("StrikeAPose")})
+        .Transition("Pose", "Idle", {When::False("StrikeAPose")});
     return controller;
 }
 
@@ -96,11 +116,13 @@ AnimatorControllerPtr BirdController() {
     waddle.Turn("Torso", [](float t) { return Vector3{0, 4, 7} * Wave(t, 5); });
     waddle.Turn("Head", [](float t) { return Vector3{6 * Wave(t, 2), 24 * Wave(t), -6 * Wave(t, 5)}; });
     auto hop = AnimationClip::Loop(0.6F);
-    hop.Move("Torso", [](float t) { return Vector3::up * 0.16F * std::sin(t * pi); }).Turn("Head", Vector3{-18, 0, 10});
+    hop.Move("Torso", [](float t) { return Vector3::up * 0.16F * std::sin(t * pi); })
+        .Turn("Head", Vector3{-18, 0, 10});
     return IdleAndPose(Flap(waddle, 6, 5, 5), Flap(hop, 70, 35, 3));
 }
 
-SceneObject& AddPart(SceneObject& parent, const char* name, const MeshPtr& mesh, Vector3 position = {}, Materials materials = {}) {
+SceneObject& AddPart(SceneObject& parent, const char* name, const MeshPtr& mesh, Vector3 position = {},
+                     Materials materials = {}) {
     return parent.AddChild(name, position).Add<MeshRenderer>(mesh, std::move(materials)).object();
 }
 
@@ -125,14 +147,25 @@ MeshPtr GhostMesh() {
     const Colour hem = Colour::Hex(0xB4CCF5);
     MeshBuilder mesh;
     mesh.Smooth().Glow(0.45F).Paint(hem, sheet);
-    mesh.Lathe({{0, 0.06F}, {0.4F, 0.06F}, {0.36F, 0.35F}, {0.33F, 0.72F}, {0.28F, 0.91F}, {0.16F, 1.03F}, {0, 1.07F}}, 14);
+    mesh.Lathe({{0, 0.06F},
+                {0.4F, 0.06F},
+                {0.36F, 0.35F},
+                {0.33F, 0.72F},
+                {0.28F, 0.91F},
+                {0.16F, 1.03F},
+                {0, 1.07F}},
+               14);
     mesh.Paint(hem).Around(9, [&](int) { mesh.At({0, 0.07F, 0.295F}).Sphere(0.112F, 7); });
     AddEyes(mesh, {0.115F, 0.75F, 0.305F}, 0.042F);
     mesh.Paint(ink).At({0, 0.6F, 0.332F}, {}, {1, 0.8F, 0.35F}).Sphere(0.042F, 8);
     mesh.Mirrored([&](int) {
         mesh.Paint(blush).At({0.2F, 0.63F, 0.268F}, {0, 36, 0}, {1, 0.6F, 0.3F}).Sphere(0.05F, 6);
-        mesh.Paint(Colour::Hex(0xD9A033)).At({0.115F, 0.75F, 0.335F}, {90, 14, 0}).Torus(0.092F, 0.01F, 12, 4);
-        mesh.Paint(Colour::Hex(0x7A5BC7)).At({0, 0.45F, 0.365F}).Plate({{0, 0}, {0.11F, 0.06F}, {0.11F, -0.06F}}, 0.03F);
+        mesh.Paint(Colour::Hex(0xD9A033))
+            .At({0.115F, 0.75F, 0.335F}, {90, 14, 0})
+            .Torus(0.092F, 0.01F, 12, 4);
+        mesh.Paint(Colour::Hex(0x7A5BC7))
+            .At({0, 0.45F, 0.365F})
+            .Plate({{0, 0}, {0.11F, 0.06F}, {0.11F, -0.06F}}, 0.03F);
     });
     return mesh.Build();
 }
@@ -160,14 +193,21 @@ Animator& BuildGoose(SceneObject& root) {
 
 Animator& BuildGhost(SceneObject& root) {
     static const MeshPtr body = GhostMesh();
-    static const MeshPtr arm = MeshBuilder().Smooth().Glow(0.45F).Paint(sheet).At({0, -0.11F, 0}).Capsule(0.07F, 0.3F).Build();
+    static const MeshPtr arm =
+        MeshBuilder().Smooth().Glow(0.45F).Paint(sheet).At({0, -0.11F, 0}).Capsule(0.07F, 0.3F).Build();
     static const AnimatorControllerPtr controller = GhostController();
 
     SceneObject& model = root.AddChild("Model");
     SceneObject& torso = AddPart(model, "Torso", body, {0, 0.35F, 0});
     AddLimbs(torso, arm, {0.31F, 0.52F, 0.05F});
-    const ParticleStyle wisps{.blend = Blend::Additive, .colours = {Colour::Hex(0x9FD8FF)}, .rate = 7, .duration = infinity,
-                              .lifetime = {0.8F, 1.5F}, .size = {0.05F, 0.12F}, .speed = {0.05F, 0.25F}, .area = {0.8F, 0.2F, 0.8F}};
+    const ParticleStyle wisps{.blend = Blend::Additive,
+                              .colours = {Colour::Hex(0x9FD8FF)},
+                              .rate = 7,
+                              .duration = infinity,
+                              .lifetime = {0.8F, 1.5F},
+                              .size = {0.05F, 0.12F},
+                              .speed = {0.05F, 0.25F},
+                              .area = {0.8F, 0.2F, 0.8F}};
     torso.AddChild("Wisps").Add<ParticleSystem>(wisps).playOnEnable = true;
     return model.Add<Animator>(controller);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace qs {
 
 class Animator;

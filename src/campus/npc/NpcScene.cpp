@@ -31,7 +31,8 @@ void BuildNavigation() {
 
     SceneObject& object = CreateObject("Navigation");
     auto& mesh = object.Add<ServerPathCacheFile>();
-    mesh.settings.area = Bounds{(plan::island.centre - half).WithY(plan::dungeonFloor - 2), (plan::island.centre + half).WithY(plan::towerTop.y + 3)};
+    mesh.settings.area = Bounds{(plan::island.centre - half).WithY(plan::dungeonFloor - 2),
+                                (plan::island.centre + half).WithY(plan::towerTop.y + 3)};
     // A client has scenery that the server lacks, so each keeps a file of its own.
     mesh.cacheFile = Paths::Generated() / (onServer ? "server.navmesh" : "client.navmesh");
     // A client takes floors and walls away to see indoors, and must keep the mesh of the whole campus.

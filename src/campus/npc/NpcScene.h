@@ -6,8 +6,8 @@ namespace qs {
 
 class UIQuestModalRewardIcon;
 
-/// What every peer needs, once the grounds and the wardrobe stand: the NPCs' manager and templates, the quests,
-/// the props and the navigation mesh.
+/// What every peer needs, once the grounds and the wardrobe stand: the NPCs' manager and templates, the
+/// quests, the props and the navigation mesh.
 void BuildNpcWorld();
 
 /// On clients, after the HUD: the quest manager, the notices, the cards, the videos, the hint and the picker.

@@ -29,9 +29,9 @@ namespace {
 struct Kind {
     const char* name;
     float height;
-    float speed;  ///< Metres a second.
-    float range;  ///< Of one walk.
-    plan::Place home;  ///< Where it stays if it roams freely.
+    float speed;                                 ///< Metres a second.
+    float range;                                 ///< Of one walk.
+    plan::Place home;                            ///< Where it stays if it roams freely.
     Animator& (*buildModel)(SceneObject& root);  ///< Null for a person.
 };
 
@@ -42,8 +42,10 @@ constexpr Kind ghost{"NPC Ghost", 1.5F, 9, 5, plan::island, BuildGhost};
 
 AnimatorControllerPtr MarkerController() {
     auto controller = std::make_shared<AnimatorController>();
-    for (const Faction faction : {Faction::general, Faction::creativeTech, Faction::filmArts, Faction::visualCommunication, Faction::animationArts}) {
-        const Colour colour = faction == Faction::general ? Colour::Hex(0x2FD48A) : ProfileDataExtensions::GetColour(faction);
+    for (const Faction faction : {Faction::general, Faction::creativeTech, Faction::filmArts,
+                                  Faction::visualCommunication, Faction::animationArts}) {
+        const Colour colour =
+            faction == Faction::general ? Colour::Hex(0x2FD48A) : ProfileDataExtensions::GetColour(faction);
         const char* flag = UIQuestMarker::FlagOf(faction);
         controller->State(flag, AnimationClip::Loop(2.4F)
                                     .Move("Sign", [](float t) { return Vector3::up * 0.06F * Wave(t, 2); })
@@ -57,11 +59,14 @@ AnimatorControllerPtr MarkerController() {
 /// An exclamation mark that spins over the head.
 UIQuestMarker& BuildMarker(SceneObject& holder) {
     static const AnimatorControllerPtr controller = MarkerController();
-    static const MeshPtr mesh = MeshBuilder()
-                                    .Paint(Colour::white).Glow(0.65F)
-                                    .Lathe({{0, 0.2F}, {0.05F, 0.2F}, {0.125F, 0.55F}, {0.08F, 0.63F}, {0, 0.63F}}, 4)
-                                    .At({0, 0.07F, 0}).Ico(0.08F, 0)
-                                    .Build();
+    static const MeshPtr mesh =
+        MeshBuilder()
+            .Paint(Colour::white)
+            .Glow(0.65F)
+            .Lathe({{0, 0.2F}, {0.05F, 0.2F}, {0.125F, 0.55F}, {0.08F, 0.63F}, {0, 0.63F}}, 4)
+            .At({0, 0.07F, 0})
+            .Ico(0.08F, 0)
+            .Build();
     SceneObject& marker = holder.AddChild("Marker");
     auto& sign = marker.AddChild("Sign").Add<MeshRenderer>(mesh, Materials{Material::Lit()});
     sign.castShadows = false;
@@ -93,7 +98,8 @@ void BuildNpc(SceneObject& root, const Kind& kind) {
     root.Add<RigidBody>().isKinematic = true;
     root.Add<PathFollower>().maxSpeed = kind.speed;
     root.Add<Hoverable>().hoverOffset = Vector3::up * kind.height;
-    root.Add<NPCProfile>()._NPCType = kind.buildModel ? NPCProfile::NPCType::CustomNPC : NPCProfile::NPCType::Tobble;
+    root.Add<NPCProfile>()._NPCType =
+        kind.buildModel ? NPCProfile::NPCType::CustomNPC : NPCProfile::NPCType::Tobble;
     auto& chain = root.Add<NPCDialogueChain>();
 
     auto& control = root.Add<NPCControl>();

@@ -112,7 +112,8 @@ Routine NPCControl::Posing(Vector3 cameraPosition) {
 
     for (; poseTime > 0; poseTime -= Time::Delta()) {
         const Vector3 position = object().Position();
-        const Vector3 lookPoint = Lerp(position + object().Forward() * 0.5F, cameraPosition, 3 * Time::Delta());
+        const Vector3 lookPoint =
+            Lerp(position + object().Forward() * 0.5F, cameraPosition, 3 * Time::Delta());
         const Quaternion turned = Quaternion::Yaw(YawOf(lookPoint - position));
         if (turned.IsFinite()) object().SetRotation(turned);  // The camera's position is a client's word.
         co_await NextFrame();

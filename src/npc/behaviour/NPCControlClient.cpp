@@ -29,7 +29,9 @@ void NPCControl::OnPhysicsStep() {
     if (shouldWander && _anim->IsEnabled()) AnimateWalk();
 }
 
-void NPCControl::CheckOwnFloor() { CheckFloor(object(), withinCharacterHeightLow, withinCharacterHeightHigh); }
+void NPCControl::CheckOwnFloor() {
+    CheckFloor(object(), withinCharacterHeightLow, withinCharacterHeightHigh);
+}
 
 void NPCControl::AnimateWalk() {
     constexpr float share = Time::physicsStep / 0.15F;
@@ -79,7 +81,9 @@ void NPCControl::SampleMap() {
 
 void NPCControl::HandleRpcUpdateAnimatorBool(const MaybeText& key, bool value) { _anim->SetBool(key, value); }
 
-void NPCControl::HandleRpcUpdateAnimatorInt(const MaybeText& key, int value) { _anim->SetInteger(key, value); }
+void NPCControl::HandleRpcUpdateAnimatorInt(const MaybeText& key, int value) {
+    _anim->SetInteger(key, value);
+}
 
 void NPCControl::HandleRpcUserOnlineStarted() { SetUserOnline(true); }
 

@@ -25,7 +25,8 @@ Routine NPCControl::Wander() {
         std::optional<Vector3> ground;
         if (shouldWander && !strikingAPose && !stalkingPlayer) {
             co_await AwaitSlot();
-            ground = GroundBelow(freeRoam ? PickRoamingTarget() : PickTargetAround(centre), ghostPhasing ? 4 : 1.8F);
+            ground = GroundBelow(freeRoam ? PickRoamingTarget() : PickTargetAround(centre),
+                                 ghostPhasing ? 4 : 1.8F);
         }
         // A pose may have begun during the wait for the slot.
         if (ground && !strikingAPose) co_await (ghostPhasing ? GlideTo(*ground) : WalkTo(*ground));
@@ -57,7 +58,8 @@ Vector3 NPCControl::PickTargetAround(Vector3 centre) const {
     for (int tried = 0; tried < testedCandidates; ++tried) {
         const Vector3 target = candidate();
         const Ray sight{eye, (target - eye).Normalized()};
-        if (!Physics::RayCast(sight, Distance(position, target), MaskOf(defaultLayer), TriggerRule::Ignore)) return target;
+        if (!Physics::RayCast(sight, Distance(position, target), MaskOf(defaultLayer), TriggerRule::Ignore))
+            return target;
     }
     return candidate();
 }
@@ -140,7 +142,8 @@ void NPCControl::GlideStep(Glide& glide, Vector3 probeFrom, Vector3 towards, flo
     if (SqrDistance(position.WithY(0), towards.WithY(0)) < 1) glide.targetHeight = glide.goal.y;
 
     TurnTowards(glide.facing, 3);
-    const Vector3 next = SmoothDamp(position, towards.WithY(position.y), glide.velocity, smoothTime, agent->maxSpeed, Time::Delta());
+    const Vector3 next = SmoothDamp(position, towards.WithY(position.y), glide.velocity, smoothTime,
+                                    agent->maxSpeed, Time::Delta());
     object().SetPosition(next.WithY(Lerp(position.y, glide.targetHeight, 2 * Time::Delta())));
 }
 

@@ -55,7 +55,8 @@ void NPCDialogueChain::SetChain(const Shared<V2DDB::NPCDialogueChain>& record) {
     }
     const std::string& look = record->wardrobeOverride;
     if (!look.empty() && !ReadLook(look, *profile)) {
-        Log::Warning("NPC sheet row {}: the look '{}' is not 11 whole numbers, and is left out", record->uniqueID, look);
+        Log::Warning("NPC sheet row {}: the look '{}' is not 11 whole numbers, and is left out",
+                     record->uniqueID, look);
     }
 }
 
@@ -63,7 +64,8 @@ void NPCDialogueChain::OnStart() {
     _npcProfile = object().Get<NPCProfile>();
     hoverable = object().Get<Hoverable>();
     if (_npcProfile->_NPCType == NPCProfile::NPCType::Tobble && !QSNetworkManager::dedicatedServer) {
-        Wardrobe::localPlayerWardrobe->UpdateForeignCharacter(nPCData->_profile, _npcProfile->_mesh, false, true);
+        Wardrobe::localPlayerWardrobe->UpdateForeignCharacter(nPCData->_profile, _npcProfile->_mesh, false,
+                                                              true);
         OnNPCLoaded.Raise();
     }
     hoverable->SetDetails(Record().npcName, Record().npcDescription);
@@ -109,7 +111,9 @@ void NPCDialogueChain::SendDialogueMessage(NoticeTypes type) {
     std::string text;
     std::string link;
     if (!ExtensionMethods::FindHyperlink(*line, text, link, true)) text = *line;
-    NoticeManager::Instance()->SpawnCallbackNotice(type, text, Record().npcName, {*this, &NPCDialogueChain::DialogueCallback}, object(), link, Record().introURL);
+    NoticeManager::Instance()->SpawnCallbackNotice(type, text, Record().npcName,
+                                                   {*this, &NPCDialogueChain::DialogueCallback}, object(),
+                                                   link, Record().introURL);
     PlayLecturerVoice(object());
 }
 
@@ -140,7 +144,8 @@ std::optional<std::string> NPCDialogueChain::NextLine() {
     if (record.gotGenChain && chainGENIndex < record.npcChainGEN.size()) {
         std::string line = Take(record.npcChainGEN, chainGENIndex);
         // An NPC with more to say introduces itself only once.
-        if (endOfChain && (record.gotRandChain || record.gotFactionChain)) chainGENIndex = record.npcChainGEN.size();
+        if (endOfChain && (record.gotRandChain || record.gotFactionChain))
+            chainGENIndex = record.npcChainGEN.size();
         return line;
     }
     if (record.gotFactionChain) return NextFactionLine();
@@ -153,11 +158,11 @@ std::optional<std::string> NPCDialogueChain::NextFactionLine() {
         return lines.empty() ? std::nullopt : std::optional(Take(lines, index));
     };
     switch (LocalFaction()) {
-    case Faction::creativeTech: return take(Record().npcChainCT, chainCTIndex);
-    case Faction::filmArts: return take(Record().npcChainFA, chainFAIndex);
-    case Faction::visualCommunication: return take(Record().npcChainVC, chainVCIndex);
-    case Faction::animationArts: return take(Record().npcChainAA, chainAAIndex);
-    default: return {};
+        case Faction::creativeTech: return take(Record().npcChainCT, chainCTIndex);
+        case Faction::filmArts: return take(Record().npcChainFA, chainFAIndex);
+        case Faction::visualCommunication: return take(Record().npcChainVC, chainVCIndex);
+        case Faction::animationArts: return take(Record().npcChainAA, chainAAIndex);
+        default: return {};
     }
 }
 

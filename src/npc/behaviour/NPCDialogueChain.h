@@ -13,8 +13,8 @@ class NPCProfile;
 class Player;
 class UIQuestMarker;
 
-/// Carries an NPC's record to the clients, and there dresses it, labels it and makes its small talk. How far a
-/// conversation has come is each client's own business.
+/// Carries an NPC's record to the clients, and there dresses it, labels it and makes its small talk. How far
+/// a conversation has come is each client's own business.
 class NPCDialogueChain : public NetworkComponent, public IInteractable {
 public:
     Synced<Shared<NPCData>> nPCData{*this};

@@ -15,7 +15,10 @@ void FloorHiding::CheckFloor(const SceneObject& object, float low, float high) {
     const bool onPlayersFloor = std::abs(height - player->object().Position().y) <= high && height > low;
     const bool visible = onPlayersFloor || height <= groundHeight;
     if (debugVisibilityOutput) {
-        Log::Info("withinHeightDifferential [{0}] | Player.localPlayer.inBuilding [{1}] | forceCheck [{2}] | hiding [{3}]", visible, player->inBuilding, forceCheck, hiding);
+        Log::Info(
+            "withinHeightDifferential [{0}] | Player.localPlayer.inBuilding [{1}] | forceCheck [{2}] | "
+            "hiding [{3}]",
+            visible, player->inBuilding, forceCheck, hiding);
     }
 
     const bool hide = player->inBuilding && !visible;

@@ -9,8 +9,8 @@ namespace qs {
 
 class Camera;
 
-/// Gives the scene its navigation mesh: from a stored file when that was made of the same scenery, else by baking
-/// it and storing it there.
+/// Gives the scene its navigation mesh: from a stored file when that was made of the same scenery, else by
+/// baking it and storing it there.
 class ServerPathCacheFile : public Component {
 public:
     std::filesystem::path cacheFile;
@@ -25,11 +25,11 @@ private:
     Routine LoadNextFrame();
 };
 
-/// Lets the mesh of the ServerPathCacheFile beside it take in changes of the scenery. The mesh can only be baked
-/// whole, and the frame waits for that; a look that finds nothing changed is cheap.
+/// Lets the mesh of the ServerPathCacheFile beside it take in changes of the scenery. The mesh can only be
+/// baked whole, and the frame waits for that; a look that finds nothing changed is cheap.
 class PathUpdateHandler : public Component {
 public:
-    float updateInterval = 20;  ///< Seconds between looks at the scenery.
+    float updateInterval = 20;       ///< Seconds between looks at the scenery.
     float batchUpdateInterval = 20;  ///< While changes are batched, the least that they wait.
     bool batchUpdate = true;
 

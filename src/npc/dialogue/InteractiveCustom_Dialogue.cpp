@@ -18,7 +18,8 @@ void InteractiveCustom_Dialogue::ShowDialogue(bool goOn) {
     if (goOn) {
         PlayLecturerVoice(object());
         if (std::string line; dialogue.Next(line)) {
-            NoticeManager::Instance()->SpeakLine(line, NPCName, {*this, &InteractiveCustom_Dialogue::ShowDialogue}, object());
+            NoticeManager::Instance()->SpeakLine(
+                line, NPCName, {*this, &InteractiveCustom_Dialogue::ShowDialogue}, object());
             return;
         }
     }

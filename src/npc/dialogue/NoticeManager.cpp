@@ -21,12 +21,14 @@ void NoticeManager::SpawnCallbackNotice(NoticeTypes kind, const std::string& mes
     TakeNotice(kind).SetCallback(message, name, std::move(callback), target, link, introURL, *poolUINotice);
 }
 
-void NoticeManager::SpawnCallbackNotice(NoticeTypes kind, const DialogueSegment& dialogue, const std::string& name,
-                                        Callback<bool> callback, SceneObject& target, const std::string& introURL) {
+void NoticeManager::SpawnCallbackNotice(NoticeTypes kind, const DialogueSegment& dialogue,
+                                        const std::string& name, Callback<bool> callback, SceneObject& target,
+                                        const std::string& introURL) {
     TakeNotice(kind).SetCallback(dialogue, name, std::move(callback), target, introURL, *poolUINotice);
 }
 
-void NoticeManager::SpeakLine(const std::string& line, const std::string& name, Callback<bool> callback, SceneObject& target) {
+void NoticeManager::SpeakLine(const std::string& line, const std::string& name, Callback<bool> callback,
+                              SceneObject& target) {
     std::string text;
     std::string link;
     if (!ExtensionMethods::FindHyperlink(line, text, link, false)) text = line;

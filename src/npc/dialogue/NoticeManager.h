@@ -25,7 +25,8 @@ public:
     void SpawnCallbackNotice(NoticeTypes kind, const DialogueSegment& dialogue, const std::string& name,
                              Callback<bool> callback, SceneObject& target, const std::string& introURL = {});
     /// A line of a Dialogue: a link in it stays in the text, in italics.
-    void SpeakLine(const std::string& line, const std::string& name, Callback<bool> callback, SceneObject& target);
+    void SpeakLine(const std::string& line, const std::string& name, Callback<bool> callback,
+                   SceneObject& target);
 
 private:
     UINotice& TakeNotice(NoticeTypes kind);

@@ -10,9 +10,12 @@
 
 namespace qs {
 
-void UIDialogueDisplay::OnEnable() { Listen(DialogueInteract::OnDialogueInteract, &UIDialogueDisplay::StartDialogue); }
+void UIDialogueDisplay::OnEnable() {
+    Listen(DialogueInteract::OnDialogueInteract, &UIDialogueDisplay::StartDialogue);
+}
 
-void UIDialogueDisplay::StartDialogue(DialogueObject& dialogueObject, const std::string& name, Callback<> completion) {
+void UIDialogueDisplay::StartDialogue(DialogueObject& dialogueObject, const std::string& name,
+                                      Callback<> completion) {
     if (inDialogue) return;
     dialogueName = name;
     onComplete = std::move(completion);
@@ -103,8 +106,11 @@ void UIDialogueDisplay::SelectNextOption(float axis) {
     if (spawnedButtons.empty()) {
         Select(dialogueButton);
     } else {
-        const auto isCurrent = [&](const auto& option) { return option->button.Get() == currentSelectable.Get(); };
-        const auto current = std::size_t(std::ranges::find_if(spawnedButtons, isCurrent) - spawnedButtons.begin());
+        const auto isCurrent = [&](const auto& option) {
+            return option->button.Get() == currentSelectable.Get();
+        };
+        const auto current =
+            std::size_t(std::ranges::find_if(spawnedButtons, isCurrent) - spawnedButtons.begin());
         const std::size_t count = spawnedButtons.size();
         Select(spawnedButtons[(current + (axis > 0 ? count - 1 : 1)) % count]->button);
     }

@@ -43,7 +43,8 @@ void PoolUIDialogueOption::UpdateGroup() {
     optionsCanvasGroup->interactable = optionsCanvasGroup->blocksPointer = shown;
 }
 
-std::vector<Ref<UIDialogueOption>> PoolUIDialogueOption::Offer(const std::vector<DialogueChoice>& choices, const Callback<const DialogueChoice&>& onChosen) {
+std::vector<Ref<UIDialogueOption>> PoolUIDialogueOption::Offer(
+    const std::vector<DialogueChoice>& choices, const Callback<const DialogueChoice&>& onChosen) {
     std::vector<Ref<UIDialogueOption>> options;
     for (const DialogueChoice& choice : choices) {
         UIDialogueOption& option = GetFromObjectPool();

@@ -60,11 +60,13 @@ Routine UINotice::FillThenEnable() {
 }
 
 Routine UINotice::TintRing() {
-    return TweenValue(initialRadialColour, targetColour, {tweenSpeed}, [this](Colour colour) { radialImage->colour = colour; });
+    return TweenValue(initialRadialColour, targetColour, {tweenSpeed},
+                      [this](Colour colour) { radialImage->colour = colour; });
 }
 
-void UINotice::SetCallback(const std::string& message, const std::string& name, Callback<bool> onEnded, SceneObject& speaker,
-                           const std::string& hyperLinkURL, const std::string& videoURL, POOL_UINotice& pool) {
+void UINotice::SetCallback(const std::string& message, const std::string& name, Callback<bool> onEnded,
+                           SceneObject& speaker, const std::string& hyperLinkURL, const std::string& videoURL,
+                           POOL_UINotice& pool) {
     OnChatMessageActivated.Raise(*this);
     acknowledgedGO->SetActive(false);
     layoutElement->ignoreLayout = false;
@@ -82,22 +84,25 @@ void UINotice::SetCallback(const std::string& message, const std::string& name, 
     fade = Run(WaitForFade(true));
 }
 
-void UINotice::SetCallback(const DialogueSegment& dialogue, const std::string& name, Callback<bool> onEnded, SceneObject& speaker,
-                           const std::string& videoURL, POOL_UINotice& pool) {
+void UINotice::SetCallback(const DialogueSegment& dialogue, const std::string& name, Callback<bool> onEnded,
+                           SceneObject& speaker, const std::string& videoURL, POOL_UINotice& pool) {
     std::string text;
     std::string link;
-    if (!ExtensionMethods::FindHyperlink(dialogue.dialogueText, text, link, true)) text = dialogue.dialogueText;
+    if (!ExtensionMethods::FindHyperlink(dialogue.dialogueText, text, link, true))
+        text = dialogue.dialogueText;
     SetCallback(text, name, std::move(onEnded), speaker, link, videoURL, pool);
 
     selectingOptions = !dialogue.dialogueChoices.empty();
     if (!selectingOptions) return;
     Log::Info("Dialogue options found");
-    spawnedButtons = poolUIDialogueOptions->Offer(dialogue.dialogueChoices, {*this, &UINotice::OptionSelected});
+    spawnedButtons =
+        poolUIDialogueOptions->Offer(dialogue.dialogueChoices, {*this, &UINotice::OptionSelected});
 }
 
 void UINotice::SetMessage(const std::string& message, const std::string& name, bool mayHaveItalics) {
     nameText->text = name;
-    chatText->text = mayHaveItalics ? WrapWithItalics(message) : EscapeMarkup(ExtensionMethods::SpliceText(message, lineLength));
+    chatText->text = mayHaveItalics ? WrapWithItalics(message)
+                                    : EscapeMarkup(ExtensionMethods::SpliceText(message, lineLength));
 }
 
 void UINotice::SetHyperLink(const std::string& address) {

@@ -32,10 +32,11 @@ public:
     Ref<PoolUIDialogueOption> poolUIDialogueOptions;
     Ref<Button> button;  ///< Acknowledges.
 
-    void SetCallback(const std::string& message, const std::string& name, Callback<bool> onEnded, SceneObject& speaker,
-                     const std::string& hyperLinkURL, const std::string& videoURL, POOL_UINotice& pool);
-    void SetCallback(const DialogueSegment& dialogue, const std::string& name, Callback<bool> onEnded, SceneObject& speaker,
-                     const std::string& videoURL, POOL_UINotice& pool);
+    void SetCallback(const std::string& message, const std::string& name, Callback<bool> onEnded,
+                     SceneObject& speaker, const std::string& hyperLinkURL, const std::string& videoURL,
+                     POOL_UINotice& pool);
+    void SetCallback(const DialogueSegment& dialogue, const std::string& name, Callback<bool> onEnded,
+                     SceneObject& speaker, const std::string& videoURL, POOL_UINotice& pool);
 
     // Its buttons
     /// Acknowledges the line, unless it is waiting for an answer.

@@ -15,9 +15,10 @@ void SetOptionalText(Text* field, const std::string& text) {
 
 }  // namespace
 
-void UIQuestModalDisplay::SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader, const std::string& questIntro,
-                          const std::string& questBody, const std::string& questConclusion, const QuestRewards& rewards,
-                          int xp, Faction factionAlignment, Callback<> completeAction) {
+void UIQuestModalDisplay::SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader,
+                                           const std::string& questIntro, const std::string& questBody,
+                                           const std::string& questConclusion, const QuestRewards& rewards,
+                                           int xp, Faction factionAlignment, Callback<> completeAction) {
     const auto fill = [=, this] {
         questTitleText->text = questTitle;
         questHeaderImage->sprite = questHeader;
@@ -30,8 +31,10 @@ void UIQuestModalDisplay::SetQuestTaskData(const std::string& questTitle, const 
     card->Open(fill, std::move(completeAction));
 }
 
-void UIQuestModalDisplayConclusion::SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader, const std::string& questConclusion,
-                          const QuestRewards& rewards, int xp, Faction factionAlignment, Callback<> completeAction) {
+void UIQuestModalDisplayConclusion::SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader,
+                                                     const std::string& questConclusion,
+                                                     const QuestRewards& rewards, int xp,
+                                                     Faction factionAlignment, Callback<> completeAction) {
     const auto fill = [=, this] {
         questTitleText->text = questTitle;
         questHeaderImage->sprite = questHeader;
@@ -42,8 +45,10 @@ void UIQuestModalDisplayConclusion::SetQuestTaskData(const std::string& questTit
     card->Open(fill, std::move(completeAction));
 }
 
-void UIQuestModalDisplayReward::SetQuestTaskData(const std::string& questTitle, const std::string& questID, const std::string& questRewardDescription,
-                          const QuestRewards& rewards, Faction factionAlignment, Callback<> completeAction) {
+void UIQuestModalDisplayReward::SetQuestTaskData(const std::string& questTitle, const std::string& questID,
+                                                 const std::string& questRewardDescription,
+                                                 const QuestRewards& rewards, Faction factionAlignment,
+                                                 Callback<> completeAction) {
     QuestRewards shown;
     for (const auto& reward : rewards) {
         reward->Reward(factionAlignment, questID, questTitle);
@@ -56,7 +61,8 @@ void UIQuestModalDisplayReward::SetQuestTaskData(const std::string& questTitle, 
         questRewardText->text = questRewardDescription;
         for (const auto& reward : shown) {
             UIQuestModalRewardIcon& icon = card->AddIcon(*reward, 0, factionAlignment);
-            if (const auto* cosmetic = dynamic_cast<const QuestRewardCosmeticItem*>(reward.get())) icon.SetWardrobeReward(*cosmetic->item);
+            if (const auto* cosmetic = dynamic_cast<const QuestRewardCosmeticItem*>(reward.get()))
+                icon.SetWardrobeReward(*cosmetic->item);
         }
         card->OnFactionShown.Raise(factionAlignment);
     };

@@ -15,9 +15,10 @@ public:
     Ref<Text> questBodyText;
     Ref<Text> questConclusionText;
 
-    void SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader, const std::string& questIntro,
-                          const std::string& questBody, const std::string& questConclusion, const QuestRewards& rewards,
-                          int xp, Faction factionAlignment, Callback<> completeAction);
+    void SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader,
+                          const std::string& questIntro, const std::string& questBody,
+                          const std::string& questConclusion, const QuestRewards& rewards, int xp,
+                          Faction factionAlignment, Callback<> completeAction);
     void Continue() { card->Continue(); }
 };
 
@@ -29,8 +30,9 @@ public:
     Ref<Image> questHeaderImage;
     Ref<Text> questConclusionText;
 
-    void SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader, const std::string& questConclusion,
-                          const QuestRewards& rewards, int xp, Faction factionAlignment, Callback<> completeAction);
+    void SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader,
+                          const std::string& questConclusion, const QuestRewards& rewards, int xp,
+                          Faction factionAlignment, Callback<> completeAction);
     void Continue() { card->Continue(); }
 };
 
@@ -41,8 +43,9 @@ public:
     Ref<Text> questTitleText;
     Ref<Text> questRewardText;
 
-    void SetQuestTaskData(const std::string& questTitle, const std::string& questID, const std::string& questRewardDescription,
-                          const QuestRewards& rewards, Faction factionAlignment, Callback<> completeAction = {});
+    void SetQuestTaskData(const std::string& questTitle, const std::string& questID,
+                          const std::string& questRewardDescription, const QuestRewards& rewards,
+                          Faction factionAlignment, Callback<> completeAction = {});
     void Continue() { card->Continue(); }
 };
 

@@ -89,7 +89,8 @@ void UIQuestActiveHint::ClearDots() {
 }
 
 Routine UIQuestActiveHint::FadeTo(float opacity) {
-    return TweenValue(canvasGroup->alpha, opacity, {.seconds = 0.2F, .delay = 0.5F}, [this](float alpha) { canvasGroup->alpha = alpha; });
+    return TweenValue(canvasGroup->alpha, opacity, {.seconds = 0.2F, .delay = 0.5F},
+                      [this](float alpha) { canvasGroup->alpha = alpha; });
 }
 
 }  // namespace qs

@@ -29,7 +29,8 @@ void UIQuestCard::Continue() {
     if (!canvasGroup->interactable) return;
     SetTakesInput(false);
     CountAsOpen(false);
-    const Callback<> now = completesAfterFade ? Callback<>() : std::exchange(openings.front().completeAction, {});
+    const Callback<> now =
+        completesAfterFade ? Callback<>() : std::exchange(openings.front().completeAction, {});
     fade = UITween::FadeOutActiveCanvas(canvasGroup, fadeSeconds, 0, {*this, &UIQuestCard::Closed});
     if (Player::localPlayer) Player::localPlayer->DeactivateMouseForGamepad();
     now();
@@ -55,7 +56,9 @@ void UIQuestCard::Dismiss() {
     OnClosed.Raise();
 }
 
-void UIQuestCard::SetTakesInput(bool takesInput) { canvasGroup->interactable = canvasGroup->blocksPointer = takesInput; }
+void UIQuestCard::SetTakesInput(bool takesInput) {
+    canvasGroup->interactable = canvasGroup->blocksPointer = takesInput;
+}
 
 void UIQuestCard::CountAsOpen(bool open) {
     if (std::exchange(counted, open) != open) UIManager::InUI(open);

@@ -7,8 +7,8 @@ namespace qs {
 
 class CanvasGroup;
 
-/// What the quests' cards share: the fades, one count of the open screens, the reward icons and the completion.
-/// A card that is asked for while it is in use waits its turn, so that no completion is lost.
+/// What the quests' cards share: the fades, one count of the open screens, the reward icons and the
+/// completion. A card that is asked for while it is in use waits its turn, so that no completion is lost.
 class UIQuestCard : public Component {
 public:
     static constexpr float fadeSeconds = 0.2F;

@@ -6,10 +6,12 @@
 
 namespace qs {
 
-void UIQuestItemRedeemDisplay::SetQuestItemRedeemData(ItemContainer& itemContainer, int, Faction, Callback<> completeAction) {
+void UIQuestItemRedeemDisplay::SetQuestItemRedeemData(ItemContainer& itemContainer, int, Faction,
+                                                      Callback<> completeAction) {
     const auto fill = [this, &itemContainer] {
         const ItemData& item = itemContainer.item;
-        uIQuestModalRewardIcon->SetIconColour(item.itemSprite, ProfileDataExtensions::GetColour(LocalFaction()));
+        uIQuestModalRewardIcon->SetIconColour(item.itemSprite,
+                                              ProfileDataExtensions::GetColour(LocalFaction()));
         uIQuestModalRewardIcon->SetItemReward(itemContainer);
         questTitleText->text = item.itemName;
         questRewardText->text = item.itemDescription;

@@ -13,9 +13,10 @@ public:
     Ref<Text> questTitleText;
     Ref<Text> questRewardText;
 
-    /// It takes the place of a coupon on show, so a link that is opened twice redeems once. The card takes the
-    /// local player's colour, and shows no XP.
-    void SetQuestItemRedeemData(ItemContainer& itemContainer, int xp, Faction factionAlignment, Callback<> completeAction);
+    /// It takes the place of a coupon on show, so a link that is opened twice redeems once. The card takes
+    /// the local player's colour, and shows no XP.
+    void SetQuestItemRedeemData(ItemContainer& itemContainer, int xp, Faction factionAlignment,
+                                Callback<> completeAction);
     void Continue() { card->Continue(); }
 };
 

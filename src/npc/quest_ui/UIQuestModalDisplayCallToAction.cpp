@@ -9,7 +9,9 @@
 
 namespace qs {
 
-void UIQuestModals::OnEnable() { Listen(QuestInteract_NPCModal::OnSpawnQuestModal, &UIQuestModals::SpawnQuestModal); }
+void UIQuestModals::OnEnable() {
+    Listen(QuestInteract_NPCModal::OnSpawnQuestModal, &UIQuestModals::SpawnQuestModal);
+}
 
 void UIQuestModals::SpawnQuestModal(const Template& modalTemplate, Callback<Canvas&> onSpawned) {
     onSpawned(Instantiate(modalTemplate, &object()).Get<Canvas>());
@@ -19,8 +21,9 @@ void UIQuestModalDisplayCallToAction::OnEnable() {
     Listen(card->OnClosed, [this] { canvas->SetEnabled(false); });
 }
 
-void UIQuestModalDisplayCallToAction::SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader, const std::string& questConclusion,
-                          const std::string& callToActionURL, const std::string& callToActionText, Callback<> completion) {
+void UIQuestModalDisplayCallToAction::SetQuestTaskData(
+    const std::string& questTitle, const Sprite& questHeader, const std::string& questConclusion,
+    const std::string& callToActionURL, const std::string& callToActionText, Callback<> completion) {
     completeAction = std::move(completion);
     questTitleText->text = questTitle;
     questHeaderImage->sprite = questHeader;

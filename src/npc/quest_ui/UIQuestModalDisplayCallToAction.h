@@ -31,8 +31,9 @@ public:
     Ref<Button> callToActionButton;
 
     /// Without an address it only has a button to continue.
-    void SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader, const std::string& questConclusion,
-                          const std::string& callToActionURL, const std::string& callToActionText, Callback<> completion);
+    void SetQuestTaskData(const std::string& questTitle, const Sprite& questHeader,
+                          const std::string& questConclusion, const std::string& callToActionURL,
+                          const std::string& callToActionText, Callback<> completion);
     void Continue() { card->Continue(); }
     void CallToAction() { OpenWebURL(questCallToActionURL); }
     void OpenWebURL(const std::string& url);

@@ -15,11 +15,11 @@ void Wear(WardrobeItem& piece) {
     ProfileData& profile = *Player::localUserProfile->data.Get();
     const int index = Wardrobe::localPlayerWardrobe->GetItemIndex(piece);
     switch (piece.itemType) {
-    case WardrobeItemType::Hair: profile.hairPrefabIndex = index; break;
-    case WardrobeItemType::Hat: profile.hatPrefabIndex = index; break;
-    case WardrobeItemType::FacialAccessory: profile.accessoriesPrefabIndex = index; break;
-    case WardrobeItemType::FacialHair: profile.beardPrefabIndex = index; break;
-    default: break;
+        case WardrobeItemType::Hair: profile.hairPrefabIndex = index; break;
+        case WardrobeItemType::Hat: profile.hatPrefabIndex = index; break;
+        case WardrobeItemType::FacialAccessory: profile.accessoriesPrefabIndex = index; break;
+        case WardrobeItemType::FacialHair: profile.beardPrefabIndex = index; break;
+        default: break;
     }
     UIJournal::Instance()->EquipWardobeItemFromQuest(piece);
     Player::localUserProfile->UpdateProfileCustomisation();

@@ -29,7 +29,8 @@ void UIQuestModalSMVideo::UseVideoCamera(bool use) {
     blackBackground->SetEnabled(use);
 }
 
-void UIQuestModalSMVideo::SetVideo(const std::string& title, QuestTask& questTask, const VideoClip& clip, Callback<> completeAction) {
+void UIQuestModalSMVideo::SetVideo(const std::string& title, QuestTask& questTask, const VideoClip& clip,
+                                   Callback<> completeAction) {
     if (videoActive) return;  // A second click on the NPC, while the card was still fading in.
     UseVideoCamera(true);
     videoAudioSource->volume = Service<SettingsObject>().soundValue;
@@ -44,7 +45,8 @@ void UIQuestModalSMVideo::SetVideo(const std::string& title, QuestTask& questTas
     stateImage->sprite = playIcon;
     timeFill->fillAmount = 0;
 
-    UITween::FadeInActiveCanvas(canvasGroup, UIQuestCard::fadeSeconds, 0, {*this, &UIQuestModalSMVideo::Opened});
+    UITween::FadeInActiveCanvas(canvasGroup, UIQuestCard::fadeSeconds, 0,
+                                {*this, &UIQuestModalSMVideo::Opened});
     Run(TrackVideoProgress(std::move(completeAction)));
 }
 
@@ -58,7 +60,8 @@ void UIQuestModalSMVideo::Opened() {
 Routine UIQuestModalSMVideo::TrackVideoProgress(Callback<> completeAction) {
     videoPlayer->OnEnded.Join(*this, &UIQuestModalSMVideo::VideoCompleted);
     for (co_await NextFrame(); videoActive; co_await NextFrame()) {
-        if (videoPlayer->Length() > 0) timeFill->fillAmount = float(videoPlayer->PlaybackTime() / videoPlayer->Length());
+        if (videoPlayer->Length() > 0)
+            timeFill->fillAmount = float(videoPlayer->PlaybackTime() / videoPlayer->Length());
         videoComplete |= IsNearlyOver();
     }
     videoPlayer->OnEnded.Leave(*this);
@@ -83,7 +86,8 @@ void UIQuestModalSMVideo::ExitVideo() {
     if (!videoActive) return;
     UseVideoCamera(false);
     if (videoPlayer->IsPlaying()) TogglePlay();
-    UITween::FadeOutActiveCanvas(canvasGroup, UIQuestCard::fadeSeconds, 0, {*this, &UIQuestModalSMVideo::Closed});
+    UITween::FadeOutActiveCanvas(canvasGroup, UIQuestCard::fadeSeconds, 0,
+                                 {*this, &UIQuestModalSMVideo::Closed});
     videoActive = false;
     AudioManager::Instance()->UnMuteAllSound();
 }

@@ -27,7 +27,8 @@ public:
     Ref<QuestTask> currentQuestTask;
 
     /// The completion runs half a second after the card starts to close, and only if the video was watched.
-    void SetVideo(const std::string& title, QuestTask& questTask, const VideoClip& clip, Callback<> completeAction);
+    void SetVideo(const std::string& title, QuestTask& questTask, const VideoClip& clip,
+                  Callback<> completeAction);
     void TogglePlay();
     void ExitVideo();
 

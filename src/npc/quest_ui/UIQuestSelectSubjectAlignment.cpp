@@ -30,13 +30,15 @@ void UIQuestSelectSubjectAlignment::Show() {
     if (AccountManager::staffUser.Get() || showing) return;
     showing = true;
     fade.Stop();
-    fade = UITween::FadeInActiveCanvas(canvasGroup, fadeSeconds, fadeDelay, {*this, [this] { SetTakesInput(true); }});
+    fade = UITween::FadeInActiveCanvas(canvasGroup, fadeSeconds, fadeDelay,
+                                       {*this, [this] { SetTakesInput(true); }});
 }
 
 void UIQuestSelectSubjectAlignment::Hide() {
     if (!std::exchange(showing, false)) return;
     fade.Stop();
-    fade = UITween::FadeOutActiveCanvas(canvasGroup, fadeSeconds, fadeDelay, {*this, [this] { SetTakesInput(false); }});
+    fade = UITween::FadeOutActiveCanvas(canvasGroup, fadeSeconds, fadeDelay,
+                                        {*this, [this] { SetTakesInput(false); }});
 }
 
 void UIQuestSelectSubjectAlignment::SetTakesInput(bool takesInput) {

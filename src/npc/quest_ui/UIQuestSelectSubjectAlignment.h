@@ -10,7 +10,8 @@ class Button;
 class CanvasGroup;
 class Text;
 
-/// Names the subject of the hub's sector in which the player stands, and starts its quest. Staff never see it.
+/// Names the subject of the hub's sector in which the player stands, and starts its quest. Staff never see
+/// it.
 class UIQuestSelectSubjectAlignment : public Singleton<UIQuestSelectSubjectAlignment> {
 public:
     static constexpr int sectorCount = 12;

@@ -17,7 +17,8 @@ void VideoControls::PlayOrPause() {
 }
 
 bool VideoControls::IsNearlyOver() const {
-    return videoPlayer->IsPrepared() && videoPlayer->PlaybackTime() >= videoPlayer->Length() - watchCompleteGraceSeconds;
+    return videoPlayer->IsPrepared() &&
+           videoPlayer->PlaybackTime() >= videoPlayer->Length() - watchCompleteGraceSeconds;
 }
 
 }  // namespace qs

@@ -32,8 +32,9 @@ void QuestTask_QuestIntro::Instantiate(QuestTaskData& step, QuestData& quest) {
     Preview preview;
     preview.Add(quest.questRewards);
     for (const QuestTaskData& each : quest.questTaskData) preview.Add(each.questRewards);
-    UIQuestModalDisplay::Instance()->SetQuestTaskData(questTitle, questHeader, questIntroduction, questBody, questConclusion,
-        preview.rewards, preview.xp, quest.factionAlignment, {*this, [this] { Complete(); }});
+    UIQuestModalDisplay::Instance()->SetQuestTaskData(
+        questTitle, questHeader, questIntroduction, questBody, questConclusion, preview.rewards, preview.xp,
+        quest.factionAlignment, {*this, [this] { Complete(); }});
 }
 
 void QuestTask_QuestConclusion::Instantiate(QuestTaskData& step, QuestData& quest) {
@@ -41,8 +42,9 @@ void QuestTask_QuestConclusion::Instantiate(QuestTaskData& step, QuestData& ques
     Log::Info("Displaying conclusion");
     Preview preview;
     preview.Add(quest.questRewards);
-    UIQuestModalDisplayConclusion::Instance()->SetQuestTaskData(quest.questTitle, questHeader, questConclusion,
-        preview.rewards, preview.xp, quest.factionAlignment, {*this, [this] { Complete(); }});
+    UIQuestModalDisplayConclusion::Instance()->SetQuestTaskData(
+        quest.questTitle, questHeader, questConclusion, preview.rewards, preview.xp, quest.factionAlignment,
+        {*this, [this] { Complete(); }});
 }
 
 void QuestTask_QuestConclusion::Complete() {
@@ -58,7 +60,8 @@ void QuestTask_QuestLine::Instantiate(QuestTaskData& step, QuestData& quest) {
 }
 
 bool QuestTask_QuestLine::AllQuestsCompleted() const {
-    return std::ranges::all_of(questsToComplete, [](const QuestContainer* other) { return other->quest.isComplete; });
+    return std::ranges::all_of(questsToComplete,
+                               [](const QuestContainer* other) { return other->quest.isComplete; });
 }
 
 void QuestTask_QuestLine::QuestCompleted() {

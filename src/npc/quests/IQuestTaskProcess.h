@@ -7,7 +7,8 @@ namespace qs {
 class QuestTask;
 class SceneObject;
 
-/// What a task places under its NPC. When it is an IInteractable too, a click prefers it to the NPC's small talk.
+/// What a task places under its NPC. When it is an IInteractable too, a click prefers it to the NPC's small
+/// talk.
 class IQuestTaskProcess {
 public:
     virtual ~IQuestTaskProcess() = default;

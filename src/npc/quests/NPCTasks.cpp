@@ -65,7 +65,8 @@ void QuestTask_QuestCallToAction::SetUp(SceneObject& copy) {
 void QuestTask_QuestCallToAction::OnSpawned(SceneObject& modal) {
     auto* card = modal.Find<UIQuestModalDisplayCallToAction>();
     if (!card) return Log::Error("UIQuestModalDisplayCallToAction expected for QuestTask_QuestCallToAction");
-    card->SetQuestTaskData(title, headerImage, description, callToActionURL, callToActionText, {*this, [this] { Complete(); }});
+    card->SetQuestTaskData(title, headerImage, description, callToActionURL, callToActionText,
+                           {*this, [this] { Complete(); }});
 }
 
 }  // namespace qs

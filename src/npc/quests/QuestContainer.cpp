@@ -89,7 +89,8 @@ void QuestData::Activate(QuestContainer& container) {
     if (questType == QuestType::Interaction) return;
 
     const bool hasFirstTask = !questTaskData.empty() && !questTaskData.front().questTasks.empty();
-    if (hasFirstTask && !questTaskData.front().questTasks.front()->silent) QuestContainer::OnQuestStarted.Raise(*this);
+    if (hasFirstTask && !questTaskData.front().questTasks.front()->silent)
+        QuestContainer::OnQuestStarted.Raise(*this);
     QuestManager::Instance()->SaveQuestProgression();
 }
 
@@ -133,7 +134,8 @@ void QuestData::RewardStep(const QuestTaskData& step) const {
     Log::Info("Quest ID: {}", ID);
     if (std::ranges::any_of(step.questRewards, WithholdsStepRewards)) return;
 
-    const std::string text = step.questRewardDescription.empty() ? "Wow! You found something special!" : step.questRewardDescription;
+    const std::string text = step.questRewardDescription.empty() ? "Wow! You found something special!"
+                                                                 : step.questRewardDescription;
     card->SetQuestTaskData(step.taskDescription, ID, text, step.questRewards, factionAlignment);
 }
 

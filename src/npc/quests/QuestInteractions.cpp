@@ -61,7 +61,8 @@ void QuestConversation::ShowDialogue(bool goOn) {
         return;
     }
     PlayLecturerVoice(object());
-    if (!SayNext(nPCDialogueChain->Record().npcName, {*this, &QuestConversation::ShowDialogue})) CompleteTask();
+    if (!SayNext(nPCDialogueChain->Record().npcName, {*this, &QuestConversation::ShowDialogue}))
+        CompleteTask();
 }
 
 void QuestInteract_NPCDialogue::SetDialogue(const Dialogue& lines) {
@@ -88,12 +89,14 @@ void QuestInteract_NPCDialogueObject::SetDialogue(DialogueObject& dialogue) {
 bool QuestInteract_NPCDialogueObject::SayNext(const std::string& speaker, Callback<bool> onEnded) {
     const DialogueSegment* segment = nullptr;
     if (!currentDialogueObject->Next(segment)) return false;
-    NoticeManager::Instance()->SpawnCallbackNotice(NoticeTypes::CallbackMessage, *segment, speaker, std::move(onEnded), nPCDialogueChain->object());
+    NoticeManager::Instance()->SpawnCallbackNotice(NoticeTypes::CallbackMessage, *segment, speaker,
+                                                   std::move(onEnded), nPCDialogueChain->object());
     return true;
 }
 
 void QuestInteract_NPCDialogueObject::OptionSelected(const DialogueChoice& choice) {
-    if (inConversation && choice.followOnQuest) QuestManager::Instance()->ActivateQuest(*choice.followOnQuest, false);
+    if (inConversation && choice.followOnQuest)
+        QuestManager::Instance()->ActivateQuest(*choice.followOnQuest, false);
 }
 
 bool QuestInteract_NPCModal::IsUsable() const {
@@ -120,16 +123,20 @@ void QuestInteract_NPCVideo::SetVideoClip(const VideoClip& clip, const std::stri
 
 void QuestInteract_NPCVideo::Interact() {
     if (!IsUsable()) return;
-    UIQuestModalSMVideo::Instance()->SetVideo(title, *questTask, videoClip, {*this, &QuestInteract_NPCVideo::Complete});
+    UIQuestModalSMVideo::Instance()->SetVideo(title, *questTask, videoClip,
+                                              {*this, &QuestInteract_NPCVideo::Complete});
     Log::Info("[QuestInteract_NPCVideo] Interact");
 }
 
-void QuestInteract_QueueAndTravelToPlayer::SetNPCID(const std::string& npcID) { Player::localPlayer->QueueUpForNPCVisit(npcID); }
+void QuestInteract_QueueAndTravelToPlayer::SetNPCID(const std::string& npcID) {
+    Player::localPlayer->QueueUpForNPCVisit(npcID);
+}
 
 void QuestInteract_QueueAndTravelToPlayer::OnFrame() {
     // The ghost stops within 1 m of a point from which the player may have moved 2 m.
     constexpr float metDistance = 3;
-    if (Player::localPlayer && Distance(object().Position(), LocalPlayerPosition()) <= metDistance) questTask->Complete();
+    if (Player::localPlayer && Distance(object().Position(), LocalPlayerPosition()) <= metDistance)
+        questTask->Complete();
 }
 
 }  // namespace qs

@@ -25,7 +25,9 @@ void QuestManager::QuestProgressionLoaded(const Shared<QuestProgression>& progre
     ResetQuests();
     if (progression) RestoreRecords(*progression);
 
-    const auto startsNow = [&](const QuestContainer* quest) { return !quest->quest.isComplete && quest != lastFocused; };
+    const auto startsNow = [&](const QuestContainer* quest) {
+        return !quest->quest.isComplete && quest != lastFocused;
+    };
     for (QuestContainer* starter : starterQuests) {
         MarkActive(*starter);
         if (startsNow(starter)) starter->quest.Activate(*starter);
@@ -66,7 +68,9 @@ Routine QuestManager::BackportXPHistory() {
     }
 }
 
-bool QuestManager::IsActive(const QuestContainer& quest) const { return std::ranges::count(activeQuests, &quest) > 0; }
+bool QuestManager::IsActive(const QuestContainer& quest) const {
+    return std::ranges::count(activeQuests, &quest) > 0;
+}
 
 void QuestManager::MarkActive(QuestContainer& quest) {
     if (!IsActive(quest)) activeQuests.push_back(&quest);
@@ -88,9 +92,11 @@ void QuestManager::SaveQuestProgression() {
 
     const auto progression = Shared<QuestProgression>::New();
     // The starters save in the second before the focus is back, and must not make the profile forget it.
-    if (const QuestContainer* focus = focusedQuest ? focusedQuest : lastFocused) progression->lastActiveQuestID = focus->quest.ID;
+    if (const QuestContainer* focus = focusedQuest ? focusedQuest : lastFocused)
+        progression->lastActiveQuestID = focus->quest.ID;
     for (const QuestContainer* active : activeQuests) {
-        progression->questProgression.push_back(Shared<QuestProgress>::New(active->quest.SaveQuestProgress()));
+        progression->questProgression.push_back(
+            Shared<QuestProgress>::New(active->quest.SaveQuestProgress()));
     }
     Player::localUserProfile->UpdateQuestProgression(progression);
 }
@@ -103,7 +109,8 @@ void QuestManager::DeepLinkReceived(const std::string& deepLinkAction, const std
 }
 
 void QuestManager::AddDirectionalTask(QuestTask& task, SceneObject& target) {
-    if (trackingTasks.emplace(&task, target).second) Player::localPlayer->EnableQuestLocation(&target, task.cameraTrackTask);
+    if (trackingTasks.emplace(&task, target).second)
+        Player::localPlayer->EnableQuestLocation(&target, task.cameraTrackTask);
 }
 
 void QuestManager::RemoveDirectionalTask(QuestTask& task) {
@@ -111,7 +118,8 @@ void QuestManager::RemoveDirectionalTask(QuestTask& task) {
     if (!tracked || !Player::localPlayer) return;
 
     SceneObject* target = tracked.mapped();
-    const bool stillWanted = std::ranges::any_of(trackingTasks, [&](const auto& other) { return other.second == target; });
+    const bool stillWanted =
+        std::ranges::any_of(trackingTasks, [&](const auto& other) { return other.second == target; });
     if (target && !stillWanted) Player::localPlayer->DisableQuestLocation(target);
 }
 

@@ -16,7 +16,8 @@ void AwardSticker(PassportStickerData sticker) {
 void QuestRewardXP::Reward(Faction faction, const std::string& questID, const std::string& description) {
     Player::localUserProfile->ClientAddXPValue(xp, faction, questID);
     Log::Info("Quest rewarded: [{0}] XP", xp);
-    AwardSticker({.stickerType = stickerData.stickerType, .description = description, .stickerFaction = faction});
+    AwardSticker(
+        {.stickerType = stickerData.stickerType, .description = description, .stickerFaction = faction});
 }
 
 void QuestRewardCosmeticItem::Reward(Faction, const std::string& questID, const std::string&) {

@@ -11,7 +11,20 @@ namespace {
 
 using Row = NPCDialogueDB::Row;
 
-enum Column : std::size_t { Name, Description, Type, ID, Wanders, SwitchedOff, Position, Look, Email, Intro, ChainCode, FirstLine };
+enum Column : std::size_t {
+    Name,
+    Description,
+    Type,
+    ID,
+    Wanders,
+    SwitchedOff,
+    Position,
+    Look,
+    Email,
+    Intro,
+    ChainCode,
+    FirstLine
+};
 
 void ReadPosition(const std::string& cell, NPCDialogueChain& record) {
     const auto parts = Split(cell, ',');
@@ -83,7 +96,8 @@ Routine NPCDialogueDB::GetDB(std::string url) {
     url = ReplaceAll(url, "/edit?usp=sharing", "") + "/export?format=tsv";
     const HttpResponse response = co_await Fetch({.url = url});
     if (!response.Succeeded()) {
-        Log::Error("{}: the NPC sheet could not be read from {}, so nobody will be let in", response.ErrorText(), url);
+        Log::Error("{}: the NPC sheet could not be read from {}, so nobody will be let in",
+                   response.ErrorText(), url);
         co_return;
     }
     Log::Info("{} DB DownloadSuccessful", object().name);
@@ -102,7 +116,8 @@ void NPCDialogueDB::ProcessDB() {
         if (startsRecord) record = nullptr;  // The lines of a skipped NPC must not go to the one above it.
 
         if (row.size() < FirstLine) {
-            Log::Warning("NPC sheet row {} skipped: it has {} cells and needs {}", number, row.size(), int(FirstLine));
+            Log::Warning("NPC sheet row {} skipped: it has {} cells and needs {}", number, row.size(),
+                         int(FirstLine));
             continue;
         }
         if (startsRecord) record = NPCDialogueChains.emplace_back(StartRecord(row, int(number)));

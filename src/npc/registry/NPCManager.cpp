@@ -52,7 +52,8 @@ void NPCManager::CreateNPC(const Shared<V2DDB::NPCDialogueChain>& record) {
     npc.Get<NPCControl>().shouldWander = record->shouldWander;
     activeNPCs.emplace_back(chain);
     Service<NetworkServer>().Spawn(npc);
-    Log::Info("Spawning NPC: {0} | desired: {1} actual: {2}", name, record->positionOverride.ToText(), npc.Position().ToText());
+    Log::Info("Spawning NPC: {0} | desired: {1} actual: {2}", name, record->positionOverride.ToText(),
+              npc.Position().ToText());
 }
 
 SceneObject* NPCManager::FindFirst(const std::function<bool(const V2DDB::NPCDialogueChain&)>& matches) const {

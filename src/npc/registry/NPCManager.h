@@ -16,7 +16,8 @@ class NPCDialogueDB;
 
 namespace V2NPC {
 
-/// Knows every NPC. On the server it spawns them, opens the doors to players, and limits how many walk at once.
+/// Knows every NPC. On the server it spawns them, opens the doors to players, and limits how many walk at
+/// once.
 class NPCManager : public NetworkComponent {
 public:
     static inline PeerLocal<Ref<NPCManager>> Instance;
