@@ -95,7 +95,7 @@ void BuildNpc(SceneObject& root, const Kind& kind) {
     root.SetPosition(plan::nooks[1].position);  // For a row of the sheet that names no place.
     root.Add<NetworkIdentity>();
     root.Add<NetworkTransform>();
-    root.Add<RigidBody>().isKinematic = true;
+    root.Add<RigidBody>().kinematic = true;
     root.Add<PathFollower>().maxSpeed = kind.speed;
     root.Add<Hoverable>().hoverOffset = Vector3::up * kind.height;
     root.Add<NPCProfile>()._NPCType =
