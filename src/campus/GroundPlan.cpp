@@ -4,7 +4,7 @@ namespace qs::plan {
 
 const std::vector<Path>& Paths() {
     static const std::vector<Path> paths{
-        {5, {{0, 0, 74}, {0, 0, 9}}},               // The avenue.
+        {5, {{0, 0, 70}, {0, 0, 9}}},               // The avenue.
         {5, {{0, 0, -9}, {0, 0, -36}}},             // To the clock.
         {3.5F, {{-44, 0, -19}, {47, 0, -19}}},      // Before the buildings.
         {3.5F, {{-17, 0, -19}, {-17, 0, -24.2F}}},  // Their doors.
@@ -17,6 +17,9 @@ const std::vector<Path>& Paths() {
         {3.5F, {{-15, 0, 40}, {15, 0, 40}}},              // Stage and hall.
         {3, {{37, 0, 44}, {46, 0, 44}, {53, 0, 47}}},     // To the arena's gate.
         {3, {{56, 0, -31}, {56, 0, -36}, {58, 0, -40}}},  // To the tower.
+        {3, {{-37, 0, -64}, {37, 0, -64}}},  // The village's lane.
+        {3, {{6.5F, 0, -57}, {6.5F, 0, -64}}},
+        {3, {{-6.5F, 0, -57}, {-6.5F, 0, -64}}},
     };
     return paths;
 }
