@@ -14,8 +14,8 @@ namespace {
 /// What the server and its clients both have. Networked objects of the scene belong here.
 void BuildSharedWorld() {
     BuildManagers();
-    BuildGrounds();
     BuildMainWardrobe();
+    BuildGrounds();
     RegisterPlayerTemplate();
     BuildNpcWorld();
 }

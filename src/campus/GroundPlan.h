@@ -99,6 +99,9 @@ constexpr std::array places{drivingGreen, hub,        welcome,    clockSquare, s
 struct Path {
     float width;
     std::vector<Vector3> points;  ///< A smooth curve runs through them.
+
+    /// That curve, in steps of about a metre and a half.
+    std::vector<Vector3> Line() const;
 };
 const std::vector<Path>& Paths();
 

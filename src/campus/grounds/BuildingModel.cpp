@@ -59,7 +59,8 @@ void Facade(MeshBuilder& mesh, const Wall& wall) {
     const float bay = wall.length / float(bays);
     for (int index = 0; index < bays; ++index) {
         const float x = (float(index) + 0.5F) * bay - wall.length / 2;
-        const bool isDoor = std::ranges::any_of(wall.doorways, [x](float door) { return std::abs(door - x) < 2; });
+        const bool isDoor =
+            std::ranges::any_of(wall.doorways, [x](float door) { return std::abs(door - x) < 2; });
         if (!isDoor) mesh.At({x, 1.1F, thickness / 2}).Group([&] { Window(mesh, {1.5F, 1.5F}, chalk); });
     }
     mesh.Paint(cream).At({0, wallHeight - 0.22F, 0.12F}).Block({wall.length, 0.2F, thickness});
@@ -70,10 +71,14 @@ void DrawWall(MeshBuilder& mesh, const Wall& wall, Colour paint) {
     const Colour colour = wall.outside ? paint : cream;
     ForEachStretch(wall, [&](float middle, float length) {
         mesh.Paint(colour).At({middle, -0.03F, 0}).Block({length, wallHeight - 0.02F, thickness});
-        mesh.Paint(wall.outside ? cream.Shaded(0.92F) : oak).At({middle, -0.03F, 0}).Block({length + 0.02F, 0.35F, thickness + 0.1F});
+        mesh.Paint(wall.outside ? cream.Shaded(0.92F) : oak)
+            .At({middle, -0.03F, 0})
+            .Block({length + 0.02F, 0.35F, thickness + 0.1F});
     });
     for (const float doorway : wall.doorways) {
-        mesh.Paint(colour).At({doorway, doorSize.y, 0}).Block({doorSize.x, wallHeight - doorSize.y - 0.05F, thickness});
+        mesh.Paint(colour)
+            .At({doorway, doorSize.y, 0})
+            .Block({doorSize.x, wallHeight - doorSize.y - 0.05F, thickness});
     }
     if (wall.outside) Facade(mesh, wall);
 }
@@ -81,7 +86,9 @@ void DrawWall(MeshBuilder& mesh, const Wall& wall, Colour paint) {
 void SolidWalls(Scenery& scene, const std::vector<Wall>& walls, float from, float to) {
     for (const Wall& wall : walls) {
         scene.At(wall.middle, [&] {
-            ForEachStretch(wall, [&](float middle, float length) { scene.Solid({middle, from, 0}, {length, to - from, thickness}); });
+            ForEachStretch(wall, [&](float middle, float length) {
+                scene.Solid({middle, from, 0}, {length, to - from, thickness});
+            });
         });
     }
 }
@@ -98,14 +105,17 @@ void Boards(Scenery& scene, Vector2 from, Vector2 to, Colour colour, bool bearin
     const float width = size.x / float(count);
     for (int board = 0; board < count; ++board) {
         const float x = middle.x - size.x / 2 + (float(board) + 0.5F) * width;
-        scene.mesh.Paint(colour.Shaded(board % 2 ? 0.96F : 1)).At({x, level::path + 0.002F, middle.y}).Tile({width, size.y});
+        scene.mesh.Paint(colour.Shaded(board % 2 ? 0.96F : 1))
+            .At({x, level::path + 0.002F, middle.y})
+            .Tile({width, size.y});
     }
 }
 
 std::vector<Room> RoomsOf(const BuildingStyle& style, int storey) {
     std::vector<Room> rooms;
     std::ranges::copy_if(Rooms(), std::back_inserter(rooms), [&](const Room& room) {
-        return style.place.Covers(room.place.centre) && room.place.centre.y == float(storey) * plan::upperFloor;
+        return style.place.Covers(room.place.centre) &&
+               room.place.centre.y == float(storey) * plan::upperFloor;
     });
     return rooms;
 }
@@ -122,13 +132,17 @@ void Floors(Scenery& scene, const BuildingStyle& style, int storey) {
     Boards(scene, {hand * stairFoot, stairSide}, {hand * east, north}, hall, upper);
     Boards(scene, {-hand * east, stairSide}, {hand * stairHead, north}, hall, upper);
     if (upper) {
-        Railing(scene, {hand * stairHead, 0, stairSide - 0.06F}, {hand * stairFoot, 0, stairSide - 0.06F}, slate);
+        Railing(scene, {hand * stairHead, 0, stairSide - 0.06F}, {hand * stairFoot, 0, stairSide - 0.06F},
+                slate);
         Railing(scene, {hand * stairFoot, 0, stairSide}, {hand * stairFoot, 0, north - 0.2F}, slate);
         return;
     }
-    const Spot middle{{hand * (stairFoot + stairHead) / 2, 0, (stairSide + north - thickness / 2) / 2}, -hand * 90};
-    scene.Stairs(style.roof, middle, {north - thickness / 2 - stairSide, plan::upperFloor, stairFoot - stairHead});
-    scene.GroundSign("Upstairs", {{hand * (stairFoot + 1.2F), 0, middle.position.z}, middle.yaw}, 0.36F, ink, "arrow_upward");
+    const Spot middle{{hand * (stairFoot + stairHead) / 2, 0, (stairSide + north - thickness / 2) / 2},
+                      -hand * 90};
+    scene.Stairs(style.roof, middle,
+                 {north - thickness / 2 - stairSide, plan::upperFloor, stairFoot - stairHead});
+    scene.GroundSign("Upstairs", {{hand * (stairFoot + 1.2F), 0, middle.position.z}, middle.yaw}, 0.36F, ink,
+                     "arrow_upward");
 }
 
 void Furnish(Scenery& scene, const BuildingStyle& style, int storey) {
@@ -139,7 +153,8 @@ void Furnish(Scenery& scene, const BuildingStyle& style, int storey) {
         scene.Lamp(centre + Vector3{0, 2.8F, -1}, 14, lamplight);
         scene.Lamp({centre.x, 2.8F, 5}, 10, lamplight);
     }
-    scene.At({{style.hand * 11.6F, 0, 8.2F}, 180}, [&] { Sofa(scene, Bright(storey + int(style.hand) + 3)); });
+    scene.At({{style.hand * 11.6F, 0, 8.2F}, 180},
+             [&] { Sofa(scene, Bright(storey + int(style.hand) + 3)); });
     scene.At({{-style.hand * 13.4F, 0, 6}, style.hand * 90}, Shelves);
     scene.At({{style.hand * 13.2F, 0, 3.8F}}, PotPlant);
     scene.At({{0, 0, 3.7F}}, Easel);
@@ -148,7 +163,9 @@ void Furnish(Scenery& scene, const BuildingStyle& style, int storey) {
 /// The porch's frame stays up with the doors when the walls lower.
 void DoorFrame(Scenery& scene, const BuildingStyle& style) {
     scene.At({style.Entrance() - style.place.centre}, [&] {
-        scene.mesh.Paint(chalk).Mirrored([&](int) { scene.mesh.At({doorSize.x / 2 + 0.1F, -0.03F, 0}).Block({0.3F, doorSize.y, 0.5F}, 0.04F); });
+        scene.mesh.Paint(chalk).Mirrored([&](int) {
+            scene.mesh.At({doorSize.x / 2 + 0.1F, -0.03F, 0}).Block({0.3F, doorSize.y, 0.5F}, 0.04F);
+        });
         scene.mesh.At({0, doorSize.y - 0.05F, 0}).Block({doorSize.x + 0.6F, 0.2F, 0.55F}, 0.04F);
         scene.Lamp({0, 2.4F, 1.6F});
     });
@@ -157,7 +174,9 @@ void DoorFrame(Scenery& scene, const BuildingStyle& style) {
 void Roof(Scenery& scene, const BuildingStyle& style) {
     MeshBuilder& mesh = scene.mesh;
     scene.Block(cream, {0, -0.02F, 0}, {2 * east + 1.2F, 0.35F, 2 * north + 1.2F}, 0.08F);
-    mesh.Paint(style.roof.Shaded(0.88F), style.roof.Shaded(1.12F)).At({0, 0.33F, 0}).Roof({2 * east + 1, 4.6F, 2 * north + 1}, 7);
+    mesh.Paint(style.roof.Shaded(0.88F), style.roof.Shaded(1.12F))
+        .At({0, 0.33F, 0})
+        .Roof({2 * east + 1, 4.6F, 2 * north + 1}, 7);
     for (const float x : {-8.4F, -2.8F}) {
         mesh.Push({style.hand * x, 0.8F, north - 2.6F}).Paint(style.walls).Block({2, 1.7F, 3});
         mesh.Paint(style.roof).At({0, 1.7F, 0}, {0, 90, 0}).Roof({3.4F, 0.9F, 2.5F});
@@ -167,12 +186,18 @@ void Roof(Scenery& scene, const BuildingStyle& style) {
 
     // A gable with the building's letter, and an awning, mark the entrance from afar.
     scene.At({{style.hand * 7, 0.3F, north}}, [&] {
-        mesh.Paint(style.walls).At({0, 0, -2.4F}).Plate({{-3.6F, 0}, {3.6F, 0}, {3.6F, 0.8F}, {0, 3.6F}, {-3.6F, 0.8F}}, 5.4F);
-        mesh.Paint(style.roof).Mirrored([&](int) { mesh.At({2, 2.2F, -2.3F}, {0, 0, -37.9F}).Box({5.2F, 0.25F, 6}, 0.06F); });
+        mesh.Paint(style.walls)
+            .At({0, 0, -2.4F})
+            .Plate({{-3.6F, 0}, {3.6F, 0}, {3.6F, 0.8F}, {0, 3.6F}, {-3.6F, 0.8F}}, 5.4F);
+        mesh.Paint(style.roof).Mirrored([&](int) {
+            mesh.At({2, 2.2F, -2.3F}, {0, 0, -37.9F}).Box({5.2F, 0.25F, 6}, 0.06F);
+        });
         mesh.Paint(ink).At({0, 1.5F, 0.3F}, {90, 0, 0}).Cylinder(1.05F, 0.1F, 20);
         scene.Sign(style.letter, {{0, 1.52F, 0.42F}}, 1.5F, gold);
         for (int stripe = -4; stripe <= 4; ++stripe) {
-            mesh.Paint(stripe % 2 ? chalk : style.roof).At({float(stripe) * 0.48F, -3.85F, 0.9F}, {18, 0, 0}).Box({0.48F, 0.07F, 1.6F});
+            mesh.Paint(stripe % 2 ? chalk : style.roof)
+                .At({float(stripe) * 0.48F, -3.85F, 0.9F}, {18, 0, 0})
+                .Box({0.48F, 0.07F, 1.6F});
         }
     });
 }
@@ -183,7 +208,9 @@ BuildingModel::BuildingModel(const BuildingStyle& style) {
     for (int index = 0; index < 2; ++index) {
         const std::vector<Wall> walls = WallsOf(style, index);
         const auto model = [&](const std::function<void(Scenery&)>& part) {
-            return Scenery::Model([&](Scenery& scene) { scene.At({style.place.centre.WithY(float(index) * wallHeight)}, [&] { part(scene); }); });
+            return Scenery::Model([&](Scenery& scene) {
+                scene.At({style.place.centre.WithY(float(index) * wallHeight)}, [&] { part(scene); });
+            });
         };
         Storey& storey = storeys[index];
         storey.floor = model([&](Scenery& scene) {
@@ -195,10 +222,15 @@ BuildingModel::BuildingModel(const BuildingStyle& style) {
         storey.furniture = model([&](Scenery& scene) { Furnish(scene, style, index); });
 
         MeshBuilder mesh;
-        for (const Wall& wall : walls) mesh.At(wall.middle.position, {0, wall.middle.yaw, 0}).Group([&] { DrawWall(mesh, wall, style.walls); });
+        for (const Wall& wall : walls)
+            mesh.At(wall.middle.position, {0, wall.middle.yaw, 0}).Group([&] {
+                DrawWall(mesh, wall, style.walls);
+            });
         storey.walls = mesh.Build();
     }
-    roof = Scenery::Model([&](Scenery& scene) { scene.At({style.place.centre.WithY(2 * wallHeight)}, [&] { Roof(scene, style); }); });
+    roof = Scenery::Model([&](Scenery& scene) {
+        scene.At({style.place.centre.WithY(2 * wallHeight)}, [&] { Roof(scene, style); });
+    });
 }
 
 }  // namespace qs

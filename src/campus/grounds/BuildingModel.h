@@ -21,9 +21,9 @@ struct BuildingModel {
     static constexpr Vector2 doorSize{2.6F, 2.4F};
 
     struct Storey {
-        Scenery floor;      ///< With the solid foot of the walls, and the stairs.
-        MeshPtr walls;      ///< Measured from the floor.
-        Scenery wallTops;   ///< What is solid above the lowered walls.
+        Scenery floor;     ///< With the solid foot of the walls, and the stairs.
+        MeshPtr walls;     ///< Measured from the floor.
+        Scenery wallTops;  ///< What is solid above the lowered walls.
         Scenery furniture;
     };
 

@@ -13,7 +13,9 @@ constexpr BuildingStyle styleB{plan::buildingB, "B", Colour::Hex(0xC5E1EE), Colo
 
 AnimatorControllerPtr DoorController() {
     const auto swing = [](float degrees) {
-        return AnimationClip::Loop(1).Turn("West Leaf", Vector3{0, degrees, 0}).Turn("East Leaf", Vector3{0, -degrees, 0});
+        return AnimationClip::Loop(1)
+            .Turn("West Leaf", Vector3{0, degrees, 0})
+            .Turn("East Leaf", Vector3{0, -degrees, 0});
     };
     constexpr TransitionTiming timing{.fade = 0.35F};
     auto controller = std::make_shared<AnimatorController>();
@@ -30,7 +32,12 @@ MeshPtr DoorLeaf(Colour colour, float side) {
     MeshBuilder mesh;
     mesh.Push({side * size.x / 2, 0, 0}).Paint(colour).Block({size.x, size.y, 0.08F}, 0.02F);
     mesh.Paint(palette::gold).At({side * (size.x / 2 - 0.15F), 0.7F, 0}).Block({0.06F, 0.3F, 0.18F});
-    return mesh.Paint(palette::glass).NightGlow().At({0, 1.15F, 0}).Block({size.x - 0.4F, 0.95F, 0.1F}).Pop().Build();
+    return mesh.Paint(palette::glass)
+        .NightGlow()
+        .At({0, 1.15F, 0})
+        .Block({size.x - 0.4F, 0.95F, 0.1F})
+        .Pop()
+        .Build();
 }
 
 void AddDoor(SceneObject& parent, const BuildingStyle& style) {
@@ -47,7 +54,9 @@ void AddDoor(SceneObject& parent, const BuildingStyle& style) {
 }
 
 /// What has been cut away still blocks an avatar, but no longer the pointer or the camera.
-void SetCutAway(SceneObject& solids, bool cutAway) { solids.SetLayerWithChildren(cutAway ? ignoreRaysLayer : defaultLayer); }
+void SetCutAway(SceneObject& solids, bool cutAway) {
+    solids.SetLayerWithChildren(cutAway ? ignoreRaysLayer : defaultLayer);
+}
 
 /// The sites of one storey's parts.
 struct StoreySites {
@@ -65,20 +74,24 @@ StoreySites PlaceStorey(const Site& site, const BuildingModel::Storey& storey) {
 }
 
 /// The two volumes overlap only for an avatar half way up the stairs; a jump downstairs reaches no higher.
-HideFloors& AddFloorVolume(const StoreySites& sites, const BuildingStyle& style, MeshPtr wallMesh, Floor floor, bool upper) {
+HideFloors& AddFloorVolume(const StoreySites& sites, const BuildingStyle& style, MeshPtr wallMesh,
+                           Floor floor, bool upper) {
     const Vector3 level = style.place.centre.WithY(upper ? plan::upperFloor : 0);
-    auto& walls = AddScenery(*sites.floor.looks, "Walls", std::move(wallMesh), level).object().Add<HideWalls>();
+    auto& walls =
+        AddScenery(*sites.floor.looks, "Walls", std::move(wallMesh), level).object().Add<HideWalls>();
     walls.fullWall = BuildingModel::wallHeight + 1;
     walls.halfWall = BuildingModel::loweredWallHeight;
 
     const Vector3 size{style.place.size.x - 0.4F, upper ? 3.2F : 1.95F, style.place.size.y - 0.4F};
-    auto& volume = AddZone(sites.floor.solids.Root(), "Floor Volume", level.WithY(upper ? 3 : 0), size).Add<HideFloors>();
+    auto& volume = AddZone(sites.floor.solids.Root(), "Floor Volume", level.WithY(upper ? 3 : 0), size)
+                       .Add<HideFloors>();
     volume.floor = floor;
     volume._wallReference = walls;
     return volume;
 }
 
-void PlaceBuilding(const Site& site, const BuildingStyle& style, const BuildingModel& model, Floor ground, Floor upstairs) {
+void PlaceBuilding(const Site& site, const BuildingStyle& style, const BuildingModel& model, Floor ground,
+                   Floor upstairs) {
     const Site upperSite = site.Child("Upper Storey");
     const Site attic = site.Child("Attic");
     const Site roof = attic.Child("Roof");

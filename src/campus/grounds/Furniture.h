@@ -21,7 +21,8 @@ void Picture(Scenery& scene, Vector2 size);
 void Easel(Scenery& scene);
 
 /// A free-standing board with a heading, which stays up when the walls lower.
-void DisplayBoard(Scenery& scene, const std::string& heading, const std::string& icon, Colour colour, float width);
+void DisplayBoard(Scenery& scene, const std::string& heading, const std::string& icon, Colour colour,
+                  float width);
 
 void FilmCamera(Scenery& scene);
 void StudioLight(Scenery& scene);

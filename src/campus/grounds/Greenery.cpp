@@ -13,11 +13,12 @@ bool IsNearAPath(Vector3 point, float margin) {
     static const auto samples = [] {
         std::vector<std::pair<Vector3, float>> all;
         for (const plan::Path& path : plan::Paths()) {
-            for (const Vector3 step : MeshBuilder::Curve(path.points, 1 + int(Distance(path.points[0], path.points[1])))) all.emplace_back(step, path.width / 2);
+            for (const Vector3 step : path.Line()) all.emplace_back(step, path.width / 2);
         }
         return all;
     }();
-    return std::ranges::any_of(samples, [&](const auto& sample) { return Distance(sample.first, point) < sample.second + margin; });
+    return std::ranges::any_of(
+        samples, [&](const auto& sample) { return Distance(sample.first, point) < sample.second + margin; });
 }
 
 bool IsNearASpot(Vector3 point, float margin) {
@@ -35,7 +36,8 @@ void Fence(Scenery& scene) {
     constexpr float inset = 0.975F;
     for (int side = 0; side < 4; ++side) {
         const auto post = [side](int index) {
-            const Vector3 square = Quaternion::Yaw(float(side) * 90) * Vector3{float(index) * 2 / lengths - 1, 0, 1} * inset;
+            const Vector3 square =
+                Quaternion::Yaw(float(side) * 90) * Vector3{float(index) * 2 / lengths - 1, 0, 1} * inset;
             return IslandPoint(square.x, square.z);
         };
         for (int index = 0; index < lengths; ++index) {
@@ -51,7 +53,8 @@ void Fence(Scenery& scene) {
 void PlantTree(Scenery& scene, Vector3 place, bool outskirts) {
     const float kind = scene.Roll(0, 1);
     scene.At({place, scene.Roll(0, 360)}, [&] {
-        if (plan::grove.Covers(place, 3)) return RoundTree(scene, kind < 0.4F ? amber : Lerp(rust, gold, scene.Roll(0, 1)));
+        if (plan::grove.Covers(place, 3))
+            return RoundTree(scene, kind < 0.4F ? amber : Lerp(rust, gold, scene.Roll(0, 1)));
         if (kind < (outskirts ? 0.5F : 0.08F)) return PineTree(scene);
         RoundTree(scene, kind > 0.9F ? blossom : Lerp(leaf, lime, scene.Roll(0, 0.8F)));
     });
@@ -67,16 +70,20 @@ void Trees(Scenery& scene) {
         const bool outskirts = std::max(std::abs(east), std::abs(north)) > 0.8F;
         const float chance = plan::grove.Covers(place) ? 1 : (outskirts ? 0.62F : 0.4F);
         const bool hidesTheBuildings = std::abs(place.x) < 30 && place.z > -24 && place.z < 2;
-        if (scene.Roll(0, 1) < chance && !hidesTheBuildings && IsOpenLawn(place, 1.8F)) PlantTree(scene, place, outskirts);
+        if (scene.Roll(0, 1) < chance && !hidesTheBuildings && IsOpenLawn(place, 1.8F))
+            PlantTree(scene, place, outskirts);
     }
 }
 
 }  // namespace
 
 bool IsOpenLawn(Vector3 point, float margin) {
-    const auto isBuiltOn = [&](const plan::Place& place) { return place.centre != plan::grove.centre && place.Covers(point, margin); };
+    const auto isBuiltOn = [&](const plan::Place& place) {
+        return place.centre != plan::grove.centre && place.Covers(point, margin);
+    };
     const auto blocks = [&](const Scenery* scenery) { return scenery->Blocks(point, margin); };
-    return std::ranges::none_of(plan::places, isBuiltOn) && !IsNearAPath(point, margin) && !IsNearASpot(point, margin) &&
+    return std::ranges::none_of(plan::places, isBuiltOn) && !IsNearAPath(point, margin) &&
+           !IsNearASpot(point, margin) &&
            std::ranges::none_of(std::array{&Landmarks(), &SkateGrounds(), &Wilds(), &Village()}, blocks);
 }
 

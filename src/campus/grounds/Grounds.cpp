@@ -16,13 +16,15 @@ namespace {
 void AddDecorations(SceneObject& root, SceneObject& looks) {
     const std::string& chosen = Service<Settings>().Text("client.decorations");
     SceneObject& loader = root.AddChild("Decorations Loader");
-    loader.Add<AddressableManager>().campusDecorations = chosen.empty() ? (Paths::Generated() / "decorations.glb").string() : chosen;
+    loader.Add<AddressableManager>().campusDecorations =
+        chosen.empty() ? (Paths::Generated() / "decorations.glb").string() : chosen;
     loader.Add<AddressableHandler>().spawnRoot = looks.AddChild("Decorations");
 }
 
 void PlaceSurface(SceneObject& root, SceneObject* looks) {
     const Site site{looks, root.AddChild("Solids")};
-    for (const Scenery* part : {&Terrain(), &Landmarks(), &SkateGrounds(), &Wilds(), &Village(), &Greenery()}) part->Place(site);
+    for (const Scenery* part : {&Terrain(), &Landmarks(), &SkateGrounds(), &Wilds(), &Village(), &Greenery()})
+        part->Place(site);
     PlaceBuildings(site);
     if (!looks) return;
     PlaceMovingThings(*looks, root);
@@ -53,7 +55,8 @@ void BuildTitleView() {
     eye.tag = Camera::mainTag;
     eye.Add<Camera>();
     auto drift = std::make_shared<AnimatorController>();
-    drift->State("Drift", AnimationClip::Loop(90).Turn("", [](float t) { return Vector3{0, 24 * Wave(t), 0}; }));
+    drift->State("Drift",
+                 AnimationClip::Loop(90).Turn("", [](float t) { return Vector3{0, 24 * Wave(t), 0}; }));
     pivot.Add<Animator>(drift);
 }
 

@@ -42,7 +42,7 @@ constexpr Spot windmill{{-42, 0, -68}, 35};
 constexpr Vector3 fountain{0, 0, -39.5F};
 constexpr Vector3 lift = plan::treeHouse.WithY(0) + Vector3{3.75F, 0, 0};
 constexpr std::array<Vector3, 2> skateRail{{{55, 0.45F, -24}, {63, 0.45F, -24}}};
-constexpr std::array<Vector3, 3> leafPiles{{{-56, 0, 42}, {-64.5F, 0, 44}, {-57, 0, 52}}};
+constexpr std::array<Vector3, 3> leafPiles{{{-55.4F, 0, 41.6F}, {-64.5F, 0, 44}, {-57.5F, 0, 51.6F}}};
 constexpr float leafPileRadius = 2.2F;
 
 /// In the dungeon and the arena.

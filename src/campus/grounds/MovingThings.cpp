@@ -33,7 +33,12 @@ void AddLift(SceneObject& root) {
     constexpr Vector3 size{2.4F, plan::treeHouse.y + 0.5F, 2.4F};
     MeshBuilder mesh;
     mesh.Paint(bark, oak).At({0, -size.y, 0}).Block({size.x - 0.1F, size.y - 0.1F, size.z - 0.1F}, 0.05F);
-    mesh.Paint(gold).At({0, -0.12F, 0}).Block({size.x, 0.12F, size.z}).Paint(cream).At({0, 0.004F, 0}).Disc(0.9F);
+    mesh.Paint(gold)
+        .At({0, -0.12F, 0})
+        .Block({size.x, 0.12F, size.z})
+        .Paint(cream)
+        .At({0, 0.004F, 0})
+        .Disc(0.9F);
     SceneObject& platform = root.AddChild("Lift", lift);
     platform.Add<MeshRenderer>(mesh.Build());
     platform.Add<BoxCollider>(size, Vector3::down * size.y / 2);
@@ -41,7 +46,8 @@ void AddLift(SceneObject& root) {
     AddZone(platform, "Riders", {}, {size.x - 0.4F, 0.8F, size.z - 0.4F}).Add<FollowMovingObject>();
 
     const Vector3 top = Vector3::up * plan::treeHouse.y;
-    Loop(platform, AnimationClip::Loop(14).Move("", {{0, {}}, {0.25F, {}}, {0.5F, top}, {0.75F, top}, {1, {}}}));
+    Loop(platform,
+         AnimationClip::Loop(14).Move("", {{0, {}}, {0.25F, {}}, {0.5F, top}, {0.75F, top}, {1, {}}}));
 }
 
 void AddSails(SceneObject& looks) {
@@ -54,7 +60,8 @@ void AddSails(SceneObject& looks) {
     SceneObject& sails = looks.AddChild("Sails", hub.position);
     sails.SetLocalRotation(hub.ToPose().rotation);
     sails.Add<MeshRenderer>(mesh.Build());
-    auto& turning = Loop(sails, AnimationClip::Loop(14).Turn("", [](float t) { return Vector3{0, 0, 360 * t}; }));
+    auto& turning =
+        Loop(sails, AnimationClip::Loop(14).Turn("", [](float t) { return Vector3{0, 0, 360 * t}; }));
     turning.SetEnabled(false);
     auto& watch = sails.Add<OnVisible>();
     watch.visible.Join(turning, [&turning] { turning.SetEnabled(true); });
@@ -71,8 +78,14 @@ ParticleSystem& AddEndless(SceneObject& object, ParticleStyle style) {
 void AddFountainSpray(SceneObject& looks) {
     SceneObject& pump = looks.AddChild("Fountain Pump", fountain);
     SceneObject& spray = pump.AddChild("Spray", {0, 2.1F, 0});
-    AddEndless(spray, {.lit = true, .colours = {chalk, glass}, .rate = 45, .lifetime = {1.1F, 1.3F}, .size = {0.08F, 0.16F},
-                       .speed = {2.6F, 3.4F}, .spread = 24, .gravity = 7});
+    AddEndless(spray, {.lit = true,
+                       .colours = {chalk, glass},
+                       .rate = 45,
+                       .lifetime = {1.1F, 1.3F},
+                       .size = {0.08F, 0.16F},
+                       .speed = {2.6F, 3.4F},
+                       .spread = 24,
+                       .gravity = 7});
     spray.SetActive(false);
     auto& starter = pump.Add<EnableAfterSec>();
     starter.objectToEnable = spray;
@@ -81,18 +94,29 @@ void AddFountainSpray(SceneObject& looks) {
 
 void AddLeaves(SceneObject& looks, SceneObject& root) {
     for (const Vector3 pile : leafPiles) {
-        SceneObject& zone = AddZone(root, "Leaves", pile, {leafPileRadius * 1.7F, 0.6F, leafPileRadius * 1.7F});
+        SceneObject& zone =
+            AddZone(root, "Leaves", pile, {leafPileRadius * 1.7F, 0.6F, leafPileRadius * 1.7F});
         zone.SetLayer(leavesLayer);
         zone.tag = "FloorTrigger";
     }
     AddEndless(looks.AddChild("Falling Leaves", plan::grove.centre + Vector3::up * 3.5F),
-               {.stamp = Stamp::Leaf, .lit = true, .colours = {amber, rust, gold}, .rate = 8, .lifetime = {4, 5},
-                .size = {0.14F, 0.22F}, .speed = {0.2F, 0.6F}, .area = {24, 1, 26}, .gravity = 0.8F, .drag = 1, .spin = 160});
+               {.stamp = Stamp::Leaf,
+                .lit = true,
+                .colours = {amber, rust, gold},
+                .rate = 8,
+                .lifetime = {4, 5},
+                .size = {0.14F, 0.22F},
+                .speed = {0.2F, 0.6F},
+                .area = {24, 1, 26},
+                .gravity = 0.8F,
+                .drag = 1,
+                .spin = 160});
 }
 
 void AddToyBoat(SceneObject& looks) {
     MeshBuilder mesh;
-    mesh.Paint(coral).Extrude({{-0.2F, -0.4F}, {-0.2F, 0.2F}, {0, 0.5F}, {0.2F, 0.2F}, {0.2F, -0.4F}}, 0.16F, 0.03F);
+    mesh.Paint(coral).Extrude({{-0.2F, -0.4F}, {-0.2F, 0.2F}, {0, 0.5F}, {0.2F, 0.2F}, {0.2F, -0.4F}}, 0.16F,
+                              0.03F);
     mesh.Paint(chalk).At({0, 0.2F, 0}, {0, 90, 0}).Plate({{-0.2F, 0}, {0.35F, 0}, {-0.2F, 0.7F}}, 0.02F);
     SceneObject& boat = looks.AddChild("Toy Boat", plan::pond.At(5.5F, -3));
     boat.Add<MeshRenderer>(mesh.Build());
@@ -101,9 +125,13 @@ void AddToyBoat(SceneObject& looks) {
 
 void AddHotAirBalloon(SceneObject& looks, Vector3 place, Colour colour) {
     MeshBuilder mesh;
-    const MeshBuilder::Outline profile{{0.8F, 2}, {2.6F, 4.4F}, {3.3F, 6.4F}, {2.9F, 8.2F}, {1.6F, 9.4F}, {0, 9.7F}};
-    for (std::size_t band = 1; band < profile.size(); ++band) mesh.Paint(band % 2 ? colour : cream).Lathe({profile[band - 1], profile[band]}, 12);
-    mesh.Paint(bark).Block({1.1F, 0.8F, 1.1F}, 0.08F).Around(4, [&](int) { mesh.Tube({{0.5F, 0.8F, 0.5F}, {0.56F, 2, 0.56F}}, 0.03F, 3); });
+    const MeshBuilder::Outline profile{{0.8F, 2},    {2.6F, 4.4F}, {3.3F, 6.4F},
+                                       {2.9F, 8.2F}, {1.6F, 9.4F}, {0, 9.7F}};
+    for (std::size_t band = 1; band < profile.size(); ++band)
+        mesh.Paint(band % 2 ? colour : cream).Lathe({profile[band - 1], profile[band]}, 12);
+    mesh.Paint(bark).Block({1.1F, 0.8F, 1.1F}, 0.08F).Around(4, [&](int) {
+        mesh.Tube({{0.5F, 0.8F, 0.5F}, {0.56F, 2, 0.56F}}, 0.03F, 3);
+    });
     SceneObject& balloon = looks.AddChild("Hot-air Balloon", place);
     balloon.Add<MeshRenderer>(mesh.Build()).castShadows = false;
     balloon.Add<HoverAndRotate>();
@@ -128,9 +156,16 @@ void AddExhibit(SceneObject& looks, const plan::Place& room, MeshPtr mesh) {
 void AddSummit(SceneObject& looks) {
     SceneObject& summit = looks.AddChild("Summit");
     summit.Add<SDFTrigger_Player>();
-    auto& confetti = summit.AddChild("Confetti", plan::towerTop).Add<ParticleSystem>(ParticleStyle{
-        .stamp = Stamp::Triangle, .colours = {coral, sky, gold, violet}, .burst = 90, .lifetime = {2, 3},
-        .speed = {4, 8}, .spread = 35, .gravity = 4, .drag = 1, .spin = 400});
+    auto& confetti = summit.AddChild("Confetti", plan::towerTop)
+                         .Add<ParticleSystem>(ParticleStyle{.stamp = Stamp::Triangle,
+                                                            .colours = {coral, sky, gold, violet},
+                                                            .burst = 90,
+                                                            .lifetime = {2, 3},
+                                                            .speed = {4, 8},
+                                                            .spread = 35,
+                                                            .gravity = 4,
+                                                            .drag = 1,
+                                                            .spin = 400});
     SceneObject& zone = summit.AddChild("Zone", plan::towerTop + Vector3::up);
     zone.SetLocalScale({6, 2, 6});
     auto& trigger = zone.Add<SDFTrigger>();
@@ -160,8 +195,16 @@ void PlaceMovingThings(SceneObject& looks, SceneObject& root) {
     AddToyBoat(looks);
     AddHotAirBalloon(looks, {-34, 21, -92}, coral);
     AddHotAirBalloon(looks, {58, 17, 84}, violet);
-    AddExhibit(looks, plan::gallery, MeshBuilder().Paint(amber, gold).At({}, {70, 0, 0}).Torus(0.34F, 0.1F).Paint(teal).Ico(0.15F).Build());
-    AddExhibit(looks, plan::studios[int(Faction::animationArts)], MeshBuilder().Paint(violet, blossom).Ico(0.4F, 0).Build());
+    AddExhibit(looks, plan::gallery,
+               MeshBuilder()
+                   .Paint(amber, gold)
+                   .At({}, {70, 0, 0})
+                   .Torus(0.34F, 0.1F)
+                   .Paint(teal)
+                   .Ico(0.15F)
+                   .Build());
+    AddExhibit(looks, plan::studios[int(Faction::animationArts)],
+               MeshBuilder().Paint(violet, blossom).Ico(0.4F, 0).Build());
     AddSummit(looks);
     AddApplicationsBoard(root, looks);
 

@@ -48,7 +48,8 @@ constexpr Colour Bright(int index) {
 
 }  // namespace qs::palette
 
-/// The heights of what lies flat on the ground. They stay below 0, where avatars draw their rings and shadows.
+/// The heights of what lies flat on the ground. They stay below 0, where avatars draw their rings and
+/// shadows.
 namespace qs::level {
 
 constexpr float lawn = -0.03F;

@@ -11,7 +11,9 @@ int Seed(Scenery& scene) { return int(scene.Roll(0, 1000)); }
 void Blossom(Scenery& scene, Vector3 foot, Colour petals) {
     const float height = scene.Roll(0.16F, 0.3F);
     scene.mesh.Paint(leaf).At(foot).Cone(0.035F, height, 3);
-    scene.mesh.Paint(petals.Shaded(0.9F), petals).At(foot + Vector3::up * height).Lathe({{0, -0.05F}, {0.1F, 0.02F}, {0, 0.04F}}, 5);
+    scene.mesh.Paint(petals.Shaded(0.9F), petals)
+        .At(foot + Vector3::up * height)
+        .Lathe({{0, -0.05F}, {0.1F, 0.02F}, {0, 0.04F}}, 5);
 }
 
 }  // namespace
@@ -19,11 +21,14 @@ void Blossom(Scenery& scene, Vector3 foot, Colour petals) {
 void RoundTree(Scenery& scene, Colour leaves) {
     MeshBuilder& mesh = scene.mesh;
     mesh.Push({}, {}, Vector3::one * scene.Roll(0.9F, 1.35F));
-    mesh.Paint(bark.Shaded(0.8F), bark).At({0, -0.05F, 0}).Lathe({{0.34F, 0}, {0.2F, 0.4F}, {0.15F, 2.8F}}, 6);
+    mesh.Paint(bark.Shaded(0.8F), bark)
+        .At({0, -0.05F, 0})
+        .Lathe({{0.34F, 0}, {0.2F, 0.4F}, {0.15F, 2.8F}}, 6);
     leaves = leaves.Shaded(scene.Roll(0.92F, 1.05F));
     mesh.Paint(leaves.Shaded(0.78F), leaves.Shaded(1.08F)).At({0, 3.6F, 0}).Ico(1.5F, 1, 0.12F, Seed(scene));
     for (const float heading : {0.0F, 130.0F, 245.0F}) {
-        mesh.At(OnCircle(heading, 1.1F, scene.Roll(2.8F, 3.3F))).Ico(scene.Roll(0.8F, 1.05F), 0, 0.08F, Seed(scene));
+        mesh.At(OnCircle(heading, 1.1F, scene.Roll(2.8F, 3.3F)))
+            .Ico(scene.Roll(0.8F, 1.05F), 0, 0.08F, Seed(scene));
     }
     mesh.Pop();
     scene.Solid({}, {0.45F, 1.3F, 0.45F});  // Low, so that a trunk does not push the camera about.
@@ -60,12 +65,16 @@ void Flowers(Scenery& scene) {
 
 void Tuft(Scenery& scene) {
     scene.mesh.Paint(grass.Shaded(0.85F), lime);
-    scene.mesh.Around(3, [&](int) { scene.mesh.At({0, level::lawn, 0.05F}, {20, 0, 0}).Cone(0.05F, scene.Roll(0.2F, 0.34F), 3); });
+    scene.mesh.Around(3, [&](int) {
+        scene.mesh.At({0, level::lawn, 0.05F}, {20, 0, 0}).Cone(0.05F, scene.Roll(0.2F, 0.34F), 3);
+    });
 }
 
 void Boulder(Scenery& scene, float radius) {
     const Colour colour = rock.Shaded(scene.Roll(0.9F, 1.15F));
-    scene.mesh.Paint(colour.Shaded(0.8F), colour.Shaded(1.15F)).At({0, radius * 0.45F, 0}).Ico(radius, radius > 1, 0.18F, Seed(scene));
+    scene.mesh.Paint(colour.Shaded(0.8F), colour.Shaded(1.15F))
+        .At({0, radius * 0.45F, 0})
+        .Ico(radius, radius > 1, 0.18F, Seed(scene));
     scene.Solid({}, {radius * 1.5F, radius * 1.3F, radius * 1.5F});
 }
 
@@ -76,10 +85,13 @@ void Hedge(Scenery& scene, float length) {
 
 void FlowerBed(Scenery& scene, Vector2 size) {
     scene.Block(cream, {0, -0.05F, 0}, {size.x, 0.45F, size.y});
-    scene.mesh.Paint(leaf.Shaded(0.8F), leaf).At({0, 0.3F, 0}).Block({size.x - 0.25F, 0.2F, size.y - 0.25F}, 0.07F);
+    scene.mesh.Paint(leaf.Shaded(0.8F), leaf)
+        .At({0, 0.3F, 0})
+        .Block({size.x - 0.25F, 0.2F, size.y - 0.25F}, 0.07F);
     const int kind = Seed(scene);
     for (int i = 0; i < int(size.x * size.y * 4); ++i) {
-        const Vector3 foot{scene.Roll(-0.5F, 0.5F) * (size.x - 0.5F), 0.42F, scene.Roll(-0.5F, 0.5F) * (size.y - 0.5F)};
+        const Vector3 foot{scene.Roll(-0.5F, 0.5F) * (size.x - 0.5F), 0.42F,
+                           scene.Roll(-0.5F, 0.5F) * (size.y - 0.5F)};
         Blossom(scene, foot, Bright(kind + i % 2 * 2));
     }
 }

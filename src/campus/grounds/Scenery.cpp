@@ -7,7 +7,9 @@
 
 namespace qs {
 
-Site Site::Child(const std::string& name) const { return {looks ? &looks->AddChild(name) : nullptr, solids.AddChild(name)}; }
+Site Site::Child(const std::string& name) const {
+    return {looks ? &looks->AddChild(name) : nullptr, solids.AddChild(name)};
+}
 
 Scenery Scenery::Model(const std::function<void(Scenery&)>& model) {
     Scenery scenery;
@@ -66,7 +68,8 @@ void Scenery::SolidShape(const std::function<void(MeshBuilder&)>& model) {
 }
 
 void Scenery::Sign(std::string text, Spot spot, float height, Colour colour, std::string icon) {
-    letterings_.push_back({std::move(text), std::move(icon), InWorld(spot).Offset({}, 180).ToPose(), height, colour});
+    letterings_.push_back(
+        {std::move(text), std::move(icon), InWorld(spot).Offset({}, 180).ToPose(), height, colour});
 }
 
 void Scenery::GroundSign(std::string text, Spot spot, float height, Colour colour, std::string icon) {
@@ -120,7 +123,8 @@ void Scenery::PlaceLettering(SceneObject& parent, const Lettering& lettering) {
     const auto sign = Ui::World(object, lettering.height / typeSize).Gap(0);
     sign->viewDistance = std::max(25.0F, lettering.height * 120);
     if (!lettering.icon.empty()) sign.Icon(lettering.icon, typeSize * 1.8F, lettering.colour);
-    if (!lettering.text.empty()) sign.Text(lettering.text, {Font::Heading, typeSize, lettering.colour}).Centred();
+    if (!lettering.text.empty())
+        sign.Text(lettering.text, {Font::Heading, typeSize, lettering.colour}).Centred();
 }
 
 }  // namespace qs

@@ -48,7 +48,8 @@ public:
     /// The same lying on the ground, read by someone who looks the way the spot faces.
     void GroundSign(std::string text, Spot spot, float height, Colour colour, std::string icon = {});
 
-    void Lamp(Vector3 position, float range = 8, Colour colour = Colour::Hex(0xFFC266), bool onlyAtNight = true);
+    void Lamp(Vector3 position, float range = 8, Colour colour = Colour::Hex(0xFFC266),
+              bool onlyAtNight = true);
 
     /// Dice of its own, so that the campus is the same on every machine.
     float Roll(float low, float high);

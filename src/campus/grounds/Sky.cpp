@@ -12,9 +12,11 @@ namespace {
 
 /// Twenty minutes from ten in the morning to the next, most of them daylight.
 AnimatorControllerPtr DayController() {
-    const Curve<float> hours({{0, 10}, {0.55F, 17}, {0.68F, 21}, {0.85F, 28.5F}, {0.92F, 31}, {1, 34}}, Ease::Linear);
+    const Curve<float> hours({{0, 10}, {0.55F, 17}, {0.68F, 21}, {0.85F, 28.5F}, {0.92F, 31}, {1, 34}},
+                             Ease::Linear);
     auto controller = std::make_shared<AnimatorController>();
-    controller->State("Day", AnimationClip::Loop(1200).Float("Hour", hours).Raise(0.65F, "Dusk").Raise(0.89F, "Dawn"));
+    controller->State(
+        "Day", AnimationClip::Loop(1200).Float("Hour", hours).Raise(0.65F, "Dusk").Raise(0.89F, "Dawn"));
     return controller;
 }
 

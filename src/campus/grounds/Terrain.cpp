@@ -41,7 +41,8 @@ void Bedrock(Scenery& scene) {
     for (std::size_t i = 1; i < shore.size(); ++i) {
         const float depth = shore[i].z - shore[i - 1].z;
         const float north = (shore[i].z + shore[i - 1].z) / 2 - middle;
-        for (const float side : {1.0F, -1.0F}) scene.Solid({0, -3, middle + side * north}, {shore[i - 1].x * 2, 3, depth});
+        for (const float side : {1.0F, -1.0F})
+            scene.Solid({0, -3, middle + side * north}, {shore[i - 1].x * 2, 3, depth});
     }
 }
 
@@ -50,7 +51,8 @@ void Shore(Scenery& scene) {
         return (edge + (edge - plan::island.centre).Normalized() * metres).WithY(height);
     };
     const auto band = [&](Vector3 a, Vector3 b, Vector2 from, Vector2 to, Colour colour) {
-        scene.mesh.Paint(colour).Face({outwards(a, from.x, from.y), outwards(a, to.x, to.y), outwards(b, to.x, to.y), outwards(b, from.x, from.y)});
+        scene.mesh.Paint(colour).Face({outwards(a, from.x, from.y), outwards(a, to.x, to.y),
+                                       outwards(b, to.x, to.y), outwards(b, from.x, from.y)});
     };
     for (int side = 0; side < 4; ++side) {
         const auto edge = [side](int line) {
@@ -75,18 +77,20 @@ void Shore(Scenery& scene) {
 void FarHills(Scenery& scene) {
     for (int index = 0; index < 26; ++index) {
         const float radius = scene.Roll(22, 40);
-        scene.At({plan::island.centre + OnCircle(float(index) * 13.85F, scene.Roll(165, 200), lakeLevel - 4)}, [&] {
-            const Colour green = Lerp(pine, grass, scene.Roll(0.2F, 0.9F));
-            scene.mesh.Paint(green.Shaded(0.85F), green.Shaded(1.1F)).At({}, {}, {1, scene.Roll(0.45F, 0.85F), 1}).Ico(radius, 1, 0.12F, index);
-        });
+        scene.At({plan::island.centre + OnCircle(float(index) * 13.85F, scene.Roll(165, 200), lakeLevel - 4)},
+                 [&] {
+                     const Colour green = Lerp(pine, grass, scene.Roll(0.2F, 0.9F));
+                     scene.mesh.Paint(green.Shaded(0.85F), green.Shaded(1.1F))
+                         .At({}, {}, {1, scene.Roll(0.45F, 0.85F), 1})
+                         .Ico(radius, 1, 0.12F, index);
+                 });
     }
 }
 
 /// In short pieces, so that lamplight shows on them.
 void Paths(Scenery& scene) {
     for (const plan::Path& path : plan::Paths()) {
-        const int steps = std::max(2, int(Distance(path.points[0], path.points[1]) / 2));
-        const MeshBuilder::Path line = MeshBuilder::Curve(path.points, steps);
+        const MeshBuilder::Path line = path.Line();
         scene.At({}, [&] {
             scene.mesh.Paint(kerb).At({0, level::kerb, 0}).Ribbon(line, path.width + 0.5F);
             scene.mesh.Paint(paving).At({0, level::path, 0}).Ribbon(line, path.width);
@@ -101,10 +105,13 @@ void DrivingGreen(Scenery& scene) {
     constexpr int pieces = 8;
     const Vector2 piece{green.size.x / stripes, green.size.y / pieces};
     for (int stripe = 0; stripe < stripes; ++stripe) {
-        scene.At({green.At((float(stripe) + 0.5F) * piece.x - green.size.x / 2, -green.size.y / 2).WithY(level::stripe)}, [&] {
-            scene.mesh.Paint(green.colour.Shaded(stripe % 2 ? 0.94F : 0.99F));
-            for (int i = 0; i < pieces; ++i) scene.mesh.At({0, 0, (float(i) + 0.5F) * piece.y}).Tile(piece);
-        });
+        scene.At({green.At((float(stripe) + 0.5F) * piece.x - green.size.x / 2, -green.size.y / 2)
+                      .WithY(level::stripe)},
+                 [&] {
+                     scene.mesh.Paint(green.colour.Shaded(stripe % 2 ? 0.94F : 0.99F));
+                     for (int i = 0; i < pieces; ++i)
+                         scene.mesh.At({0, 0, (float(i) + 0.5F) * piece.y}).Tile(piece);
+                 });
     }
     MeshBuilder::Path circuit;
     for (int step = 0; step <= 48; ++step) {
@@ -113,8 +120,10 @@ void DrivingGreen(Scenery& scene) {
     }
     scene.mesh.Paint(chalk).At({0, level::kerb, 0}).Ribbon(circuit, 5);
     scene.mesh.Paint(Lerp(tile, sand, 0.35F)).At({0, level::path, 0}).Ribbon(circuit, 4.5F);
-    for (std::size_t i = 0; i + 1 < circuit.size(); i += 2) scene.mesh.Paint(chalk).At({0, level::rim, 0}).Ribbon({circuit[i], circuit[i + 1]}, 0.14F);
-    for (const Spot& car : plan::cars) props::Paving(scene, {.centre = car.position, .size = {2.6F, 3.6F}}, concrete, chalk);
+    for (std::size_t i = 0; i + 1 < circuit.size(); i += 2)
+        scene.mesh.Paint(chalk).At({0, level::rim, 0}).Ribbon({circuit[i], circuit[i + 1]}, 0.14F);
+    for (const Spot& car : plan::cars)
+        props::Paving(scene, {.centre = car.position, .size = {2.6F, 3.6F}}, concrete, chalk);
 }
 
 /// A grid of flagstones in two tones.
@@ -124,18 +133,24 @@ void Flagstones(Scenery& scene, const plan::Place& place, Colour light, Colour d
     for (int index = 0; index < columns * int(place.size.y / side); ++index) {
         const Vector2 cell{float(index % columns), float(index / columns)};
         const Vector2 at = (cell + Vector2{0.5F, 0.5F}) * side - place.size / 2;
-        scene.mesh.Paint(int(cell.x + cell.y) % 2 ? light : dark).At(place.At(at.x, at.y).WithY(level::plaza)).Tile({side, side});
+        scene.mesh.Paint(int(cell.x + cell.y) % 2 ? light : dark)
+            .At(place.At(at.x, at.y).WithY(level::plaza))
+            .Tile({side, side});
     }
 }
 
 void Plazas(Scenery& scene) {
     scene.At({}, [&] { Flagstones(scene, plan::clockSquare, paving, Lerp(paving, brick, 0.22F), 2); });
     scene.At({}, [&] { Flagstones(scene, plan::hallOfFame, cream, Lerp(cream, gold, 0.3F), 2); });
-    scene.At({}, [&] { Flagstones(scene, plan::stage, Lerp(paving, blossom, 0.15F), Lerp(paving, blossom, 0.4F), 3); });
+    scene.At({}, [&] {
+        Flagstones(scene, plan::stage, Lerp(paving, blossom, 0.15F), Lerp(paving, blossom, 0.4F), 3);
+    });
     scene.At({}, [&] { Flagstones(scene, plan::skatePark, concrete, concrete.Shaded(0.95F), 4); });
     scene.At({}, [&] { props::Paving(scene, plan::tower, paving, kerb); });
     scene.At({}, [&] { props::Paving(scene, plan::grotto, Lerp(rock, teal, 0.2F), pine); });
-    scene.At({}, [&] { props::Paving(scene, {.centre = arenaGate.position, .size = {9, 9}, .round = true}, sand, kerb); });
+    scene.At({}, [&] {
+        props::Paving(scene, {.centre = arenaGate.position, .size = {9, 9}, .round = true}, sand, kerb);
+    });
 }
 
 void WelcomePoint(Scenery& scene) {
@@ -145,7 +160,10 @@ void WelcomePoint(Scenery& scene) {
     mesh.Around(8, [&](int index) {
         const float reach = index % 2 ? 1.3F : 2.1F;
         const Vector3 side = OnCircle(22.5F, 0.7F);
-        mesh.Paint(gold).Face({{}, {0, 0, reach}, side}).Paint(amber).Face({{}, {-side.x, 0, side.z}, {0, 0, reach}});
+        mesh.Paint(gold)
+            .Face({{}, {0, 0, reach}, side})
+            .Paint(amber)
+            .Face({{}, {-side.x, 0, side.z}, {0, 0, reach}});
     });
     scene.GroundSign("Welcome!", {{0, 0, 2.95F}}, 0.7F, slate);
 }
@@ -157,7 +175,8 @@ void Hub(Scenery& scene) {
         const plan::Subject& subject = plan::subjects[sector];
         const Colour colour = ProfileDataExtensions::GetColour(subject.faculty);
         const float heading = plan::SectorHeading(sector);
-        mesh.Paint(Lerp(colour, chalk, sector % 2 ? 0.45F : 0.58F)).Sector(2.6F, 8.9F, heading - 14.4F, heading + 14.4F);
+        mesh.Paint(Lerp(colour, chalk, sector % 2 ? 0.45F : 0.58F))
+            .Sector(2.6F, 8.9F, heading - 14.4F, heading + 14.4F);
         mesh.Paint(colour).Sector(8.9F, 9.7F, heading - 14.4F, heading + 14.4F);
         std::string name = subject.name;
         if (name.size() > 16) name[name.rfind(' ', 10)] = '\n';
@@ -171,7 +190,8 @@ void Hub(Scenery& scene) {
 
 Vector3 IslandPoint(float east, float north) {
     const float rounding = 1 - 0.12F * east * east * north * north;
-    return plan::island.At(east * rounding * plan::island.size.x / 2, north * rounding * plan::island.size.y / 2);
+    return plan::island.At(east * rounding * plan::island.size.x / 2,
+                           north * rounding * plan::island.size.y / 2);
 }
 
 const Scenery& Terrain() {

@@ -14,12 +14,15 @@ void Cottage(Scenery& scene, int index) {
     const float height = index % 3 == 1 ? 5.4F : 3.2F;
     scene.Block(Lerp(Bright(index), cream, 0.55F), {0, -0.05F, 0}, {6.4F, height, 5.5F}, 0.08F);
     const Colour roof = index % 2 ? slate : tile;
-    mesh.Paint(roof.Shaded(0.9F), roof.Shaded(1.1F)).At({0, height - 0.05F, 0}).Roof({7.2F, 2.4F, 6.5F}, 0.6F);
+    mesh.Paint(roof.Shaded(0.9F), roof.Shaded(1.1F))
+        .At({0, height - 0.05F, 0})
+        .Roof({7.2F, 2.4F, 6.5F}, 0.6F);
     mesh.Paint(brick).At({1.8F, height + 0.8F, -0.6F}).Block({0.7F, 2.1F, 0.7F}, 0.05F);
     mesh.Paint(Bright(index + 3)).At({0, 0, 2.75F}).Block({1.1F, 1.9F, 0.15F}, 0.04F);
     mesh.Paint(roof).At({0, 2, 3}, {0, 90, 0}).Roof({0.9F, 0.5F, 1.8F});
     for (float sill = 1; sill + 2 < height; sill += 2.3F) {
-        mesh.Mirrored([&](int) { mesh.At({2, sill, 2.75F}).Group([&] { Window(mesh, {1.1F, 1.2F}, chalk); }); });
+        mesh.Mirrored(
+            [&](int) { mesh.At({2, sill, 2.75F}).Group([&] { Window(mesh, {1.1F, 1.2F}, chalk); }); });
     }
     for (const float side : {2.1F, -2.1F}) scene.At({{side, 0, 3.7F}}, [&] { Hedge(scene, 2); });
 }

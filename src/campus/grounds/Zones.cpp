@@ -13,7 +13,8 @@ namespace qs {
 namespace {
 
 /// Travellers land far enough in front of it not to set off again.
-TravelToScene& AddTravelPoint(SceneObject& parent, const std::string& areaName, Spot spot, float landingDistance) {
+TravelToScene& AddTravelPoint(SceneObject& parent, const std::string& areaName, Spot spot,
+                              float landingDistance) {
     SceneObject& object = parent.AddChild(areaName + " Travel Point", spot.position);
     object.SetLocalRotation(spot.ToPose().rotation);
     auto& point = object.Add<TravelToScene>();
@@ -28,11 +29,13 @@ void Pair(TravelToScene& upper, TravelToScene& lower) {
     upper.connectedTravelToScene = lower;
     lower.connectedTravelToScene = upper;
     AddTravelPrompt(upper);
-    AddZone(lower.object(), "Portal", {}, {2.4F, 2.8F, 0.8F}).Add<TriggerTravelInstant>().travelToScene = lower;
+    AddZone(lower.object(), "Portal", {}, {2.4F, 2.8F, 0.8F}).Add<TriggerTravelInstant>().travelToScene =
+        lower;
 }
 
 SceneObject& AddZoneOver(SceneObject& parent, const plan::Place& place, float margin) {
-    return AddZone(parent, Format("{} Zone", place.name), place.centre, {place.size.x + margin, 6, place.size.y + margin});
+    return AddZone(parent, Format("{} Zone", place.name), place.centre,
+                   {place.size.x + margin, 6, place.size.y + margin});
 }
 
 }  // namespace
@@ -52,8 +55,10 @@ void PlaceZones(SceneObject& undergroundLooks, SceneObject& root) {
     dungeon.Add<DungeonAmbeinceController>();
     dungeon.Add<DungeonSpawn>().wardrobeItem = &WardrobePiece("crown");
 
-    Pair(AddTravelPoint(root, plan::clockSquare.name, well, 4.2F), AddTravelPoint(root, plan::dungeon.name, dungeonExit, 5));
-    Pair(AddTravelPoint(root, "Arena Gate", arenaGate, 4.2F), AddTravelPoint(root, plan::arena.name, arenaExit, 7));
+    Pair(AddTravelPoint(root, plan::clockSquare.name, well, 4.2F),
+         AddTravelPoint(root, plan::dungeon.name, dungeonExit, 5));
+    Pair(AddTravelPoint(root, "Arena Gate", arenaGate, 4.2F),
+         AddTravelPoint(root, plan::arena.name, arenaExit, 7));
 
     for (const Vector3 place : TorchPlaces()) {
         SceneObject& flame = undergroundLooks.AddChild("Flame", place + Vector3::up * 2);
