@@ -156,6 +156,7 @@ public:
     Ref<SceneObject> cameraRoot;
     std::shared_ptr<Material> characterRingMaterial;
 
+    float zoom = 0;  ///< The wheel's last turn, until the camera has taken it.
     bool isGrounded = false;
     bool inBuilding = false;
     bool hiding = false;  ///< A remote copy on a floor that the local player cannot see.
@@ -350,6 +351,7 @@ private:
 
     // PlayerInput.cpp
     void WireInput();
+    void OnFrame() override;
     void OnLateFrame() override;
     void OnMoveAxis(Vector2 value);
     void OnLook(Vector2 value);

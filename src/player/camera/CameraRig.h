@@ -34,7 +34,7 @@ private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
     void OnStart() override { SetOrbitSpeed(); }
-    void OnLateFrame() override;
+    void OnFrame() override;
     void SetOrbitSpeed();
 
     bool gamePad = false;  ///< Where the last orbit came from.

@@ -26,6 +26,13 @@ public:
     enum Category { Hat = 1, Hair, Outfit, FacialAccessory, Moustache, Beard };
     static constexpr int outfitCount = 9;  ///< Trousers times three, plus shirt.
 
+    /// What an outfit is cut from.
+    struct Fabrics {
+        MaterialPtr skin, shoes, socks, shirt, trousers;
+    };
+    /// The body's nine materials.
+    static Materials OutfitMaterials(int shirtPantsIndex, const Fabrics& fabrics);
+
     static inline PeerLocal<Ref<Wardrobe>> localPlayerWardrobe;
     static inline StaticEvent<SkinnedMeshRenderer*> OnWardrobeApplied;
     static inline StaticEvent<WardrobeItem&> OnWardrobeItemUnlocked;
@@ -90,11 +97,10 @@ private:
 
     void UpdateOutfit(SkinnedMeshRenderer* mesh);
     void UpdateFacialAccessory(SkinnedMeshRenderer* mesh, bool ignoreUnlocks);
-    void UpdateMoustache(SkinnedMeshRenderer* mesh);
-    void UpdateBeard(SkinnedMeshRenderer* mesh);
+    void UpdateFacialHair(SkinnedMeshRenderer* mesh);
     void UpdateHair(SkinnedMeshRenderer* mesh);
     void UpdateHat(SkinnedMeshRenderer* mesh, bool ignoreUnlocks);
-    SceneObject* Attach(const WardrobeItem* piece, SkeletonConnections& rig, Vector3 position = {}) const;
+    void Wear(Ref<SceneObject>& worn, const WardrobeItem* piece, const SkeletonConnections& rig) const;
     WardrobeItem* WornHat() const;
     WardrobeItem* WornHair() const;
 

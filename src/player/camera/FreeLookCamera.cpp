@@ -1,0 +1,57 @@
+#include "player/camera/FreeLookCamera.h"
+
+#include "engine/device/Screen.h"
+#include "player/avatar/Player.h"
+#include "player/camera/CameraInputProviderFixedUpdate.h"
+
+namespace qs {
+namespace {
+
+constexpr float lowestPitch = -6;
+constexpr float highestPitch = 70;
+constexpr float nearest = 2.5F;
+constexpr float farthest = 13;
+constexpr float teleportDistance = 8;
+constexpr float stickTurnsPerSecond = 15;
+constexpr float portraitStepBack = 1.3F;  ///< An upright screen is narrow, and needs more room around the avatar.
+
+}  // namespace
+
+void FreeLookCamera::Zoom(float notches) { distance = Clamp(distance * std::pow(0.88F, notches), nearest, farthest); }
+
+void FreeLookCamera::Turn(float seconds) {
+    // While driving, the provider has already scaled its values by the frame's length.
+    const float scale = speed * sensitivity * (inputIsRate && !Player::driving ? stickTurnsPerSecond * seconds : 1);
+    if (input) owedTurn += Vector2{input->GetAxisValue(0), input->GetAxisValue(1) * -0.6F} * scale;
+
+    const Vector2 turn = owedTurn * (decelerationTime > 0 ? Damp(2 / decelerationTime, seconds) : 1);
+    owedTurn -= turn;
+    yaw = Repeat(yaw + turn.x, 360);
+    pitch = Clamp(pitch + turn.y, lowestPitch, highestPitch);
+}
+
+void FreeLookCamera::FollowTarget(float seconds) {
+    const Vector3 head = target->Position() + Vector3::up * focusHeight;
+    if (!focus || Distance(*focus, head) > teleportDistance) {
+        focus = head;
+        shownDistance = distance;
+    }
+    // Softer in height, so that jumps and stairs do not shake the view; but never far behind a fall.
+    const float height = Clamp(Lerp(focus->y, head.y, Damp(7, seconds)), head.y - 0.7F, head.y + 0.9F);
+    focus = Lerp(*focus, head, Damp(16, seconds)).WithY(height);
+}
+
+std::optional<Pose> FreeLookCamera::Advance(float seconds) {
+    if (!target) return {};
+    Turn(seconds);
+    FollowTarget(seconds);
+
+    const Quaternion rotation = Quaternion::Euler({pitch, yaw, 0});
+    const Vector3 back = rotation * -Vector3::forward;
+    const float wanted = distance * (Screen::Size().y > Screen::Size().x ? portraitStepBack : 1);
+    // It ducks in at once, and drifts out again.
+    shownDistance = ClearDistance(*focus, back, Lerp(shownDistance, wanted, Damp(5, seconds)));
+    return Pose{*focus + back * shownDistance, rotation};
+}
+
+}  // namespace qs

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "player/camera/VirtualCamera.h"
+
+namespace qs {
+
+class CameraInputProviderFixedUpdate;
+
+/// Circles a target as its input provider says, and follows it softly.
+class FreeLookCamera : public VirtualCamera {
+public:
+    Ref<SceneObject> target;
+    Ref<CameraInputProviderFixedUpdate> input;
+    float focusHeight = 1.05F;
+    float yaw = 0;
+    float pitch = 21;     ///< Degrees that it looks down.
+    float distance = 6;   ///< Metres, unless something is in the way.
+    float speed = 0.3F;   ///< Degrees for each unit of input.
+    float sensitivity = 1;
+    bool inputIsRate = false;       ///< A stick says how fast to turn; a pointer says how far.
+    float decelerationTime = 0.1F;  ///< Seconds in which a turn is mostly done; 0 for at once.
+
+    /// Positive notches come closer.
+    void Zoom(float notches);
+    /// Swings round to that heading.
+    void TurnTo(float heading) { owedTurn.x = DeltaAngle(yaw, heading); }
+
+    std::optional<Pose> Advance(float seconds) override;
+
+private:
+    void Turn(float seconds);
+    void FollowTarget(float seconds);
+
+    Vector2 owedTurn;  ///< Degrees of yaw and pitch still to go.
+    std::optional<Vector3> focus;
+    float shownDistance = 0;
+};
+
+}  // namespace qs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Layers.h"
+#include "engine/render/EnabledList.h"
+
+namespace qs {
+
+/// A point of view that the main camera can take. Of the enabled ones, the CameraBrain follows that with the
+/// highest priority.
+class VirtualCamera : public EnabledList<VirtualCamera> {
+public:
+    int priority = 0;
+    LayerMask obstacles = MaskOf(defaultLayer);
+
+    /// Called once a frame, whether or not it is live. Nothing while it has nothing to look at.
+    virtual std::optional<Pose> Advance(float seconds) = 0;
+
+protected:
+    /// How far the camera can back away from `focus` before a wall or the ground comes between them.
+    float ClearDistance(Vector3 focus, Vector3 direction, float wanted) const;
+};
+
+/// Looks at a target from a fixed place in the target's own frame.
+class TrackingCamera : public VirtualCamera {
+public:
+    Ref<SceneObject> target;
+    Vector3 focusOffset{0, 0.8F, 0};
+    Vector3 offset{0, 1.2F, -4};  ///< From the focus.
+
+    std::optional<Pose> Advance(float seconds) override;
+};
+
+}  // namespace qs

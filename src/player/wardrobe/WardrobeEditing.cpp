@@ -1,0 +1,93 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "foundation/account/AccountManager.h"
+#include "player/wardrobe/Wardrobe.h"
+
+namespace qs {
+
+int Wardrobe::GetItemIndex(const WardrobeItem& item) const {
+    const auto indexIn = [&](const Table& table) {
+        const auto found = std::ranges::find(table, &item);
+        return found == table.end() ? 0 : int(found - table.begin());
+    };
+    switch (item.itemType) {
+        case itemTypes::Hair: return indexIn(hairPrefabs);
+        case itemTypes::Hat: return indexIn(hatPrefabs);
+        case itemTypes::FacialAccessory: return indexIn(facialAccessoriesPrefabs);
+        case itemTypes::FacialHair: return indexIn(beardPrefabs);
+        default: return 0;
+    }
+}
+
+const Wardrobe::Table* Wardrobe::EditedTable() const {
+    switch (customiseIndex) {
+        case Hat: return &hatPrefabs;
+        case Hair: return &hairPrefabs;
+        case FacialAccessory: return &facialAccessoriesPrefabs;
+        case Moustache: return &stachePrefabs;
+        case Beard: return &beardPrefabs;
+        default: return nullptr;
+    }
+}
+
+int* Wardrobe::EditedIndex() const {
+    switch (customiseIndex) {
+        case Hat: return &profileData->hatPrefabIndex;
+        case Hair: return &profileData->hairPrefabIndex;
+        case Outfit: return &profileData->shirtPantsIndex;
+        case FacialAccessory: return &profileData->accessoriesPrefabIndex;
+        case Moustache: return &profileData->stachePrefabIndex;
+        case Beard: return &profileData->beardPrefabIndex;
+        default: return nullptr;
+    }
+}
+
+void Wardrobe::ChangeItemIndex(bool next) {
+    const int* index = EditedIndex();
+    if (!index) return;
+    const int count = EditedTable() ? int(EditedTable()->size()) : outfitCount;
+    const int step = next ? 1 : -1;
+    Choose((*index >= 0 && *index < count ? *index : 0) + step, step);
+}
+
+void Wardrobe::ChangeItemIndexDirect(int index) {
+    if (EditedIndex()) Choose(index, 1);
+}
+
+void Wardrobe::Choose(int candidate, int step) {
+    const Table* table = EditedTable();
+    const int last = (table ? int(table->size()) : outfitCount) - 1;
+    const auto wrapped = [&](int index) { return index > last ? 0 : index < 0 ? last : index; };
+    const auto isLocked = [&](int index) {
+        const WardrobeItem* piece = table ? EntryOf(*table, index) : nullptr;
+        return piece && !piece->itemUnlocked && !AccountManager::staffUser;
+    };
+    // Entry 0 is never locked, so this ends.
+    for (candidate = wrapped(candidate); isLocked(candidate);) candidate = wrapped(candidate + step);
+    *EditedIndex() = candidate;
+
+    // Of a hat and a hair style that do not go together, the one just chosen stays.
+    const bool clash = (WornHat() && !WornHat()->withHair) || (WornHair() && !WornHair()->withHat);
+    if (clash && customiseIndex == Hat && WornHat()) profileData->hairPrefabIndex = 0;
+    if (clash && customiseIndex == Hair && WornHair()) profileData->hatPrefabIndex = 0;
+
+    // A hat covers and uncovers the other pieces, so the whole head is dressed again.
+    UpdateCharacter(customiseCharacter, false);
+}
+
+void Wardrobe::ChangeShirtPantsIndex(int index) {
+    profileData->shirtPantsIndex = index;
+    UpdateOutfit(customiseCharacter);
+}
+
+void Wardrobe::ChangeSkinColour(int index) {
+    profileData->skinColourIndex = index;
+    UpdateSkinColour(customiseCharacter);
+    UpdateOutfit(customiseCharacter);
+}
+
+void Wardrobe::ChangeHairColour(int index) {
+    profileData->hairColourIndex = index;
+    UpdateHairColour(customiseCharacter, nullptr);
+}
+
+}  // namespace qs
