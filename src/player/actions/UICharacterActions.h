@@ -54,6 +54,8 @@ public:
     void ChatboxSelected(bool selected);
 
 private:
+    using enum CharacterActionUITypes;
+
     struct BarButton {
         Image* image;
         Image* arrow;

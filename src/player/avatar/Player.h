@@ -330,6 +330,7 @@ private:
     void OnStartClient() override;
     void OnStopClient() override;
     void OnStartLocalPlayer() override;
+    void StartAsRemoteCopy();
     void RemoveOwnersParts();
     void StopBeingATarget();
     Routine HeartBeat();
@@ -340,7 +341,7 @@ private:
     Routine CheckVersion(std::string serverVersion);
     Routine ActiveXPStream();
     Routine GetLeaderboardsDelayed();
-    bool IsProvedStaff() const;
+    bool IsProvedStaff(const char* request) const;
 
     // PlayerPlacement.cpp
     Routine CheckFalling();
@@ -351,6 +352,7 @@ private:
 
     // PlayerInput.cpp
     void WireInput();
+    void ReleaseInput();
     void OnFrame() override;
     void OnLateFrame() override;
     void OnMoveAxis(Vector2 value);
@@ -386,7 +388,8 @@ private:
     void VehicleMovement();
 
     // PlayerCarrying.cpp and PlayerSocial.cpp
-    Routine ItemFollowPlayer(Ref<NetworkIdentity> item);
+    Routine ItemFollowPlayer();
+    void EndCarrying();
     void PutDown(NetworkIdentity& item);
     void PlayHatThrow();
 
@@ -397,6 +400,7 @@ private:
     int bushEnterCount = 0;
     bool mousePositionUpdated = false;
     bool resetTargetInteractable = false;
+    Ref<NetworkIdentity> shownInHand;  ///< On every client: what this copy is seen to carry.
     RoutineHandle interactRoutine;
     RoutineHandle vehiclePositionRoutine;
     RoutineHandle poofRoutine;

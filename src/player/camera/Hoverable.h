@@ -32,11 +32,10 @@ protected:
     void OnEnable() override;
 
 private:
-    UIHoverText* Tooltip();
+    UIHoverText* Tooltip() const;
     void OnDestinationSet(Vector3 destination, bool showMarker);
     Routine UnpinLater();
 
-    Ref<UIHoverText> uiHoverText;
 };
 
 /// A hover target that raises events in place of showing a tooltip.

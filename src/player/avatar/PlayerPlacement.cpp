@@ -1,0 +1,142 @@
+// Where the local avatar is put: at its start, after a fall, and through the portal.
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/PathFollower.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/account/AccountManager.h"
+#include "foundation/network/PlayerManager.h"
+#include "@NPCDialogueChain"
+#include "@NPCManager"
+#include "player/avatar/Player.h"
+#include "world/ambience/AudioManager.h"
+#include "world/ambience/FadeIn.h"
+#include "world/interactables/DungeonSpawn.h"
+#include "world/items/InventoryManager.h"
+
+namespace qs {
+namespace {
+
+/// On one of its four diagonals.
+Vector3 Beside(Vector3 place) {
+    const float signX = Random::Int(0, 2) ? 1 : -1;
+    const float signZ = Random::Int(0, 2) ? 1 : -1;
+    return place + Vector3{signX * Random::Float(1, 1.5F), 0, signZ * Random::Float(1, 1.5F)};
+}
+
+}  // namespace
+
+void Player::TransportPlayer(Vector3 destination) {
+    pathFollower->SetDestination(destination);
+    pathFollower->Teleport(destination);
+    OnTransported.Raise(destination);
+}
+
+void Player::Respawn(bool forced) { Run(Respawning(forced)); }
+
+Routine Player::Respawning(bool forced) {
+    co_await Seconds(0.2F);
+    falling = false;
+    const EventDetails event = AccountManager::titleSettings()->eventDetails;
+    if (event.eventReady && event.eventOverrideSpawnPosition) {
+        TransportPlayer(event.spawnOverridePosition + Vector3{Random::Float(-2, 2), 0, Random::Float(-2, 2)});
+        Log::Info("Spawning at Event location");
+    } else if (AccountManager::newlyCreated || forced) {
+        const SceneObject& start = PlayerManager::Instance->startSpawnOverride->object();
+        rigidbody->velocity = {};
+        object().SetRotation(start.Rotation());
+        TransportPlayer(start.Position() + Vector3::up * 5);
+    } else {
+        TransportPlayer(object().Position());
+    }
+    ReleasePoof();
+    object().SetLocalScale(Vector3::one);
+
+    co_await NextFrame();
+    rigidbody->useGravity = true;
+    CmdMakeVisible();
+}
+
+Routine Player::CheckFalling() {
+    const Ref<DungeonSpawn> dungeon = DungeonSpawn::Instance();
+    for (; dungeon; co_await NextPhysicsStep()) {
+        const float height = object().Position().y;
+        const float recovery = dungeon->object().Position().y;
+        const bool belowCampus = height < -5 && height > recovery + 5;
+        if (falling || !(belowCampus || height < recovery - 1)) continue;
+        falling = true;
+        FadeIn::Instance()->SetFade(false, Colour::black, {*this, &Player::EnterTheDungeon});
+    }
+}
+
+void Player::EnterTheDungeon() {
+    FadeIn::Instance()->SetFade(true, Colour::black);
+    rigidbody->velocity = {};
+    SwitchEverythingOff();
+    InventoryManager::Instance()->UnequipItems(false);
+    TransportPlayer(DungeonSpawn::Instance()->object().Position() + Vector3::up * 3);
+    falling = false;
+    ReleasePoof();
+}
+
+void Player::ReleasePoof() {
+    poofRoutine.Stop();
+    poofCloud->SetActive(false);
+    poofCloud->SetParent(nullptr, Keep::Local);
+    poofCloud->SetPosition(object().Position());
+    poofCloud->SetLocalScale(Vector3::one);
+    poofCloud->SetActive(true);
+    poofRoutine = Run(DisablePoof());
+}
+
+Routine Player::DisablePoof() {
+    co_await Seconds(2);
+    poofCloud->SetActive(false);
+    poofCloud->SetParent(&object(), Keep::Local);
+    poofCloud->SetLocalPosition({});
+    poofCloud->SetLocalScale(Vector3::zero);
+}
+
+void Player::PortalOutOfHere() {
+    if (!portalRoutine.IsRunning()) portalRoutine = Run(PortalTime());
+}
+
+Routine Player::PortalTime() {
+    controllerDisabled = true;
+    portalAnimator->SetTrigger("PortalOut");
+    AudioManager::Instance()->PlayOneShot3DAttached(portalAudio, object());
+    co_await Until([this] { return portalAnimator->StateName() == "Loop"; });
+    co_await Seconds(Random::Float(0.2F, 1.2F));
+
+    // With nobody to visit, the portal leads back to where it opened.
+    const NPCDialogueChain* npc = NPCManager::Instance->GetRandomNPC();
+    const Vector3 destination = npc ? Beside(npc->object().Position()) : object().Position();
+    const Vector3 followerGravity = std::exchange(pathFollower->gravity, {});
+    rigidbody->useGravity = false;
+    pathFollower->isStopped = true;
+    pathFollower->canMove = false;
+    co_await PortalScale(0);
+    co_await Seconds(0.5F);
+
+    TransportPlayer(destination);
+    falling = false;
+    co_await Seconds(0.5F);
+    co_await PortalScale(1);
+    pathFollower->gravity = followerGravity;
+    rigidbody->useGravity = true;
+    pathFollower->isStopped = false;
+    co_await Seconds(0.3F);
+
+    portalAnimator->SetTrigger("PortalIn");
+    controllerDisabled = false;
+}
+
+Routine Player::PortalScale(float goal) {
+    for (float scale = object().LocalScale().x; scale != goal; co_await NextFrame()) {
+        scale = Lerp(scale, goal, 5 * Time::Delta());
+        if (std::abs(goal - scale) < 0.01F) scale = goal;
+        object().SetLocalScale(Vector3::one * scale);
+    }
+}
+
+}  // namespace qs

@@ -1,0 +1,216 @@
+// What players do to and with each other: chat, photos, hats, balloons, notes, and calls on the NPCs.
+#include "engine/animation/Animator.h"
+#include "engine/net/Network.h"
+#include "engine/render/Camera.h"
+#include "foundation/profile/UserProfile.h"
+#include "@NPCControl"
+#include "@NPCManager"
+#include "player/avatar/GlobalChat.h"
+#include "player/avatar/Player.h"
+#include "world/balloons/BalloonPlayer.h"
+#include "world/items/InventoryManager.h"
+#include "world/sticky_notes/StickyNoteData.h"
+#include "world/sticky_notes/StickyNoteManager.h"
+
+namespace qs {
+namespace {
+
+NPCControl* ControlOf(const SceneObject* npc) { return npc ? npc->Find<NPCControl>() : nullptr; }
+
+}  // namespace
+
+// Global chat
+
+void Player::SendChatMessage(const std::string& message) {
+    inChat = false;
+    globalChat->ReceiveMessage(message, &object());
+    CmdSendChatMessage(message);
+}
+
+void Player::HandleCmdSendChatMessage(const MaybeText& message) {
+    Log::Info("CHAT: ' {} '", message.c_str());
+    RpcSendChatMessage(message);
+}
+
+void Player::HandleRpcSendChatMessage(const MaybeText& message) { globalChat->ReceiveMessage(message, &object()); }
+
+void Player::OpenCloseChat(bool open) {
+    if (!open) inChat = false;
+    globalChat->OpenCloseChat(open, &object());
+    CmdOpenCloseChat(open);
+}
+
+void Player::HandleCmdOpenCloseChat(bool open) { RpcOpenCloseChat(open); }
+
+void Player::HandleRpcOpenCloseChat(bool open) { globalChat->OpenCloseChat(open, &object()); }
+
+// Direct chat, which the server relays and neither logs nor keeps
+
+void Player::NewDirectChat(const Shared<DirectChat>& chat) {
+    if (RequireClient() && !userProfile->HasExistingChat(chat->backendID)) userProfile->AddChat(chat);
+}
+
+void Player::SendDirectChatRequest(Player& receiver) {
+    if (RequireClient()) CmdSendDirectChatRequest(&receiver);
+}
+
+void Player::HandleCmdSendDirectChatRequest(Player* receiver) {
+    if (receiver) receiver->ReceiveDirectChatRequest(*this);
+}
+
+void Player::ReceiveDirectChatRequest(Player& sender) {
+    if (RequireServer()) TargetReceiveDirectChatRequest(&sender);
+}
+
+void Player::HandleTargetReceiveDirectChatRequest(Player* sender) {
+    if (sender) OnDirectMessageRequestReceived.Raise(*sender);
+}
+
+void Player::SendDirectChat(Player& receiver, const std::string& message) {
+    if (RequireClient()) CmdSendDirectChat(&receiver, message);
+}
+
+void Player::HandleCmdSendDirectChat(Player* receiver, const MaybeText& message) {
+    if (receiver) receiver->ReceiveDirectChat(*this, message);
+}
+
+void Player::ReceiveDirectChat(Player& sender, const std::string& message) {
+    if (RequireServer()) TargetReceiveDirectChat(&sender, message);
+}
+
+void Player::HandleTargetReceiveDirectChat(Player* sender, const MaybeText& message) {
+    if (sender) OnDirectMessageReceived.Raise(*sender, message);
+}
+
+// Photos and NPCs
+
+void Player::PhotoMode(bool active) {
+    camera->SetEnabled(!active);
+    inPhotoMode = active;
+    CmdPhotoMode(active);
+}
+
+void Player::HandleCmdPhotoMode(bool active) {
+    inPhotoMode = active;
+    RpcPhotoMode(active);
+}
+
+void Player::HandleRpcPhotoMode(bool active) {
+    if (IsLocalPlayer()) return;
+    inPhotoMode = active;
+    (active ? OnPhotoModeActive : OnPhotoModeInactive).Raise(*this);
+}
+
+void Player::HandleCmdTakePhoto() { RpcTakePhoto(); }
+
+void Player::HandleRpcTakePhoto() { OnPhotoModeTakingPhoto.Raise(*this); }
+
+void Player::HandleCmdNPCStrikeAPose(int uniqueID, Vector3 cameraPosition) {
+    if (!IsSensiblePosition(cameraPosition)) return;
+    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPC(uniqueID))) npc->StrikeAPose(cameraPosition);
+}
+
+void Player::HandleCmdQueueUpForNPCVisit(const MaybeText& npcID) {
+    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPCByID(npcID))) npc->QueueTravelToPlayer(*this);
+}
+
+// The hat throw
+
+void Player::ThrowHat() {
+    PlayHatThrow();
+    CmdThrowHat();
+}
+
+void Player::HandleCmdThrowHat() { RpcThrowhat(); }
+
+void Player::HandleRpcThrowhat() {
+    if (!IsLocalPlayer()) PlayHatThrow();
+}
+
+void Player::PlayHatThrow() {
+    animator->SetInteger("EmoteID", hatThrowEmote);
+    animator->SetTrigger("Emote");
+}
+
+// Balloons
+
+void Player::BalloonInflated() {
+    if (!RequireClient()) return;
+    Log::Info("[{}] Balloon Inflated", Nickname());
+    animator->SetBool("Ballooning", true);
+    balloonPlayer->InflateBalloon();
+}
+
+void Player::BalloonDeflated() {
+    if (!RequireClient()) return;
+    Log::Info("[{}] Balloon Deflated", Nickname());
+    animator->SetBool("Ballooning", false);
+    balloonPlayer->DeflateBalloon();
+}
+
+void Player::BalloonPopped(Player& popper) {
+    if (!RequireClient()) return;
+    InventoryManager& inventory = *InventoryManager::Instance();
+    if (!inventory.ItemEquipped(*balloonItem)) return;
+    // Every action goes off, so the skateboard cannot stay equipped either.
+    inventory.UnequipItems(false);
+    SwitchEverythingOff();
+    animator->SetBool("Ballooning", false);
+    inventory.RemoveItem(*balloonItem);
+    CmdBalloonPopped(&popper);
+}
+
+void Player::HandleCmdBalloonPopped(Player* popper) {
+    if (popper && popper != this) popper->PointForBalloonPopped();
+}
+
+void Player::PointForBalloonPopped() {
+    if (!RequireServer()) return;
+    userProfile->ServerAddBalloons(1);
+    TargetNotifyPlayerPoppedBalloon();
+}
+
+void Player::HandleTargetNotifyPlayerPoppedBalloon() { OnPopOtherPlayersBalloon.Raise(); }
+
+void Player::ActivatePopper(bool active) {
+    balloonPlayer->ActivatePopper(active);
+    CmdActivatePopper(active);
+}
+
+void Player::HandleCmdActivatePopper(bool active) { RpcActivatePopper(active); }
+
+void Player::HandleRpcActivatePopper(bool active) { balloonPlayer->ActivatePopper(active); }
+
+// Sticky notes
+
+void Player::SetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
+    if (!RequireClient()) return;
+    Log::Info("Request sticky note placement posRot: {} {} choices: {}, {}", pose.position.ToText(),
+              pose.rotation.EulerAngles().ToText(), quotes.quoteChoice01, quotes.quoteChoice02);
+    CmdSetStickyNote(pose, quotes);
+}
+
+void Player::HandleCmdSetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
+    Log::Info("Request note to be spawned");
+    if (!IsSensiblePosition(pose.position) || !pose.IsFinite() || !pose.rotation.Normalized().IsFinite()) return;
+    StickyNoteManager::Instance->RequestStickyNotePlacement({pose.position, pose.rotation.Normalized()}, quotes,
+                                                            Nickname(), backendID.Get());
+}
+
+void Player::GetStickyNoteInformation(StickyNote& note) {
+    Log::Info("Player requesting sticky note info");
+    CmdGetStickyNoteInformation(&note);
+}
+
+void Player::HandleCmdGetStickyNoteInformation(StickyNote* note) {
+    Log::Info("Server processing sticky note info");
+    TargetGetStickyNoteInformation(StickyNoteManager::Instance->GetStickyNoteData(note));
+}
+
+void Player::HandleTargetGetStickyNoteInformation(const Shared<StickyNoteData>& data) {
+    Log::Info("sticky note info recieved");
+    if (!data) Log::Error("Sticky note recieved data is null!!");
+    OnStickyNoteDataRecieved.Raise(data);
+}
+
+}  // namespace qs

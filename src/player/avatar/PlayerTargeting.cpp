@@ -1,0 +1,132 @@
+// What lies under the pointer, and what a click does with it.
+#include "engine/core/Application.h"
+#include "engine/navigation/PathFollower.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "@IQuestTaskProcess"
+#include "@NPCDialogueChain"
+#include "player/avatar/Player.h"
+#include "player/camera/CursorManager.h"
+#include "player/camera/Hoverable.h"
+#include "world/interactables/Interactable.h"
+
+namespace qs {
+namespace {
+
+constexpr float handsReachSqr = 2;
+
+/// The object that a collider stands for: its body's, or else its parent.
+SceneObject& OwnerOf(const Collider& collider) {
+    if (collider.Body()) return collider.Body()->object();
+    return collider.object().Parent() ? *collider.object().Parent() : collider.object();
+}
+
+template <class Kind>
+bool Is(IInteractable* candidate) {
+    return dynamic_cast<Kind*>(candidate) != nullptr;
+}
+
+}  // namespace
+
+void Player::OnPhysicsStep() {
+    if (!Application::HasFocus()) return;
+    CheckPointAndClickInteraction();
+    CheckLeaves();
+}
+
+void Player::CheckPointAndClickInteraction() {
+    if (!std::exchange(mousePositionUpdated, false)) return;
+    if (!camera) camera = Camera::Main();
+    const bool looking = camera && !HitUI();
+    const auto hit = looking ? Physics::SphereCast(camera->ScreenPointToRay(mousePosition), 0.1F, 100, rayMask) : std::nullopt;
+    if (hit) {
+        ChooseInteractable(*hit->collider);
+        ChooseHoverable(*hit->collider);
+        return;
+    }
+    EndHover();
+    interactable = nullptr;
+    if (looking) CursorManager::instance->CursorDefault();
+}
+
+void Player::ChooseInteractable(Collider& hit) {
+    const bool standsAlone = !hit.Body() && hit.object().Find<IInteractable>();
+    const auto candidates = (standsAlone ? hit.object() : OwnerOf(hit)).FindAllInChildren<IInteractable>();
+    interactable = nullptr;
+    if (candidates.empty()) return CursorManager::instance->CursorDefault();
+
+    // The last usable quest task wins; without one, the first usable of the rest.
+    auto chosenCursor = CursorInteractionTypes::Default;
+    for (IInteractable* candidate : candidates) {
+        const bool talks = Is<NPCDialogueChain>(candidate) && &candidate->GetObject() != &object();
+        const bool ordinary = talks || Is<Interactable>(candidate) || Is<NetworkedInteractable>(candidate);
+        if (!Is<IQuestTaskProcess>(candidate) && (interactable || !ordinary)) continue;
+        auto cursor = CursorInteractionTypes::Default;
+        if (!candidate->ValidateInteractable(cursor)) continue;
+        interactable = candidate;
+        chosenCursor = cursor;
+    }
+    if (interactable) CursorManager::instance->CursorCustom(chosenCursor);
+}
+
+void Player::ChooseHoverable(Collider& hit) {
+    // Pickups, NPCs and riders of a platform may be their own collider and still have a parent.
+    auto* hoverable = OwnerOf(hit).Find<Hoverable>();
+    if (!hoverable) hoverable = hit.object().Find<Hoverable>();
+    if (!hoverable) return EndHover();
+    const bool hasText = !hoverable->hoverTitle.empty() || !hoverable->hoverDescription.empty();
+    if (hoverable == currentHoverable || &hoverable->object() == &object() || !hasText) return;
+    EndHover();
+    currentHoverable = hoverable;
+    hoverable->HoverOn();
+}
+
+void Player::EndHover() {
+    if (Hoverable* hovered = std::exchange(currentHoverable, nullptr)) hovered->HoverOff();
+}
+
+void Player::OnInteract() {
+    if (HitUI() || !Application::HasFocus() || !OnScreen() || controllerDisabled || focusWait > 0) return;
+    interactRoutine.Stop();
+
+    // A tap arrives together with its position, and the view may have moved under a resting mouse.
+    mousePositionUpdated = true;
+    CheckPointAndClickInteraction();
+    mousePositionUpdated = true;
+    if (interactable) {
+        if (SqrDistance(object().Position(), interactable->GetObject().Position()) <= handsReachSqr)
+            return interactable->Interact();
+        interactRoutine = Run(MoveThenInteract(interactable));
+        return;
+    }
+    if (!camera) return;
+    const auto ground = Physics::RayCast(camera->ScreenPointToRay(mousePosition), 200, groundMask, TriggerRule::Ignore);
+    if (ground) SetDestination(ground->point, true);
+}
+
+Routine Player::MoveThenInteract(Ref<IInteractable> target) {
+    Vector3 point = target->GetObject().Position();
+    const auto distanceSqr = [&] { return SqrDistance(object().Position(), point); };
+    co_await Frames(2);
+    if (!target) co_return;
+    resetTargetInteractable = false;
+    if (distanceSqr() >= target->InteractionRadiusSqr()) SetDestination(point, false);
+
+    while (distanceSqr() > target->InteractionRadiusSqr()) {
+        if (resetTargetInteractable) co_return;
+        if (target->GetObject().Position() != point) {
+            point = target->GetObject().Position();
+            SetDestination(point, true);
+        }
+        co_await NextFrame();
+        if (!target) co_return;
+    }
+    target->Interact();
+    OnStopDestination.Raise();
+    pathFollower->canMove = false;
+    pathFollower->SetDestination(object().Position());
+}
+
+}  // namespace qs
