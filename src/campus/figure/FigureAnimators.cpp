@@ -79,7 +79,7 @@ void AddEmotes(AnimatorController& player, int moved) {
         add(emote.id, emote.name, isLegs ? clip : clip.Raise(0, "Emoted"));
     }
     AnimationClip clip = throwHat.Once(moved);
-    add(Player::hatThrowEmote, "Throw hat", isLegs ? clip : clip.Raise(0.2F, "Hat off").Raise(0.21F, "Hat thrown"));
+    add(Player::hatThrowEmote, "Throw hat", isLegs ? clip : clip.Raise(0.2F, "Hat thrown"));
 }
 
 AnimatorController PlayerAnimator() {

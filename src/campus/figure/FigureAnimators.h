@@ -8,7 +8,7 @@ namespace qs {
 
 /// A player's animator goes by the integers "Stance" and "Hands", the floats "Speed" and "Climb" in metres a
 /// second, "Driving Velocity X" and "Driving Velocity Z", and the trigger "Emote" with its "EmoteID".
-/// It raises the cues "Emoted" as an emote begins, and "Hat off" and "Hat thrown".
+/// It raises the cues "Emoted" as an emote begins, and "Hat thrown".
 enum class Stance { OnFoot, InAir, Skating, Driving, Dashing, Bailing };
 enum class Hands { Free, Holding, Carrying, Balloon, Wheel };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Layers.h"
+
+namespace qs {
+
+constexpr int avatarLayer = 11;         ///< Only the pointer notices it, so a crowd never blocks a doorway.
+constexpr int avatarTriggerLayer = 12;  ///< Of other players' avatars.
+constexpr int leavesLayer = 13;
+
+/// What an avatar can stand on: the scenery, and parked cars.
+constexpr LayerMask footingLayers = MaskOf(defaultLayer, 10);
+
+}  // namespace qs
