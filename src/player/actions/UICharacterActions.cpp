@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/ui/UIErrorDisplay.h"
-#include "@QuestContainer"
+#include "npc/quests/QuestContainer.h"
 #include "player/avatar/Player.h"
 
 namespace qs {

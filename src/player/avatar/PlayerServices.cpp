@@ -1,5 +1,6 @@
 // What the server does for each player, and the messages about identity, versions, time and rankings.
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/net/Connection.h"
@@ -9,8 +10,8 @@
 #include "foundation/profile/UserProfile.h"
 #include "foundation/services/RemoteConfigData.h"
 #include "foundation/services/UIVersionOutOfDate.h"
-#include "@NPCDialogueChain"
-#include "@NPCManager"
+#include "npc/behaviour/NPCDialogueChain.h"
+#include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
 #include "world/ambience/DayNightCycle.h"
 #include "world/events/EventManager.h"
@@ -105,7 +106,7 @@ void Player::HandleTargetSetDayNightTime(float normalizedTime) {
     DayNightCycle::instance->SetDayNightNormalizedTime(normalizedTime);
 }
 
-void Player::HandleCmdGetStreamTime() { TargetGetStreamTime(RemoteConfigData::Instance->GetStreamTime()); }
+void Player::HandleCmdGetStreamTime() { TargetGetStreamTime(Ref(FindInScene<RemoteConfigData>())->GetStreamTime()); }
 
 void Player::HandleTargetGetStreamTime(float seconds) { OnStreamTimeChanged.Raise(seconds); }
 
