@@ -96,7 +96,7 @@ void AddBeard(MeshBuilder& mesh, Beard beard) {
         const float bulge = std::sqrt(std::max(std::sin(v * pi) * (1 - std::pow(side, 8.0F)), 0.0F));
         const float hanging = beard.length * std::pow(std::max(std::cos(side * pi / 2), 0.0F), beard.pointed) *
                               (1 - std::abs(v * 2 - 1));
-        return OnHead(yaw, Lerp(top, Lerp(-72, -48, side * side), v), bulge * beard.thickness - 0.004F) +
+        return OnHead(yaw, Lerp(top, Lerp(-72.0F, -48.0F, side * side), v), bulge * beard.thickness - 0.004F) +
                Vector3{0, -hanging, hanging * 0.3F};
     };
     AddSheet(mesh.Slot(HairColour), 16, 6, point, Colour::white, shade);

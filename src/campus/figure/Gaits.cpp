@@ -20,9 +20,9 @@ Posture Stride(float t, float vigour) {
         const float late = side == &p.left ? 0.5F : 0;
         const float swing = Wave(t, 1, late);
         const float lifted = std::max(Wave(t, 1, late - 0.3F), 0.0F);
-        side->stride = swing * Lerp(32, 52, vigour) + Lerp(5, 16, vigour);
-        side->knee = Lerp(6, 18, vigour) + lifted * Lerp(48, 88, vigour);
-        side->toe = std::max(-swing, 0.0F) * Lerp(28, 60, vigour) - std::max(swing, 0.0F) * 16;
+        side->stride = swing * Lerp(32.0F, 52.0F, vigour) + Lerp(5.0F, 16.0F, vigour);
+        side->knee = Lerp(6.0F, 18.0F, vigour) + lifted * Lerp(48.0F, 88.0F, vigour);
+        side->toe = std::max(-swing, 0.0F) * Lerp(28.0F, 60.0F, vigour) - std::max(swing, 0.0F) * 16;
         side->hand = {0.235F, Lerp(0.385F, 0.47F, vigour) + (swing * swing - swing * vigour * 1.6F) * 0.035F,
                       0.035F - swing * Lerp(0.11F, 0.16F, vigour)};
     }
@@ -30,8 +30,8 @@ Posture Stride(float t, float vigour) {
     const float apart = Wave(t, 2, 0.25F);
     p.shift.y = Lerp(-0.018F - apart * 0.016F, 0.004F + apart * 0.026F, vigour);
     p.hips = {vigour * 7, Wave(t) * -7, Wave(t, 1, 0.25F) * 2};
-    p.chest = {Lerp(2, 7, vigour), Wave(t) * Lerp(12, 18, vigour), 0};
-    p.head = {Lerp(-3, -13, vigour) + apart * 1.5F, Wave(t) * Lerp(-4, -9, vigour), Wave(t, 1, 0.25F) * -2.5F};
+    p.chest = {Lerp(2.0F, 7.0F, vigour), Wave(t) * Lerp(12.0F, 18.0F, vigour), 0};
+    p.head = {Lerp(-3.0F, -13.0F, vigour) + apart * 1.5F, Wave(t) * Lerp(-4.0F, -9.0F, vigour), Wave(t, 1, 0.25F) * -2.5F};
     p.open = Lerp(0.75F, 1.05F, vigour);
     return p;
 }

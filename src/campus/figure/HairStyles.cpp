@@ -33,7 +33,7 @@ void AddBand(MeshBuilder& mesh, Vector3 place, Vector3 degrees, float radius) {
 
 void Crop(MeshBuilder& mesh) {
     Begin(mesh);
-    AddCap(mesh, {[](float yaw) { return ShortLine(yaw, 32) + Tufts(yaw, 4); }, .columns = 48});
+    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 32) + Tufts(yaw, 4); }, .columns = 48});
 }
 
 void SideParting(MeshBuilder& mesh) {
@@ -66,7 +66,7 @@ void Ponytail(MeshBuilder& mesh) {
 
 void Bunches(MeshBuilder& mesh) {
     Begin(mesh);
-    AddCap(mesh, {[](float yaw) { return ShortLine(yaw, 25) + Tufts(yaw, 3); }, .columns = 48});
+    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 25) + Tufts(yaw, 3); }, .columns = 48});
     mesh.Mirrored([&](int) {
         const Vector3 root = OnHead(112, 2, 0.025F);
         AddBand(mesh, root, {0, 22, 75}, 0.04F);
@@ -90,13 +90,13 @@ void Braids(MeshBuilder& mesh) {
 
 void Afro(MeshBuilder& mesh) {
     Begin(mesh);
-    AddCap(mesh, {[](float yaw) { return ShortLine(yaw, 33); }, 0.03F, .columns = 24, .top = shade});
+    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 33); }, .lift = 0.03F, .columns = 24, .top = shade});
     mesh.At({0, 0.13F, -0.075F}, {}, {1.08F, 0.9F, 0.94F}).Ico(0.31F, 2, 0.05F, 3);
 }
 
 void Spikes(MeshBuilder& mesh) {
     Begin(mesh);
-    AddCap(mesh, {[](float yaw) { return ShortLine(yaw, 34) + Tufts(yaw, 3); }, 0.018F, .columns = 48});
+    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 34) + Tufts(yaw, 3); }, .lift = 0.018F, .columns = 48});
     const Vector2 roots[]{{0, 48},   {38, 50},   {-38, 50}, {0, 76},    {80, 54},  {-80, 54},
                           {130, 60}, {-130, 60}, {180, 40}, {125, 30}, {-125, 30}};
     for (const auto [yaw, pitch] : roots)

@@ -82,7 +82,7 @@ void PropellerHat(MeshBuilder& mesh) {
 
 void SkateHelmet(MeshBuilder& mesh) {
     const auto edge = [](float yaw) { return 24 - SmoothStep(45, 120, std::abs(yaw)) * 42; };
-    AddCap(mesh.Slot(TeamMid), {edge, 0.058F, .columns = 24, .bottom = Colour::white});
+    AddCap(mesh.Slot(TeamMid), {.edge = edge, .lift = 0.058F, .columns = 24, .bottom = Colour::white});
     mesh.Slot(OwnColours).Smooth(70).Mirrored([&](int) {
         MeshBuilder::Path stripe;
         for (int i = 0; i <= 9; ++i) stripe.push_back(OnHead(0, 27 + 18 * float(i), 0.048F) + Vector3{0.045F, 0, 0});
@@ -94,7 +94,7 @@ void SkateHelmet(MeshBuilder& mesh) {
 
 void SpaceHelmet(MeshBuilder& mesh) {
     const auto edge = [](float yaw) { return 52 - SmoothStep(35, 100, std::abs(yaw)) * 102; };
-    AddCap(mesh, {edge, 0.085F, .columns = 24, .bottom = Colour::Hex(0xDDE3F2)});
+    AddCap(mesh, {.edge = edge, .lift = 0.085F, .columns = 24, .bottom = Colour::Hex(0xDDE3F2)});
     mesh.Smooth(70).At({0, -0.24F, 0}).Torus(0.195F, 0.085F, 16, 6);
     mesh.At({0.32F, 0, 0}).Cylinder(0.008F, 0.3F, 4);
     mesh.Slot(TeamMid).Mirrored([&](int) { mesh.At({0.31F, -0.02F, -0.03F}, {0, 0, -90}).Cylinder(0.08F, 0.06F, 10, 0.02F); });

@@ -209,7 +209,7 @@ Vector3 MovementGraph::Skate(Vector3 wish, Vector3 velocity) {
     const float turn = wish == Vector3{} ? 0 : DeltaAngle(heading, YawOf(wish));
 
     // It pivots at a standstill, carves at speed, and brakes for a turn that is too sharp.
-    const float agility = destination ? 720 : Lerp(720, 190, speed / 5);
+    const float agility = destination ? 720 : Lerp(720.0F, 190.0F, speed / 5);
     heading += Clamp(turn, -agility * step, agility * step) * (footing ? 1 : 0.4F);
     if (footing) {
         const bool braking = std::abs(turn) > 110 || (destination && speed > wish.Length() * skateSpeed) || IsLocked();

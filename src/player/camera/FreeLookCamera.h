@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
 #include "player/camera/VirtualCamera.h"
 
 namespace qs {
