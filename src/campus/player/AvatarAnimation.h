@@ -2,6 +2,7 @@
 
 #include "campus/figure/FigureAnimators.h"
 #include "engine/core/Component.h"
+#include "engine/core/Record.h"
 
 namespace qs {
 

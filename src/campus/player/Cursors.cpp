@@ -57,7 +57,7 @@ using Shapes = std::vector<Painter::Shape>;
 constexpr Colour sky = Colour::Hex(0xBFE9FF);
 
 void PaintHand(Painter& painter, bool open) {
-    const float tips[]{4, open ? 3.5F : 13, open ? 5 : 14, open ? 9 : 15.5F};
+    const float tips[]{4, open ? 3.5F : 13, open ? 5.0F : 14, open ? 9 : 15.5F};
     Shapes hand{{{{13, 18}, {23, 18}, {22, 25}, {14, 25}}, 3.4F}, {{{5.5F, 17}, {12, 24.5F}}, 2.2F}};
     Shapes gaps;
     for (int finger = 0; finger < 4; ++finger) {
