@@ -45,8 +45,9 @@ enum Bone {
 };
 
 constexpr const char* boneNames[BoneCount]{
-    "Hips",          "Chest",        "Head",        "Eyes",       "Brows",      "Mouth",     "Right arm",  "Left arm",
-    "Right forearm", "Left forearm", "Right thigh", "Left thigh", "Right shin", "Left shin", "Right foot", "Left foot",
+    "Hips",       "Chest",     "Head",          "Eyes",         "Brows",       "Mouth",
+    "Right arm",  "Left arm",  "Right forearm", "Left forearm", "Right thigh", "Left thigh",
+    "Right shin", "Left shin", "Right foot",    "Left foot",
 };
 constexpr const char* gripName = "Grip";
 

@@ -44,7 +44,8 @@ void ModelHead(MeshBuilder& mesh) {
 
     // Both glints lie on the same side, as one light would put them.
     mesh.Slot(Shoes).Bone(Eyes).Paint(Colour::white).Glow(0.6F);
-    for (const float yaw : {-eyeYaw, eyeYaw}) PaintOval(mesh, {yaw + 1.6F, eyePitch + 3.6F}, {2.1F, 2.6F}, 0.006F, 6);
+    for (const float yaw : {-eyeYaw, eyeYaw})
+        PaintOval(mesh, {yaw + 1.6F, eyePitch + 3.6F}, {2.1F, 2.6F}, 0.006F, 6);
     mesh.Glow(0).Bone(Mouth).Paint(Colour::Hex(0x6B2433));
     PaintOval(mesh, {0, mouthPitch}, {8.5F, 7}, 0.003F, 12, -0.08F);
     mesh.Paint(Colour::Hex(0xF5838B));
@@ -58,7 +59,12 @@ void ModelTrunk(MeshBuilder& mesh) {
 
     mesh.Slot(Shirt).Bones(Hips, {0, 0.38F, 0}, Chest, {0, 0.54F, 0}).Paint(shadowed, Colour::white);
     mesh.At({}, {}, flattened)
-        .Lathe({{0.13F, 0.385F}, {0.162F, 0.385F}, {0.16F, 0.48F}, {0.148F, 0.58F}, {0.128F, 0.665F}, {0.06F, 0.715F}},
+        .Lathe({{0.13F, 0.385F},
+                {0.162F, 0.385F},
+                {0.16F, 0.48F},
+                {0.148F, 0.58F},
+                {0.128F, 0.665F},
+                {0.06F, 0.715F}},
                12);
 
     // A white collar, and the college's badge.
@@ -71,7 +77,8 @@ void ModelArm(MeshBuilder& mesh, int side) {
     const Vector3 blend{0, 0.035F, 0};
     mesh.Smooth(80).Bones(Arm + side, elbow + blend, Forearm + side, elbow - blend).Paint(Colour::white);
     mesh.Push(shoulder.WithY(0));
-    mesh.Slot(Sleeves).Lathe({{0.036F, 0.53F}, {0.05F, 0.53F}, {0.053F, 0.645F}, {0.036F, 0.685F}, {0, 0.695F}}, 8);
+    mesh.Slot(Sleeves).Lathe(
+        {{0.036F, 0.53F}, {0.05F, 0.53F}, {0.053F, 0.645F}, {0.036F, 0.685F}, {0, 0.695F}}, 8);
     mesh.Slot(Cuffs).Lathe({{0, 0.39F}, {0.04F, 0.39F}, {0.043F, 0.48F}, {0.044F, 0.535F}}, 8);
     mesh.Pop();
     mesh.Slot(Skin).Bone(Forearm + side).At(hand, {}, {0.95F, 1.05F, 1}).Sphere(0.05F, 7);
@@ -120,8 +127,10 @@ const MeshPtr& BodyMesh() {
             ModelArm(mesh, side);
             ModelLeg(mesh, side);
         });
-        mesh.BlendShape("Slim", TrunkShape([](float y) { return Vector2{-0.2F, -0.2F} * Near(y, 0.45F, 0.45F); }));
-        mesh.BlendShape("Full", TrunkShape([](float y) { return Vector2{0.24F, 0.48F} * Near(y, 0.46F, 0.34F); }));
+        mesh.BlendShape("Slim",
+                        TrunkShape([](float y) { return Vector2{-0.2F, -0.2F} * Near(y, 0.45F, 0.45F); }));
+        mesh.BlendShape("Full",
+                        TrunkShape([](float y) { return Vector2{0.24F, 0.48F} * Near(y, 0.46F, 0.34F); }));
         mesh.BlendShape("Curved", TrunkShape([](float y) {
                             return Vector2{0.18F, 0.18F} * Near(y, 0.34F, 0.16F) -
                                    Vector2{0.16F, 0.1F} * Near(y, 0.48F, 0.09F) +

@@ -28,7 +28,8 @@ const pieces::Recipe& RecipeOf(std::string_view itemID) {
         return all;
     }();
     const auto found = std::ranges::find(recipes, itemID, &pieces::Recipe::itemID);
-    if (found == recipes.end()) throw StartupError(Format("wardrobe.json: '{}': no mesh has this ID", itemID));
+    if (found == recipes.end())
+        throw StartupError(Format("wardrobe.json: '{}': no mesh has this ID", itemID));
     return *found;
 }
 
@@ -72,7 +73,8 @@ TexturePtr PiecePicture(std::string itemID, WardrobeItemType type) {
         return std::vector<Model>{{HeadMesh(), {Material::Lit(sampleSkin)}}, WardrobePieceModel(itemID)};
     };
     const bool onTheFace = type == WardrobeItemType::FacialAccessory || type == WardrobeItemType::FacialHair;
-    return PictureOf(onAHead, {.yaw = type == WardrobeItemType::Hair ? 215.0F : 200, .pitch = onTheFace ? 0.0F : 8});
+    return PictureOf(onAHead,
+                     {.yaw = type == WardrobeItemType::Hair ? 215.0F : 200, .pitch = onTheFace ? 0.0F : 8});
 }
 
 WardrobeCatalogue& CatalogueWithMeshes() {
@@ -135,16 +137,22 @@ WardrobeItem& WardrobePiece(std::string_view itemID) {
 Model WardrobePieceModel(std::string_view itemID) {
     Model model{MeshOf(RecipeOf(itemID)), PieceMaterials()};
     if (itemID == propellerHat)
-        model.mesh = MeshBuilder().Append(*model.mesh).At(pieces::propellerHub, propellerTurn).Append(*pieces::Propeller()).Build();
-    for (const MaterialPtr& material : model.materials) material->doubleSided = material->blend == Blend::Opaque;
+        model.mesh = MeshBuilder()
+                         .Append(*model.mesh)
+                         .At(pieces::propellerHub, propellerTurn)
+                         .Append(*pieces::Propeller())
+                         .Build();
+    for (const MaterialPtr& material : model.materials)
+        material->doubleSided = material->blend == Blend::Opaque;
     return model;
 }
 
 TexturePtr OutfitPicture(int shirtPantsIndex) {
     const Wardrobe::Fabrics fabrics{Material::Lit(sampleSkin), Material::Lit(), Material::Lit(),
                                     Material::Lit(sampleTeam), Material::Lit(sampleTeam.Shaded(0.8F))};
-    return PictureOf([=] { return std::vector<Model>{{BodyMesh(), Wardrobe::OutfitMaterials(shirtPantsIndex, fabrics)}}; },
-                     {.yaw = 195, .pitch = 4});
+    return PictureOf(
+        [=] { return std::vector<Model>{{BodyMesh(), Wardrobe::OutfitMaterials(shirtPantsIndex, fabrics)}}; },
+        {.yaw = 195, .pitch = 4});
 }
 
 }  // namespace qs

@@ -26,12 +26,14 @@ void AddBlinking(AnimatorController& figure) {
 void AddLocomotion(AnimatorController& player) {
     // The idle clip is long, and blending it in step with a stride would slow the stride to a crawl.
     player.State("Idle", idle.Loop());
-    player.Blend("Move", "Speed", {{1.3F, walk.Loop()}, {3.8F, run.Loop()}, {7, Motion{0.32F, run.at}.Loop()}});
+    player.Blend("Move", "Speed",
+                 {{1.3F, walk.Loop()}, {3.8F, run.Loop()}, {7, Motion{0.32F, run.at}.Loop()}});
     player.Blend("Air", "Climb", {{-3, fall.Loop()}, {2, rise.Loop()}});
     player.State("Land", land.Once()).State("Dash", dash.Loop()).State("Bail", bail.Once());
     player.State("Board", skateStill.Loop());
     player.Blend("Skate", "Speed", {{5.5F, skatePush.Loop()}, {7, skateGlide.Loop()}});
-    player.Blend("Drive", "Driving Velocity X", {{-1, steerLeft.Loop()}, {0, steerAhead.Loop()}, {1, steerRight.Loop()}});
+    player.Blend("Drive", "Driving Velocity X",
+                 {{-1, steerLeft.Loop()}, {0, steerAhead.Loop()}, {1, steerRight.Loop()}});
 
     const When still = When::Below("Speed", strolling / 2);
     const When moving = When::Above("Speed", strolling);
@@ -96,7 +98,8 @@ AnimatorController NpcAnimator() {
     // An NPC's animator runs at three quarters of the speed, so its stride is authored quicker.
     AnimatorController npc;
     npc.State("Idle", idle.Loop());
-    npc.Blend("Walk", "VelocityZ", {{0.3F, Motion{0.7F, walk.at}.Loop()}, {1, Motion{0.46F, walk.at}.Loop()}});
+    npc.Blend("Walk", "VelocityZ",
+              {{0.3F, Motion{0.7F, walk.at}.Loop()}, {1, Motion{0.46F, walk.at}.Loop()}});
     npc.Transition("Idle", "Walk", {When::Above("VelocityZ", 0.3F)});
     npc.Transition("Walk", "Idle", {When::Below("VelocityZ", 0.26F)});
 

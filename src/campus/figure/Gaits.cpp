@@ -31,7 +31,8 @@ Posture Stride(float t, float vigour) {
     p.shift.y = Lerp(-0.018F - apart * 0.016F, 0.004F + apart * 0.026F, vigour);
     p.hips = {vigour * 7, Wave(t) * -7, Wave(t, 1, 0.25F) * 2};
     p.chest = {Lerp(2.0F, 7.0F, vigour), Wave(t) * Lerp(12.0F, 18.0F, vigour), 0};
-    p.head = {Lerp(-3.0F, -13.0F, vigour) + apart * 1.5F, Wave(t) * Lerp(-4.0F, -9.0F, vigour), Wave(t, 1, 0.25F) * -2.5F};
+    p.head = {Lerp(-3.0F, -13.0F, vigour) + apart * 1.5F, Wave(t) * Lerp(-4.0F, -9.0F, vigour),
+              Wave(t, 1, 0.25F) * -2.5F};
     p.open = Lerp(0.75F, 1.05F, vigour);
     return p;
 }
@@ -45,8 +46,10 @@ Posture Rise(float) {
 
 Posture Fall(float t) {
     Posture p{.chest = {4, 0, 0}, .head = {6, 0, 0}, .brows = 4, .smile = 0.75F, .open = 1.4F};
-    p.right = {.hand = {0.42F, 0.74F + Wave(t) * 0.05F, 0}, .stride = 14 + Wave(t) * 12, .spread = 9, .knee = 30};
-    p.left = {.hand = {0.42F, 0.74F - Wave(t) * 0.05F, 0}, .stride = 22 - Wave(t) * 12, .spread = 9, .knee = 36};
+    p.right = {
+        .hand = {0.42F, 0.74F + Wave(t) * 0.05F, 0}, .stride = 14 + Wave(t) * 12, .spread = 9, .knee = 30};
+    p.left = {
+        .hand = {0.42F, 0.74F - Wave(t) * 0.05F, 0}, .stride = 22 - Wave(t) * 12, .spread = 9, .knee = 36};
     return p;
 }
 
@@ -97,7 +100,10 @@ Posture SkateStill(float t) {
 
 Posture SkatePush(float t) {
     const float onGround = std::max(Wave(t, 1, 0.25F), 0.0F);
-    Posture p{.shift = {0.05F, skateboardDeckHeight, 0}, .hips = {0, 12, 0}, .chest = {15, -8, 0}, .head = {-14, -4, 0}};
+    Posture p{.shift = {0.05F, skateboardDeckHeight, 0},
+              .hips = {0, 12, 0},
+              .chest = {15, -8, 0},
+              .head = {-14, -4, 0}};
     p.Crouch(24 + onGround * 20);
     p.right = {.hand = {0.27F, 0.45F, 0.05F - Wave(t) * 0.12F},
                .stride = Wave(t) * 36 - 6,
@@ -113,14 +119,16 @@ Posture Drive(float t, float steering) {
     Posture p{.shift = {0, carSeatHeight + 0.07F - anatomy::hips.y + Wave(t, 3) * 0.003F, 0}, .open = 1};
     p.hips.z = steering * -6;
     p.head = {-3, steering * 18, steering * -4};
-    p.right = {.hand = {0.1F, 0.57F - steering * 0.055F, 0.25F}, .stride = 82, .spread = 6, .knee = 25, .toe = -45};
+    p.right = {
+        .hand = {0.1F, 0.57F - steering * 0.055F, 0.25F}, .stride = 82, .spread = 6, .knee = 25, .toe = -45};
     p.left = p.right;
     p.left.hand.y += steering * 0.11F;
     return p;
 }
 
 Posture Carry(float) {
-    // A carried thing lies ahead of the grip and to its right, so a grip that faces left puts it between the hands.
+    // A carried thing lies ahead of the grip and to its right, so a grip that faces left puts it between the
+    // hands.
     Posture p{.gripYaw = -90};
     return p.Hands({0.154F, 0.44F, 0.19F});
 }
@@ -143,8 +151,10 @@ const Motion steerAhead{0.6F, [](float t) { return Drive(t, 0); }};
 const Motion steerRight{0.6F, [](float t) { return Drive(t, 1); }};
 const Motion reverse{1, [](float) { return Posture{.chest = {0, 16, 0}, .head = {0, 60, 0}}; }};
 const Motion accelerate{1, [](float) { return Posture{.brows = 3, .smile = 1.2F, .open = 1.35F}; }};
-const Motion hold{3, [](float t) { return Posture{.right = {.hand = {0.24F, 0.5F + Wave(t) * 0.006F, 0.18F}}}; }};
+const Motion hold{
+    3, [](float t) { return Posture{.right = {.hand = {0.24F, 0.5F + Wave(t) * 0.006F, 0.18F}}}; }};
 const Motion carry{1, Carry};
-const Motion holdBalloon{3, [](float t) { return Posture{.right = {.hand = {0.35F, 0.7F + Wave(t) * 0.015F, 0.12F}}}; }};
+const Motion holdBalloon{
+    3, [](float t) { return Posture{.right = {.hand = {0.35F, 0.7F + Wave(t) * 0.015F, 0.12F}}}; }};
 
 }  // namespace qs::motions

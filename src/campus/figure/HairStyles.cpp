@@ -90,17 +90,22 @@ void Braids(MeshBuilder& mesh) {
 
 void Afro(MeshBuilder& mesh) {
     Begin(mesh);
-    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 33); }, .lift = 0.03F, .columns = 24, .top = shade});
+    AddCap(
+        mesh,
+        {.edge = [](float yaw) { return ShortLine(yaw, 33); }, .lift = 0.03F, .columns = 24, .top = shade});
     mesh.At({0, 0.13F, -0.075F}, {}, {1.08F, 0.9F, 0.94F}).Ico(0.31F, 2, 0.05F, 3);
 }
 
 void Spikes(MeshBuilder& mesh) {
     Begin(mesh);
-    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 34) + Tufts(yaw, 3); }, .lift = 0.018F, .columns = 48});
-    const Vector2 roots[]{{0, 48},   {38, 50},   {-38, 50}, {0, 76},    {80, 54},  {-80, 54},
+    AddCap(mesh, {.edge = [](float yaw) { return ShortLine(yaw, 34) + Tufts(yaw, 3); },
+                  .lift = 0.018F,
+                  .columns = 48});
+    const Vector2 roots[]{{0, 48},   {38, 50},   {-38, 50}, {0, 76},   {80, 54},  {-80, 54},
                           {130, 60}, {-130, 60}, {180, 40}, {125, 30}, {-125, 30}};
     for (const auto [yaw, pitch] : roots)
-        mesh.At(OnHead(yaw, pitch), {(90 - pitch) * 0.75F, yaw, 0}).Lathe({{0.075F, -0.02F}, {0.05F, 0.06F}, {0, 0.135F}}, 5);
+        mesh.At(OnHead(yaw, pitch), {(90 - pitch) * 0.75F, yaw, 0})
+            .Lathe({{0.075F, -0.02F}, {0.05F, 0.06F}, {0, 0.135F}}, 5);
 }
 
 void TopKnot(MeshBuilder& mesh) {

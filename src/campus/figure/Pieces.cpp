@@ -15,7 +15,8 @@ void AddSheet(MeshBuilder& mesh, int columns, int rows, const std::function<Vect
             const float inner = Clamp(v, 0.03F, 0.97F);
             const Vector3 across = point(u + 0.01F, inner) - point(u - 0.01F, inner);
             const Vector3 down = point(u, inner + 0.03F) - point(u, inner - 0.03F);
-            sheet.vertices.push_back({point(u, v), (Cross(down, across) * 1e4F).Normalized(), {}, Lerp(top, bottom, v)});
+            sheet.vertices.push_back(
+                {point(u, v), (Cross(down, across) * 1e4F).Normalized(), {}, Lerp(top, bottom, v)});
             if (row == 0 || column == 0) continue;
             const auto here = std::uint32_t(sheet.vertices.size() - 1);
             const auto above = here - std::uint32_t(columns + 1);
@@ -33,7 +34,8 @@ void AddCap(MeshBuilder& mesh, const Cap& cap) {
         const float edge = cap.edge(yaw);
         const float pitch = Lerp(90, edge, v / rim);
         Vector3 outside = OnHead(yaw, pitch, cap.lift);
-        if (pitch < 0) outside = Lerp(outside, OnHead(yaw, 0, cap.lift).WithY(Radians(pitch) * 0.25F), cap.hang);
+        if (pitch < 0)
+            outside = Lerp(outside, OnHead(yaw, 0, cap.lift).WithY(Radians(pitch) * 0.25F), cap.hang);
         return Lerp(outside, OnHead(yaw, std::max(edge, -55.0F) - 2, -0.008F), InverseLerp(rim, 1, v));
     };
     AddSheet(mesh, cap.columns, rows, point, cap.top, cap.bottom);

@@ -18,9 +18,11 @@ ArmTurns Reach(const Posture::Side& side) {
     constexpr float lowerLength = elbow.y - hand.y;
     const Vector3 direction = (side.hand - shoulder).Normalized();
     const float distance = Clamp(Distance(side.hand, shoulder), 0.06F, upperLength + lowerLength - 0.002F);
-    const float along = (upperLength * upperLength - lowerLength * lowerLength + distance * distance) / (2 * distance);
+    const float along =
+        (upperLength * upperLength - lowerLength * lowerLength + distance * distance) / (2 * distance);
     const float aside = std::sqrt(std::max(upperLength * upperLength - along * along, 0.0F));
-    const Vector3 toElbow = direction * along + ProjectOnPlane(side.elbowTowards, direction).Normalized() * aside;
+    const Vector3 toElbow =
+        direction * along + ProjectOnPlane(side.elbowTowards, direction).Normalized() * aside;
 
     const Quaternion upper = Quaternion::FromTo(Vector3::down, toElbow);
     return {upper, Quaternion::FromTo(Vector3::down, upper.Inverse() * (direction * distance - toElbow))};
@@ -66,7 +68,9 @@ AnimationClip WithTracks(AnimationClip clip, Posture (*at)(float), int moved) {
         if (moved & parts::legs) {
             turnSide(Thigh, [](const Side& leg) { return Vector3{-leg.stride, 0, leg.spread}; });
             turnSide(Shin, [](const Side& leg) { return Vector3{leg.knee, 0, 0}; });
-            turnSide(Foot, [](const Side& leg) { return Vector3{leg.stride - leg.knee + leg.toe, 0, -leg.spread}; });
+            turnSide(Foot, [](const Side& leg) {
+                return Vector3{leg.stride - leg.knee + leg.toe, 0, -leg.spread};
+            });
         }
     }
     return clip;

@@ -2,7 +2,6 @@
 #include "campus/figure/FigureAnimators.h"
 #include "campus/player/PlayerTemplate.h"
 #include "campus/player/TouchControls.h"
-#include "npc/quests/QuestCatalogue.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/actions/UIEmote.h"
 #include "player/camera/UISetCursor.h"
@@ -49,20 +48,21 @@ UICharacterActions& BuildActionBar() {
     const Ui layer = HudLayer("Action Bar");
     auto& bar = layer.Add<Bar>();
     bar.defaultColour = theme::surface;
-    bar.selfieCamQuestRequirement = Service<QuestCatalogue>().Find("photography");
-    bar.emotesQuestRequirement = Service<QuestCatalogue>().Find("acting");
 
     const Ui row = layer.Row("Bar").Anchor(Align::Bottom, {0, barMargin}).Height(barHeight).Pad(5).Gap(2);
     row.Background(theme::surface, theme::cardRadius).Shadow();
-    const auto add = [&](const char* name, const char* icon, void (Bar::*toggle)(), Ref<Image>& face, Ref<Image>& mark) {
+    const auto add = [&](const char* name, const char* icon, void (Bar::*toggle)(), Ref<Image>& face,
+                         Ref<Image>& mark) {
         const auto [button, arrow] = AddButton(row, name, icon);
         face = button.OnClick(bar, toggle);
         mark = arrow;
         return button;
     };
-    bar.buttonCustomisation = add("Journal", "import_contacts", &Bar::ToggleCustomisation, bar.buttonImageCustomisation, bar.arrowImageCustomisation);
+    bar.buttonCustomisation = add("Journal", "import_contacts", &Bar::ToggleCustomisation,
+                                  bar.buttonImageCustomisation, bar.arrowImageCustomisation);
     add("Chat", "insert_emoticon", &Bar::ToggleEmote, bar.buttonImageEmote, bar.arrowImageEmote);
-    const Ui camera = add("Camera", "photo_camera", &Bar::ToggleCamera, bar.buttonImageCamera, bar.arrowImageCamera);
+    const Ui camera =
+        add("Camera", "photo_camera", &Bar::ToggleCamera, bar.buttonImageCamera, bar.arrowImageCamera);
     add("Map", "map", &Bar::ToggleMap, bar.buttonImageMap, bar.arrowImageMap);
     add("Events", "event", &Bar::ToggleEvents, bar.buttonImageEvents, bar.arrowImageEvents);
 
@@ -85,7 +85,10 @@ void BuildEmotePanel(UICharacterActions& bar) {
         button.OnClick(emotes, [&emotes, id = emote.id] { emotes.Emote(id); }).Add<UISetCursor>();
     }
 
-    const auto cover = row.Pressable("Emotes Locked").Fill().Centred().Background(theme::surface.WithAlpha(0.72F), theme::radius);
+    const auto cover = row.Pressable("Emotes Locked")
+                           .Fill()
+                           .Centred()
+                           .Background(theme::surface.WithAlpha(0.72F), theme::radius);
     const Ui notice = cover.OnClick(bar, &UICharacterActions::EmotesLocked).Pill().PassPointer();
     notice.Icon("lock", 14, theme::gold);
     notice.Text("Won in the Acting quest", theme::label.In(Colour::white).Sized(12));

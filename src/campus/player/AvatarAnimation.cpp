@@ -47,13 +47,15 @@ void AvatarAnimation::OnFrame() {
 /// A client that joins late is told what is held, and nothing of the animator.
 bool AvatarAnimation::Shows(int actionID) const {
     const SetItemActionID& held = *player->actionIDItems;
-    return std::ranges::any_of(held.currentItems, [&](int index) { return held.itemIDs[index].actionID == actionID; });
+    return std::ranges::any_of(held.currentItems,
+                               [&](int index) { return held.itemIDs[index].actionID == actionID; });
 }
 
 bool AvatarAnimation::IsOnTheGround() {
     if (player->IsLocalPlayer()) return player->isGrounded;
     const Vector3 feet = object().Position();
-    const auto ground = Physics::RayCast({feet + Vector3::up * 0.5F, Vector3::down}, 4, footingLayers, TriggerRule::Ignore);
+    const auto ground =
+        Physics::RayCast({feet + Vector3::up * 0.5F, Vector3::down}, 4, footingLayers, TriggerRule::Ignore);
     const float height = ground ? feet.y - ground->point.y : 3.5F;
     player->characterRing->SetLocalPosition({0, 0.01F - height, 0});
     return height < 0.2F;
@@ -64,7 +66,8 @@ Stance AvatarAnimation::StanceAt(Vector3 velocity) {
     if (player->animator->GetBool("Driving") || Shows(Player::driveAction)) return Stance::Driving;
     if (player->animator->GetBool("Skating") || Shows(Player::skateboardAction)) return Stance::Skating;
     if (player->bailing) return Stance::Bailing;
-    if (player->dashing || (Shows(dashShoesAction) && velocity.WithY(0).Length() > onlyADashIsFaster)) return Stance::Dashing;
+    if (player->dashing || (Shows(dashShoesAction) && velocity.WithY(0).Length() > onlyADashIsFaster))
+        return Stance::Dashing;
     // A kerb or the top of a ramp is not worth a change of pose.
     return airTime > (velocity.y > 2 ? 0 : 0.12F) ? Stance::InAir : Stance::OnFoot;
 }

@@ -54,8 +54,10 @@ AnimatorControllerPtr PortalController() {
     portal->State("Opening", sized(AnimationClip::Once(0.6F), opening).Raise(0, "Opened"));
     portal->State("Loop", sized(AnimationClip::Loop(0.6F), Vector3::one));
     portal->State("Closing", sized(AnimationClip::Once(0.5F), closing).Raise(0.99F, "Closed"));
-    portal->FromAny("Opening", {When::Trigger("PortalOut")}, {.fade = 0}).Transition("Opening", "Loop", {}, {.fade = 0});
-    portal->Transition("Loop", "Closing", {When::Trigger("PortalIn")}).Transition("Closing", "Closed", {}, {.fade = 0});
+    portal->FromAny("Opening", {When::Trigger("PortalOut")}, {.fade = 0})
+        .Transition("Opening", "Loop", {}, {.fade = 0});
+    portal->Transition("Loop", "Closing", {When::Trigger("PortalIn")})
+        .Transition("Closing", "Closed", {}, {.fade = 0});
     return portal;
 }
 
@@ -100,20 +102,21 @@ void AddGroundEffects(Player& player) {
     dust.gravity = 0;
     player.dustCloud = AddParticles(ring, "Dust cloud", 0.08F, dust);
 
-    player.poofLeaves = AddParticles(player.object(), "Leaves", 0.15F,
-                                     {.stamp = Stamp::Leaf,
-                                      .lit = true,
-                                      .colours = {Colour::Hex(0xE8862E), Colour::Hex(0xF2B93B), Colour::Hex(0xC8502A)},
-                                      .burst = 14,
-                                      .rate = 7,
-                                      .duration = infinity,
-                                      .size = {0.14F, 0.22F},
-                                      .speed = {1.4F, 2.8F},
-                                      .spread = 50,
-                                      .area = {0.7F, 0, 0.7F},
-                                      .gravity = 3.5F,
-                                      .drag = 1.5F,
-                                      .spin = 300});
+    player.poofLeaves =
+        AddParticles(player.object(), "Leaves", 0.15F,
+                     {.stamp = Stamp::Leaf,
+                      .lit = true,
+                      .colours = {Colour::Hex(0xE8862E), Colour::Hex(0xF2B93B), Colour::Hex(0xC8502A)},
+                      .burst = 14,
+                      .rate = 7,
+                      .duration = infinity,
+                      .size = {0.14F, 0.22F},
+                      .speed = {1.4F, 2.8F},
+                      .spread = 50,
+                      .area = {0.7F, 0, 0.7F},
+                      .gravity = 3.5F,
+                      .drag = 1.5F,
+                      .spin = 300});
 }
 
 void AddPuffCloud(Player& player) {
@@ -139,7 +142,8 @@ void AddPortal(Player& player) {
     static const AnimatorControllerPtr controller = PortalController();
     static const MeshPtr hoops = [] {
         MeshBuilder mesh;
-        mesh.Around(3, [&](int i) { mesh.At({0, 0.3F * float(i - 1), 0}, {16, 0, 0}).Torus(0.9F, 0.05F, 20, 4); });
+        mesh.Around(
+            3, [&](int i) { mesh.At({0, 0.3F * float(i - 1), 0}, {16, 0, 0}).Torus(0.9F, 0.05F, 20, 4); });
         return mesh.Build();
     }();
     SceneObject& portal = player.object().AddChild("Portal");
@@ -175,12 +179,19 @@ DashTrails& AddDashEffects(Player& player) {
     trail.seconds = 0.3F;
     trail.width = 0.55F;
     auto& sparks = AddParticles(*trails.trailGO, "Sparks", 0,
-                                {.stamp = Stamp::Star, .burst = 8, .rate = 60, .duration = 0.25F, .lifetime = {0.2F, 0.35F}, .area = Vector3::one});
+                                {.stamp = Stamp::Star,
+                                 .burst = 8,
+                                 .rate = 60,
+                                 .duration = 0.25F,
+                                 .lifetime = {0.2F, 0.35F},
+                                 .area = Vector3::one});
     sparks.playOnEnable = true;
 
     std::size_t index = 0;
-    for (const Faction faction : {Faction::animationArts, Faction::creativeTech, Faction::filmArts, Faction::visualCommunication, Faction::guest})
-        trails.factionMaterials[index++] = Material::Unlit(ProfileDataExtensions::GetColour(faction), {}, Blend::Alpha);
+    for (const Faction faction : {Faction::animationArts, Faction::creativeTech, Faction::filmArts,
+                                  Faction::visualCommunication, Faction::guest})
+        trails.factionMaterials[index++] =
+            Material::Unlit(ProfileDataExtensions::GetColour(faction), {}, Blend::Alpha);
     return trails;
 }
 
@@ -232,14 +243,16 @@ SceneObject& AddHatThrow(Player& player, const Figure& figure) {
     auto& hoverable = target.Add<Hoverable>();
     hoverable.SetDetails("Throw your hat", "");
     hoverable.hoverOffset = {0, 0.3F, 0};
-    target.Add<Interactable_Event>().OnSuccess.Join(target.Add<HatThrowInteract>(), &HatThrowInteract::HatThrow);
+    target.Add<Interactable_Event>().OnSuccess.Join(target.Add<HatThrowInteract>(),
+                                                    &HatThrowInteract::HatThrow);
     return target;
 }
 
 void AddEmoteEffects(Player& player) {
     Emotions& emotions = *player.emotions;
     emotions.emoteAnimator = player.animator;
-    for (const EmoteKind& emote : emoteKinds) emotions.audioClips.push_back({Format("event:/Emotes/{}", emote.name), emote.id});
+    for (const EmoteKind& emote : emoteKinds)
+        emotions.audioClips.push_back({Format("event:/Emotes/{}", emote.name), emote.id});
     player.animator->On("Hat thrown").Join(player, [&player] {
         AudioManager::Instance()->PlayOneShot3DAttached("event:/Emotes/HatThrow", player.object());
     });
@@ -252,7 +265,8 @@ void AddEmoteEffects(Player& player) {
     sprite.SetActive(false);
     emotions.spriteTransform = sprite;
     player.animator->On("Emoted").Join(emotions, [&emotions, &emoji] {
-        const auto emote = std::ranges::find(emoteKinds, emotions.emoteAnimator->GetInteger("EmoteID"), &EmoteKind::id);
+        const auto emote =
+            std::ranges::find(emoteKinds, emotions.emoteAnimator->GetInteger("EmoteID"), &EmoteKind::id);
         if (emote == emoteKinds.end()) return;
         emoji.text = emote->emoji;
         emotions.StopAllRoutines();

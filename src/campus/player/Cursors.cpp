@@ -7,8 +7,8 @@ namespace {
 
 constexpr int size = 36;
 
-/// A cursor being painted, in pixels from its top left. Every shape is a convex polygon with rounded corners, so
-/// one point makes a disc and two make a stroke.
+/// A cursor being painted, in pixels from its top left. Every shape is a convex polygon with rounded corners,
+/// so one point makes a disc and two make a stroke.
 class Painter {
 public:
     struct Shape {
@@ -26,11 +26,13 @@ public:
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 float distance = infinity;
-                for (const Shape& shape : shapes) distance = std::min(distance, DistanceTo(shape, {x + 0.5F, y + 0.5F}));
+                for (const Shape& shape : shapes)
+                    distance = std::min(distance, DistanceTo(shape, {x + 0.5F, y + 0.5F}));
                 const float cover = Clamp01(0.5F + grown - distance);
                 const Colour below = picture.At(x, size - 1 - y);
                 const float alpha = Lerp(below.a, 1, cover);
-                if (cover > 0) picture.Set(x, size - 1 - y, Lerp(below, colour, cover / alpha).WithAlpha(alpha));
+                if (cover > 0)
+                    picture.Set(x, size - 1 - y, Lerp(below, colour, cover / alpha).WithAlpha(alpha));
             }
         }
     }
@@ -85,12 +87,16 @@ void PaintStar(Painter& painter) {
 }
 
 void PaintSpeech(Painter& painter) {
-    painter.Outlined({{{{14, 18}, {28, 18}, {28, 22}, {14, 22}}, 5.5F}, {{{14, 25}, {20, 26}, {13, 32}}, 0.6F}}, Colour::white);
+    painter.Outlined(
+        {{{{14, 18}, {28, 18}, {28, 22}, {14, 22}}, 5.5F}, {{{14, 25}, {20, 26}, {13, 32}}, 0.6F}},
+        Colour::white);
     painter.Fill({{{{15.5F, 20}}, 1.7F}, {{{21, 20}}, 1.7F}, {{{26.5F, 20}}, 1.7F}}, theme::ink);
 }
 
 void PaintCar(Painter& painter) {
-    painter.Outlined({{{{9, 22}, {31, 22}, {31, 25}, {9, 25}}, 2.6F}, {{{16, 15}, {24, 15}, {27, 21}, {13, 21}}, 2}}, Colour::Hex(0xEE4B4B));
+    painter.Outlined(
+        {{{{9, 22}, {31, 22}, {31, 25}, {9, 25}}, 2.6F}, {{{16, 15}, {24, 15}, {27, 21}, {13, 21}}, 2}},
+        Colour::Hex(0xEE4B4B));
     painter.Fill({{{{16.5F, 16}, {23.5F, 16}, {25, 19.5F}, {15, 19.5F}}, 0.6F}}, sky);
     painter.Outlined({{{{13, 28}}, 1.9F}, {{{27, 28}}, 1.9F}}, Colour::white);
 }
@@ -102,7 +108,8 @@ Bitmap PaintCursor(CursorInteractionTypes kind) {
     Painter painter;
     switch (kind) {
         case Default:
-            painter.Outlined({{{{2.2F, 2.2F}, {17, 15}, {2.2F, 21}}, 0.6F}, {{{8.5F, 16}, {12, 24}}, 1.9F}}, Colour::white);
+            painter.Outlined({{{{2.2F, 2.2F}, {17, 15}, {2.2F, 21}}, 0.6F}, {{{8.5F, 16}, {12, 24}}, 1.9F}},
+                             Colour::white);
             return painter.picture;
         case Pointer:
         case Grab: PaintHand(painter, kind == Grab); return painter.picture;

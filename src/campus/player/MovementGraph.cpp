@@ -37,8 +37,8 @@ constexpr float skateSpeed = 8.5F;
 constexpr float skateAcceleration = 7.5F;
 constexpr float skateCoasting = 4;
 constexpr float skateBraking = 18;
-constexpr float crashSpeed = 5;     ///< Lost against a wall in one step.
-constexpr float dizzyingDrop = 7;   ///< Skating off anything higher ends in a bail.
+constexpr float crashSpeed = 5;    ///< Lost against a wall in one step.
+constexpr float dizzyingDrop = 7;  ///< Skating off anything higher ends in a bail.
 constexpr float stunTime = 1.2F;
 
 constexpr float carSpeed = 10;
@@ -124,7 +124,9 @@ void MovementGraph::OnPhysicsStep() {
     if (player->dashing) return;
 
     const Vector3 velocity = body->velocity.WithY(0);
-    const Vector3 level = driving ? Drive(velocity) : skating ? Skate(Wish(), velocity) : Walk(Wish(), velocity);
+    const Vector3 level = driving   ? Drive(velocity)
+                          : skating ? Skate(Wish(), velocity)
+                                    : Walk(Wish(), velocity);
     footing ? KeepToGround(level) : Fly(level);
     TryJump();
     lastVelocity = body->velocity;
@@ -139,12 +141,15 @@ void MovementGraph::Halt() {
     facing.reset();
 }
 
-void MovementGraph::Play(const char* sound) const { AudioManager::Instance()->PlayOneShot3DAttached(sound, object()); }
+void MovementGraph::Play(const char* sound) const {
+    AudioManager::Instance()->PlayOneShot3DAttached(sound, object());
+}
 
 // Where the person wants to go
 
 bool MovementGraph::IsLocked() const {
-    return stunned > 0 || player->controllerDisabled || player->inChat || UIManager::openUI() || IsTypingInUi();
+    return stunned > 0 || player->controllerDisabled || player->inChat || UIManager::openUI() ||
+           IsTypingInUi();
 }
 
 /// Level with the ground; a length of 1 asks for full speed.
@@ -212,9 +217,14 @@ Vector3 MovementGraph::Skate(Vector3 wish, Vector3 velocity) {
     const float agility = destination ? 720 : Lerp(720.0F, 190.0F, speed / 5);
     heading += Clamp(turn, -agility * step, agility * step) * (footing ? 1 : 0.4F);
     if (footing) {
-        const bool braking = std::abs(turn) > 110 || (destination && speed > wish.Length() * skateSpeed) || IsLocked();
+        const bool braking =
+            std::abs(turn) > 110 || (destination && speed > wish.Length() * skateSpeed) || IsLocked();
         const float goal = std::abs(turn) > 110 ? 0 : wish.Length() * skateSpeed;
-        speed = MoveTowards(speed, goal, (braking ? skateBraking : goal > speed ? skateAcceleration : skateCoasting) * step);
+        speed = MoveTowards(speed, goal,
+                            (braking        ? skateBraking
+                             : goal > speed ? skateAcceleration
+                                            : skateCoasting) *
+                                step);
     }
     const Vector3 ahead = Quaternion::Yaw(heading) * Vector3::forward;
     if (footing && speed > 1) speed += Dot(footing->normal, ahead) * gravity * 0.4F * step;
@@ -271,18 +281,20 @@ void MovementGraph::KeepToGround(Vector3 level) {
 float MovementGraph::StepAhead(Vector3 direction) const {
     constexpr float lowestStep = 0.06F;
     const Vector3 feet = object().Position();
-    const auto riser = Physics::RayCast({feet + Vector3::up * lowestStep, direction}, 0.36F, MaskOf(defaultLayer), TriggerRule::Ignore);
+    const auto riser = Physics::RayCast({feet + Vector3::up * lowestStep, direction}, 0.36F,
+                                        MaskOf(defaultLayer), TriggerRule::Ignore);
     if (!riser || riser->normal.y > steepestGround) return 0;
     const auto tread = GroundBelow((riser->point + direction * 0.03F).WithY(feet.y + 1), 1 - lowestStep);
     const float rise = tread ? tread->point.y - feet.y : 0;
-    const bool isOpenAbove = !Physics::RayCast({feet + Vector3::up * highestStep, direction}, riser->distance + 0.1F,
-                                               footingLayers, TriggerRule::Ignore);
+    const bool isOpenAbove = !Physics::RayCast({feet + Vector3::up * highestStep, direction},
+                                               riser->distance + 0.1F, footingLayers, TriggerRule::Ignore);
     return rise < highestStep && isOpenAbove ? rise : 0;
 }
 
 void MovementGraph::Fly(Vector3 level) {
     // Walking off an edge starts level, whatever the last step did to stay on the ground.
-    const float climb = airTime <= step && !jumped && !skating ? std::min(body->velocity.y, 0.0F) : body->velocity.y;
+    const float climb =
+        airTime <= step && !jumped && !skating ? std::min(body->velocity.y, 0.0F) : body->velocity.y;
     body->velocity = level.WithY(std::max(climb - gravity * step, -fastestFall));
 }
 
@@ -307,7 +319,8 @@ void MovementGraph::TryJump() {
 
 bool MovementGraph::HasCrashed(Vector3 velocity) const {
     const bool hitAWall = lastVelocity.WithY(0).Length() - velocity.WithY(0).Length() > crashSpeed;
-    const bool offACliff = !footing && velocity.y < 0 && airTime > 2 * step && lastVelocity.WithY(0).Length() > 1 &&
+    const bool offACliff = !footing && velocity.y < 0 && airTime > 2 * step &&
+                           lastVelocity.WithY(0).Length() > 1 &&
                            !GroundBelow(object().Position() + Vector3::up * probeHeight, dizzyingDrop);
     return hitAWall || offACliff;
 }

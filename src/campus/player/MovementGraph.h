@@ -7,8 +7,8 @@ namespace qs {
 class Player;
 class RigidBody;
 
-/// How the local avatar walks, jumps, dashes, skates and drives. Its player sends it what the person asks for,
-/// and it sets the body's velocity in each physics step.
+/// How the local avatar walks, jumps, dashes, skates and drives. Its player sends it what the person asks
+/// for, and it sets the body's velocity in each physics step.
 class MovementGraph final : public Graph {
 public:
     void OnCustomEvent(std::string_view name, const GraphArgument& argument) override;
@@ -57,8 +57,8 @@ private:
     bool wasDriving = false;
 
     std::optional<Footing> footing;
-    Vector3 lastVelocity;        ///< As set in the step before; a wall leaves the body with less.
-    std::optional<float> facing; ///< The heading that it is still turning to.
+    Vector3 lastVelocity;         ///< As set in the step before; a wall leaves the body with less.
+    std::optional<float> facing;  ///< The heading that it is still turning to.
     float airTime = 0;
     float jumpWanted = 0;  ///< Seconds for which a press waits for the ground.
     float stunned = 0;

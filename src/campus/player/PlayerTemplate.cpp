@@ -31,7 +31,8 @@ namespace {
 void AddColliders(Player& player) {
     // The owner's copy shortens its body by a third, to the height of the figure.
     SceneObject& root = player.object();
-    player.playerCollider = root.AddChild("Body collider").Add<CapsuleCollider>(0.25F, 1.65F, Vector3{0, 0.825F, 0});
+    player.playerCollider =
+        root.AddChild("Body collider").Add<CapsuleCollider>(0.25F, 1.65F, Vector3{0, 0.825F, 0});
     player.playerTrigger = root.AddChild("Trigger").Add<CapsuleCollider>(0.3F, 1.1F, Vector3{0, 0.6F, 0});
     player.playerTrigger->SetTrigger(true);
     player.playerTrigger->object().SetLayer(avatarTriggerLayer);

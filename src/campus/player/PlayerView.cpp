@@ -39,7 +39,8 @@ void BuildOrbitCamera() {
     rig.freeLookCamera = orbit;
 
     // After a journey one sees what the avatar faces.
-    Player::OnTransported.Join(orbit, [&orbit] { orbit.yaw = YawOf(Player::localPlayer->object().Forward()); });
+    Player::OnTransported.Join(orbit,
+                               [&orbit] { orbit.yaw = YawOf(Player::localPlayer->object().Forward()); });
 }
 
 void BuildQuestCamera() {
@@ -56,7 +57,9 @@ void BuildQuestCamera() {
 
 void BuildPointer() {
     using enum CursorInteractionTypes;
-    const auto picture = [](CursorInteractionTypes kind) { return std::make_shared<Texture>(PaintCursor(kind)); };
+    const auto picture = [](CursorInteractionTypes kind) {
+        return std::make_shared<Texture>(PaintCursor(kind));
+    };
     static const std::array pictures{picture(Default), picture(Pointer), picture(Grab), picture(Search),
                                      picture(Found),   picture(Talk),    picture(Drive)};
     SceneObject& object = CreateObject("Pointer");

@@ -16,7 +16,9 @@ constexpr float knobTravel = 36;
 
 /// A dark well with a white knob in it. The handle is the knob's.
 UiOf<Image> AddKnob(Ui well, std::string name, Vector2 size) {
-    well.Size(size.x, size.y).Background(theme::ink.WithAlpha(0.28F), theme::round).Outline(Colour::white.WithAlpha(0.55F), 1.5F);
+    well.Size(size.x, size.y)
+        .Background(theme::ink.WithAlpha(0.28F), theme::round)
+        .Outline(Colour::white.WithAlpha(0.55F), 1.5F);
     const auto knob = well.Box(Colour::white.WithAlpha(0.92F), {knobSize, knobSize}, theme::round);
     // A thumb that lands beside the knob still takes hold of it.
     knob.Child("Reach").Size(size.x, size.y).Anchor(Align::Centre).Background(Colour::clear);
@@ -88,7 +90,8 @@ void AddPortraitControls(Ui layer) {
     AddIcon(look, "swap_horiz");
     AddControl<OnScreenSingleAxis>(look, lookStick).zeroY = true;
 
-    const auto jump = layer.Box(Colour::white.WithAlpha(0.92F), {64, 64}, theme::round).Named("Jump").Shadow(7);
+    const auto jump =
+        layer.Box(Colour::white.WithAlpha(0.92F), {64, 64}, theme::round).Named("Jump").Shadow(7);
     MakeJumpButton(jump.Anchor(Align::BottomRight, corner + Vector2{0, knobSize + 20}));
 }
 

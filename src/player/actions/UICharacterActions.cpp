@@ -41,7 +41,8 @@ void UICharacterActions::CloseCustomisation() {
 }
 
 void UICharacterActions::ToggleCamera() {
-    if (!selfieCamActive) return UIErrorDisplay::Instance()->ShowError("You need to complete the Photography quest first.");
+    if (!selfieCamActive)
+        return UIErrorDisplay::Instance()->ShowError("You need to complete the Photography quest first.");
     Close({Customisation, Emote, Camera, Map, Events});
     if (characterActionUIType == None) {
         SetState(Camera);
@@ -73,14 +74,17 @@ void UICharacterActions::ToggleEvents() {
 }
 
 void UICharacterActions::EmotesLocked() {
-    if (!emotesActive) UIErrorDisplay::Instance()->ShowError("You need to complete the Acting & Screen Writing quest first.");
+    if (!emotesActive)
+        UIErrorDisplay::Instance()->ShowError(
+            "You need to complete the Acting & Screen Writing quest first.");
 }
 
 void UICharacterActions::ChatboxSelected(bool selected) {
     if (Player::localPlayer) Player::localPlayer->InChat(selected, true);
 }
 
-void UICharacterActions::ProfileDataUpdated(const std::string& backendID, const Shared<ProfileData>& profile) {
+void UICharacterActions::ProfileDataUpdated(const std::string& backendID,
+                                            const Shared<ProfileData>& profile) {
     if (!Player::localPlayer || backendID != Player::localPlayer->backendID.Get()) return;
     currentFactionColour = ProfileDataExtensions::GetColour(profile->faction);
     for (Image* image : activeButtons) image->colour = currentFactionColour;
@@ -88,8 +92,11 @@ void UICharacterActions::ProfileDataUpdated(const std::string& backendID, const 
 }
 
 void UICharacterActions::CheckUnlocks() {
-    const auto isComplete = [](const QuestContainer* required) { return required && required->quest.isComplete; };
-    if (isComplete(selfieCamQuestRequirement) && !std::exchange(selfieCamActive, true)) OnSelfieCamUnlocked.Raise();
+    const auto isComplete = [](const QuestContainer* required) {
+        return required && required->quest.isComplete;
+    };
+    if (isComplete(selfieCamQuestRequirement) && !std::exchange(selfieCamActive, true))
+        OnSelfieCamUnlocked.Raise();
     if (isComplete(emotesQuestRequirement) && !std::exchange(emotesActive, true)) OnEmotesUnlocked.Raise();
 }
 
@@ -118,12 +125,15 @@ void UICharacterActions::Open(CharacterActionUITypes action) {
 void UICharacterActions::Close(std::initializer_list<CharacterActionUITypes> actions) {
     for (const CharacterActionUITypes action : actions) {
         const BarButton button = ButtonOf(action);
-        if (std::erase_if(activeButtons, [&](const Image* open) { return open == button.image; }) == 0) continue;
+        if (std::erase_if(activeButtons, [&](const Image* open) { return open == button.image; }) == 0)
+            continue;
         button.image->colour = defaultColour;
         button.arrow->SetEnabled(false);
     }
 }
 
-void UICharacterActions::Toggle(CharacterActionUITypes action) { IsOpen(action) ? Close({action}) : Open(action); }
+void UICharacterActions::Toggle(CharacterActionUITypes action) {
+    IsOpen(action) ? Close({action}) : Open(action);
+}
 
 }  // namespace qs

@@ -70,7 +70,8 @@ void Player::RemoveOwnersParts() {
 }
 
 void Player::OnStartServer() {
-    Log::Info("{}: Client connected. ({}) players connected.", CollegeTimeText(), Service<NetworkServer>().PlayerCount());
+    Log::Info("{}: Client connected. ({}) players connected.", CollegeTimeText(),
+              Service<NetworkServer>().PlayerCount());
     Run(CheckVersion(Application::version));
     RemoveOwnersParts();
     playerCollider->SetEnabled(false);
@@ -83,7 +84,8 @@ void Player::OnStartServer() {
 }
 
 void Player::OnStopServer() {
-    Log::Info("{}: Client disconnected. ({}) players connected.", CollegeTimeText(), Service<NetworkServer>().PlayerCount());
+    Log::Info("{}: Client disconnected. ({}) players connected.", CollegeTimeText(),
+              Service<NetworkServer>().PlayerCount());
     --QSNetworkManager::connectedPlayers.Get();
     OnStaffUserEnded.Raise();
     OnPlayerDisconnected.Raise(*this);
@@ -101,7 +103,8 @@ void Player::OnStartClient() {
 void Player::StartAsRemoteCopy() {
     balloonPlayer->SetPlayer(*this);
     RemoveOwnersParts();
-    characterRingMaterial->SetColour("MainColour", characterRingMaterial->GetColour("MainColour").WithAlpha(0.2F));
+    characterRingMaterial->SetColour("MainColour",
+                                     characterRingMaterial->GetColour("MainColour").WithAlpha(0.2F));
     characterRingMaterial->SetFloat("Poly_A1", 0.01F);
     characterRingMaterial->SetFloat("Poly_A2", 0.1F);
     OnPlayerConnected.Raise(*this);
@@ -204,7 +207,8 @@ Routine Player::CheckVisibility() {
     for (;; co_await NextFrame()) {
         if (!localPlayer) continue;
         const float height = object().Position().y;
-        const bool upstairs = localPlayer->inBuilding && height > 1 && height - localPlayer->object().Position().y > 1.5F;
+        const bool upstairs =
+            localPlayer->inBuilding && height > 1 && height - localPlayer->object().Position().y > 1.5F;
         if (std::exchange(hiding, upstairs) == upstairs) continue;
         for (SceneObject* part : children) {
             if (part) part->SetLocalScale(hiding ? Vector3::zero : Vector3::one);

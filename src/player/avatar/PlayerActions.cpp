@@ -22,7 +22,8 @@ void Player::TriggerAction(ItemContainer& item, bool disablePrevious, bool skipT
         if (&item != skateboardItem) DropItem(holdingItem);
         InventoryManager& inventory = *InventoryManager::Instance();
         inventory.EquipItem(item, {skateboardItem});
-        TriggerAction(item.item.actionID, disablePrevious, skipTrigger, EnableIf(inventory.ItemEquipped(item)));
+        TriggerAction(item.item.actionID, disablePrevious, skipTrigger,
+                      EnableIf(inventory.ItemEquipped(item)));
     }
     UIJournal::Instance()->InventoryItemActivated(item);
 }
@@ -31,14 +32,16 @@ void Player::TriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
     if (!RequireClient()) return;
     if (IsLocalPlayer() && (actionID == skateboardAction || actionID == allActions)) {
         if (actionID == skateboardAction) actionIDItems->SetActionID(skateboardAction, type, false);
-        const bool skating = actionID == skateboardAction && InventoryManager::Instance()->ItemEquipped(*skateboardItem);
+        const bool skating =
+            actionID == skateboardAction && InventoryManager::Instance()->ItemEquipped(*skateboardItem);
         animator->SetBool("Skating", skating);
         CmdTriggerSkateboard(skating);
     }
     if (actionID == skateboardAction) return;
 
     const bool names = actionID != allActions && actionID != 0;
-    const auto effect = EnableIf(names && type != TriggerActionType::Disable && animator->GetInteger("ActionID") != actionID);
+    const auto effect =
+        EnableIf(names && type != TriggerActionType::Disable && animator->GetInteger("ActionID") != actionID);
     SwitchAction(actionID, disablePrevious, skipTrigger, effect);
     if (IsLocalPlayer()) CmdTriggerAction(actionID, disablePrevious, skipTrigger, effect);
 }
@@ -49,11 +52,13 @@ void Player::SwitchAction(int actionID, bool disablePrevious, bool skipTrigger, 
     if (!skipTrigger) animator->SetTrigger("Action");
 }
 
-void Player::HandleCmdTriggerAction(int actionID, bool disablePrevious, bool skipTrigger, TriggerActionType type) {
+void Player::HandleCmdTriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
+                                    TriggerActionType type) {
     RpcTriggerAction(actionID, disablePrevious, skipTrigger, type);
 }
 
-void Player::HandleRpcTriggerAction(int actionID, bool disablePrevious, bool skipTrigger, TriggerActionType type) {
+void Player::HandleRpcTriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
+                                    TriggerActionType type) {
     if (!IsLocalPlayer()) SwitchAction(actionID, disablePrevious, skipTrigger, type);
 }
 

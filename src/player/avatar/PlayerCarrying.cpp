@@ -17,7 +17,9 @@ namespace {
 
 constexpr Vector3 offsetFromHand{0.097F, 0.057F, 0.154F};
 
-void SetSolid(const NetworkIdentity& item, bool solid) { item.object().Get<BoxCollider>().SetTrigger(!solid); }
+void SetSolid(const NetworkIdentity& item, bool solid) {
+    item.object().Get<BoxCollider>().SetTrigger(!solid);
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ void Player::PutDown(NetworkIdentity& item) {
     SceneObject& thing = item.object();
     thing.SetRotation(Quaternion::Yaw(thing.Rotation().EulerAngles().y));
     const Ray down{thing.Position() + Vector3::up, Vector3::down};
-    if (const auto surface = Physics::RayCast(down, 20, placementMask, TriggerRule::Ignore)) thing.SetPosition(surface->point);
+    if (const auto surface = Physics::RayCast(down, 20, placementMask, TriggerRule::Ignore))
+        thing.SetPosition(surface->point);
     SetSolid(item, true);
 }
 
@@ -100,7 +103,8 @@ void Player::EndCarrying() {
 
     // When it was put down to take something else in hand, switching off would hide that instead.
     const int current = animator->GetInteger("ActionID");
-    if (current == carryAction || current == 0) TriggerAction(carryAction, true, false, TriggerActionType::Disable);
+    if (current == carryAction || current == 0)
+        TriggerAction(carryAction, true, false, TriggerActionType::Disable);
 }
 
 void Player::ClaimCoffee(NetworkIdentity& coffee) {

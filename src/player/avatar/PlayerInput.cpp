@@ -114,8 +114,8 @@ void Player::OnMoveAxis(Vector2 value) {
     mousePositionUpdated = true;
     moveVector = value;
     if (controllerDisabled || inChat || UIManager::openUI()) {
-        Log::Info("Cannot Move | controllerDisabled {} | inChat {} | UIManager.openUI {}", TrueOrFalse(controllerDisabled),
-                  TrueOrFalse(inChat), TrueOrFalse(UIManager::openUI()));
+        Log::Info("Cannot Move | controllerDisabled {} | inChat {} | UIManager.openUI {}",
+                  TrueOrFalse(controllerDisabled), TrueOrFalse(inChat), TrueOrFalse(UIManager::openUI()));
         value = {};
     }
     // Walking off by hand gives up a walk to something, which would otherwise drag the avatar back.

@@ -100,13 +100,17 @@ void Player::HandleTargetCheckVersion(const MaybeText& serverVersion) {
 
 // Time and events
 
-void Player::HandleCmdGetDayNightTime() { TargetSetDayNightTime(DayNightCycle::instance->GetDayNightNormalizedTime()); }
+void Player::HandleCmdGetDayNightTime() {
+    TargetSetDayNightTime(DayNightCycle::instance->GetDayNightNormalizedTime());
+}
 
 void Player::HandleTargetSetDayNightTime(float normalizedTime) {
     DayNightCycle::instance->SetDayNightNormalizedTime(normalizedTime);
 }
 
-void Player::HandleCmdGetStreamTime() { TargetGetStreamTime(Ref(FindInScene<RemoteConfigData>())->GetStreamTime()); }
+void Player::HandleCmdGetStreamTime() {
+    TargetGetStreamTime(Ref(FindInScene<RemoteConfigData>())->GetStreamTime());
+}
 
 void Player::HandleTargetGetStreamTime(float seconds) { OnStreamTimeChanged.Raise(seconds); }
 
@@ -114,8 +118,8 @@ void Player::HandleCmdCheckEventsState() {
     bool started = false;
     BoolTime stream;
     EventManager::Instance->ServerEventManagerStateCheck(started, stream);
-    Log::Info("[{}] CheckEventsState | _eventStarted: {} | _eventLiveStreamStarted {}, {}", Nickname(), started,
-              stream.enabled, stream.time);
+    Log::Info("[{}] CheckEventsState | _eventStarted: {} | _eventLiveStreamStarted {}, {}", Nickname(),
+              started, stream.enabled, stream.time);
     TargetCheckEventsState(started, stream);
 }
 
@@ -162,7 +166,8 @@ Routine Player::GetLeaderboardsDelayed() {
     const AccountManager& accounts = *AccountManager::Instance();
     for (const char* key : {xpStatistic, balloonsStatistic}) {
         const auto board = accounts.leaderboards.find(key);
-        if (board == accounts.leaderboards.end()) co_return Log::Error("There is no leaderboard named {}.", key);
+        if (board == accounts.leaderboards.end())
+            co_return Log::Error("There is no leaderboard named {}.", key);
         LeaderboardUpdated(key, board->second);
     }
     FactionXPLeaderboardUpdated(accounts.titleData->factionXPLeaderboard);

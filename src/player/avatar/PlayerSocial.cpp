@@ -32,7 +32,9 @@ void Player::HandleCmdSendChatMessage(const MaybeText& message) {
     RpcSendChatMessage(message);
 }
 
-void Player::HandleRpcSendChatMessage(const MaybeText& message) { globalChat->ReceiveMessage(message, &object()); }
+void Player::HandleRpcSendChatMessage(const MaybeText& message) {
+    globalChat->ReceiveMessage(message, &object());
+}
 
 void Player::OpenCloseChat(bool open) {
     if (!open) inChat = false;
@@ -107,11 +109,13 @@ void Player::HandleRpcTakePhoto() { OnPhotoModeTakingPhoto.Raise(*this); }
 
 void Player::HandleCmdNPCStrikeAPose(int uniqueID, Vector3 cameraPosition) {
     if (!IsSensiblePosition(cameraPosition)) return;
-    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPC(uniqueID))) npc->StrikeAPose(cameraPosition);
+    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPC(uniqueID)))
+        npc->StrikeAPose(cameraPosition);
 }
 
 void Player::HandleCmdQueueUpForNPCVisit(const MaybeText& npcID) {
-    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPCByID(npcID))) npc->QueueTravelToPlayer(*this);
+    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPCByID(npcID)))
+        npc->QueueTravelToPlayer(*this);
 }
 
 // The hat throw
@@ -192,9 +196,10 @@ void Player::SetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
 
 void Player::HandleCmdSetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
     Log::Info("Request note to be spawned");
-    if (!IsSensiblePosition(pose.position) || !pose.IsFinite() || !pose.rotation.Normalized().IsFinite()) return;
-    StickyNoteManager::Instance->RequestStickyNotePlacement({pose.position, pose.rotation.Normalized()}, quotes,
-                                                            Nickname(), backendID.Get());
+    if (!IsSensiblePosition(pose.position) || !pose.IsFinite() || !pose.rotation.Normalized().IsFinite())
+        return;
+    StickyNoteManager::Instance->RequestStickyNotePlacement({pose.position, pose.rotation.Normalized()},
+                                                            quotes, Nickname(), backendID.Get());
 }
 
 void Player::GetStickyNoteInformation(StickyNote& note) {

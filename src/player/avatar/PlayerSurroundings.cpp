@@ -9,7 +9,9 @@
 namespace qs {
 namespace {
 
-bool IsLeaves(const Collider& collider) { return collider.IsTrigger() && collider.object().tag == "FloorTrigger"; }
+bool IsLeaves(const Collider& collider) {
+    return collider.IsTrigger() && collider.object().tag == "FloorTrigger";
+}
 
 }  // namespace
 
@@ -66,17 +68,21 @@ Routine Player::UpdateQuestLocation() {
     float ringHeight = groundHeight;
     for (;; co_await NextFrame()) {
         const Vector3 feet = object().Position();
-        const auto ground = Physics::RayCast({feet + Vector3::up, Vector3::down}, 10, groundMask, TriggerRule::Ignore);
+        const auto ground =
+            Physics::RayCast({feet + Vector3::up, Vector3::down}, 10, groundMask, TriggerRule::Ignore);
         if (ground) groundHeight = ground->point.y + 0.01F;
 
         // Its height is kept in the world, so that a jump leaves it behind; a teleport takes it along.
-        ringHeight = std::abs(ringHeight - groundHeight) > 3 ? groundHeight : MoveTowards(ringHeight, groundHeight, 5 * Time::Delta());
+        ringHeight = std::abs(ringHeight - groundHeight) > 3
+                         ? groundHeight
+                         : MoveTowards(ringHeight, groundHeight, 5 * Time::Delta());
         characterRing->SetLocalPosition({0, ringHeight - feet.y, 0});
         const bool onTheGround = std::abs(ringHeight - feet.y) <= 0.1F;
         for (ParticleSystem* particles : {dust.Get(), dustCloud.Get()}) {
             if (particles->IsPlaying() != onTheGround) onTheGround ? particles->Play() : particles->Stop();
         }
-        if (currentTarget) characterRing->SetRotation(Quaternion::Yaw(YawOf(currentTarget->Position() - feet)));
+        if (currentTarget)
+            characterRing->SetRotation(Quaternion::Yaw(YawOf(currentTarget->Position() - feet)));
     }
 }
 

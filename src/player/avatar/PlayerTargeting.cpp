@@ -5,8 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "npc/quests/IQuestTaskProcess.h"
 #include "npc/behaviour/NPCDialogueChain.h"
+#include "npc/quests/IQuestTaskProcess.h"
 #include "player/avatar/Player.h"
 #include "player/camera/CursorManager.h"
 #include "player/camera/Hoverable.h"
@@ -40,7 +40,9 @@ void Player::CheckPointAndClickInteraction() {
     if (!std::exchange(mousePositionUpdated, false)) return;
     if (!camera) camera = Camera::Main();
     const bool looking = camera && !HitUI();
-    const auto hit = looking ? Physics::SphereCast(camera->ScreenPointToRay(mousePosition), 0.1F, 100, rayMask) : std::nullopt;
+    const auto hit = looking
+                         ? Physics::SphereCast(camera->ScreenPointToRay(mousePosition), 0.1F, 100, rayMask)
+                         : std::nullopt;
     if (hit) {
         ChooseInteractable(*hit->collider);
         ChooseHoverable(*hit->collider);
@@ -102,7 +104,8 @@ void Player::OnInteract() {
         return;
     }
     if (!camera) return;
-    const auto ground = Physics::RayCast(camera->ScreenPointToRay(mousePosition), 200, groundMask, TriggerRule::Ignore);
+    const auto ground =
+        Physics::RayCast(camera->ScreenPointToRay(mousePosition), 200, groundMask, TriggerRule::Ignore);
     if (ground) SetDestination(ground->point, true);
 }
 

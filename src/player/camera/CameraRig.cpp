@@ -43,7 +43,9 @@ void CameraRig::SetOrbitSpeed() {
     freeLookCamera->inputIsRate = gamePad;
 }
 
-void CameraRig::SetSensitivity(float adjustment) { freeLookCamera->sensitivity = std::exp2(Clamp(adjustment, -1, 1)); }
+void CameraRig::SetSensitivity(float adjustment) {
+    freeLookCamera->sensitivity = std::exp2(Clamp(adjustment, -1, 1));
+}
 
 void CameraRig::SetCinematicOrbit(bool cinematic) { freeLookCamera->decelerationTime = cinematic ? 0.1F : 0; }
 

@@ -9,7 +9,8 @@ void CursorManager::CursorCustom(CursorInteractionTypes kind) {
     const std::array pictures{&cursorDefault, &cursorPointer, &cursorGrab, &cursorSearch,
                               &cursorFound,   &cursorTalk,    &cursorDrive};
     if (kind == cursorIndex || std::size_t(kind) >= pictures.size()) return;
-    Screen::SetCursor(*pictures[std::size_t(kind)], kind == CursorInteractionTypes::Default ? Vector2{} : fingertip);
+    Screen::SetCursor(*pictures[std::size_t(kind)],
+                      kind == CursorInteractionTypes::Default ? Vector2{} : fingertip);
     cursorIndex = kind;
 }
 

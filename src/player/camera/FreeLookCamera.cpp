@@ -13,15 +13,19 @@ constexpr float nearest = 2.5F;
 constexpr float farthest = 13;
 constexpr float teleportDistance = 8;
 constexpr float stickTurnsPerSecond = 15;
-constexpr float portraitStepBack = 1.3F;  ///< An upright screen is narrow, and needs more room around the avatar.
+constexpr float portraitStepBack =
+    1.3F;  ///< An upright screen is narrow, and needs more room around the avatar.
 
 }  // namespace
 
-void FreeLookCamera::Zoom(float notches) { distance = Clamp(distance * std::pow(0.88F, notches), nearest, farthest); }
+void FreeLookCamera::Zoom(float notches) {
+    distance = Clamp(distance * std::pow(0.88F, notches), nearest, farthest);
+}
 
 void FreeLookCamera::Turn(float seconds) {
     // While driving, the provider has already scaled its values by the frame's length.
-    const float scale = speed * sensitivity * (inputIsRate && !Player::driving ? stickTurnsPerSecond * seconds : 1);
+    const float scale =
+        speed * sensitivity * (inputIsRate && !Player::driving ? stickTurnsPerSecond * seconds : 1);
     if (input) owedTurn += Vector2{input->GetAxisValue(0), input->GetAxisValue(1) * -0.6F} * scale;
 
     const Vector2 turn = owedTurn * (decelerationTime > 0 ? Damp(2 / decelerationTime, seconds) : 1);

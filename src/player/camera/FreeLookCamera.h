@@ -14,9 +14,9 @@ public:
     Ref<CameraInputProviderFixedUpdate> input;
     float focusHeight = 1.05F;
     float yaw = 0;
-    float pitch = 21;     ///< Degrees that it looks down.
-    float distance = 6;   ///< Metres, unless something is in the way.
-    float speed = 0.3F;   ///< Degrees for each unit of input.
+    float pitch = 21;    ///< Degrees that it looks down.
+    float distance = 6;  ///< Metres, unless something is in the way.
+    float speed = 0.3F;  ///< Degrees for each unit of input.
     float sensitivity = 1;
     bool inputIsRate = false;       ///< A stick says how fast to turn; a pointer says how far.
     float decelerationTime = 0.1F;  ///< Seconds in which a turn is mostly done; 0 for at once.

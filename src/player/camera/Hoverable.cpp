@@ -10,7 +10,9 @@ void Hoverable::OnEnable() {
 }
 
 // Looked up when it is needed, since the shared tooltip may be built after the things that use it.
-UIHoverText* Hoverable::Tooltip() const { return overrideUIHoverText ? overrideUIHoverText : UIHoverText::instance.Get(); }
+UIHoverText* Hoverable::Tooltip() const {
+    return overrideUIHoverText ? overrideUIHoverText : UIHoverText::instance.Get();
+}
 
 void Hoverable::HoverOn() {
     if (Tooltip()) Tooltip()->SetDetails(*this);

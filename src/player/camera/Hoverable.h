@@ -35,7 +35,6 @@ private:
     UIHoverText* Tooltip() const;
     void OnDestinationSet(Vector3 destination, bool showMarker);
     Routine UnpinLater();
-
 };
 
 /// A hover target that raises events in place of showing a tooltip.

@@ -19,8 +19,8 @@ bool IsSlender(const Collider& collider) {
 float VirtualCamera::ClearDistance(Vector3 focus, Vector3 direction, float wanted) const {
     const Ray ray{focus, direction};
     for (float passed = 0; passed < wanted;) {
-        const auto hit =
-            Physics::SphereCast({ray.At(passed), direction}, lensRadius, wanted - passed, obstacles, TriggerRule::Ignore);
+        const auto hit = Physics::SphereCast({ray.At(passed), direction}, lensRadius, wanted - passed,
+                                             obstacles, TriggerRule::Ignore);
         if (!hit) break;
         if (!IsSlender(*hit->collider)) return passed + hit->distance;
         passed += hit->distance + lensRadius / 2;
@@ -32,7 +32,8 @@ std::optional<Pose> TrackingCamera::Advance(float) {
     if (!target) return {};
     const Vector3 focus = target->Position() + focusOffset;
     const Vector3 direction = Quaternion::Yaw(YawOf(target->Forward())) * offset.Normalized();
-    return Pose{focus + direction * ClearDistance(focus, direction, offset.Length()), Quaternion::LookRotation(-direction)};
+    return Pose{focus + direction * ClearDistance(focus, direction, offset.Length()),
+                Quaternion::LookRotation(-direction)};
 }
 
 }  // namespace qs

@@ -9,7 +9,9 @@
 
 namespace qs {
 
-void PlayerFootStepAudio::OnEnable() { Listen(Player::playerInLeaves, &PlayerFootStepAudio::BushStepAudioEvent); }
+void PlayerFootStepAudio::OnEnable() {
+    Listen(Player::playerInLeaves, &PlayerFootStepAudio::BushStepAudioEvent);
+}
 
 void PlayerFootStepAudio::OnStart() {
     if (QSNetworkManager::dedicatedServer) DestroyNow();
@@ -30,7 +32,8 @@ void PlayerFootStepAudio::OnPhysicsStep() {
         FootStepAudioEvent(footStepsSound);
         currentWalkTime = walkingWaitTime;
     } else {
-        currentWalkTime -= Time::physicsStep * (bodySpeed >= minVelocity ? bodySpeed * bodySpeed : pathSpeed * 2.5F);
+        currentWalkTime -=
+            Time::physicsStep * (bodySpeed >= minVelocity ? bodySpeed * bodySpeed : pathSpeed * 2.5F);
     }
 }
 

@@ -9,7 +9,8 @@ namespace qs {
 void CollectLODs::OnStart() {
     if (LODGroup->levels.empty()) LODGroup->levels.emplace_back();
     LodGroup::Level& first = LODGroup->levels.front();
-    for (MeshRenderer* renderer : object().FindAllInChildren<MeshRenderer>()) first.renderers.emplace_back(renderer);
+    for (MeshRenderer* renderer : object().FindAllInChildren<MeshRenderer>())
+        first.renderers.emplace_back(renderer);
     first.screenHeight = 0.02F;
     LODGroup->size = LODSize;
 }

@@ -72,7 +72,8 @@ void OnScreenDualAxis::OnPhysicsStep() {
     SendValueToControl(sendDelta ? delta : delta / movementRange);
     if (!Player::localPlayer || !CameraRig::instance) return;
     SceneObject& avatar = Player::localPlayer->object();
-    const Vector3 ahead = Lerp(avatar.Forward(), CameraRig::instance->object().Forward(), Time::physicsStep * 15);
+    const Vector3 ahead =
+        Lerp(avatar.Forward(), CameraRig::instance->object().Forward(), Time::physicsStep * 15);
     avatar.SetRotation(Quaternion::Yaw(YawOf(ahead)));
 }
 

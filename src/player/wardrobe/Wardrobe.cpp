@@ -57,8 +57,8 @@ void Wardrobe::OnCreate() {
     teamDark = Tinted(mainMaterial, factionColourShade);
 }
 
-void Wardrobe::UpdateForeignCharacter(const Shared<ProfileData>& profile, SkinnedMeshRenderer* mesh, bool skipUpdate,
-                                      bool ignoreUnlocks) {
+void Wardrobe::UpdateForeignCharacter(const Shared<ProfileData>& profile, SkinnedMeshRenderer* mesh,
+                                      bool skipUpdate, bool ignoreUnlocks) {
     // Whoever was dressed before keeps the old tones.
     for (MaterialPtr* tone : {&teamLight, &teamMid, &teamDark}) *tone = (*tone)->Instance();
     profileData = profile;
@@ -96,7 +96,8 @@ void Wardrobe::UpdateFactionColour() {
         default: break;
     }
     factionColourTint = Lightened(factionColour, 0.15F);
-    factionColourShade = Lightened(factionColour, profileData->faction == Faction::visualCommunication ? -0.2F : -0.1F);
+    factionColourShade =
+        Lightened(factionColour, profileData->faction == Faction::visualCommunication ? -0.2F : -0.1F);
     teamLight->colour = factionColourTint;
     teamMid->colour = factionColour;
     teamDark->colour = factionColourShade;

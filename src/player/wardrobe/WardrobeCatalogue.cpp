@@ -17,8 +17,8 @@ struct Entry {
     bool withFacialAccessories = true;
     bool withFacialHair = true;
 };
-QS_RECORD(Entry, itemID, itemName, itemDescription, locked, useSchoolColors, withHat, withHair, withFacialAccessories,
-          withFacialHair)
+QS_RECORD(Entry, itemID, itemName, itemDescription, locked, useSchoolColors, withHat, withHair,
+          withFacialAccessories, withFacialHair)
 
 std::vector<Colour> ReadColours(const Json& entries) {
     std::vector<Colour> colours;
@@ -57,7 +57,8 @@ WardrobeCatalogue::Table WardrobeCatalogue::ReadTable(const Json& entries, Wardr
     Table table{nullptr};
     for (const Json& json : entries.Items()) {
         const auto entry = ReadEntry<Entry>(json);
-        if (entry.itemID.empty() || entry.itemName.empty()) json.Fail("a piece needs an itemID and an itemName");
+        if (entry.itemID.empty() || entry.itemName.empty())
+            json.Fail("a piece needs an itemID and an itemName");
         if (Find(entry.itemID)) json.Fail("the ID '" + entry.itemID + "' is used twice");
         if (entry.locked && type != WardrobeItemType::Hat && type != WardrobeItemType::FacialAccessory)
             json.Fail("only hats and glasses can be locked");
