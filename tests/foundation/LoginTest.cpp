@@ -1,0 +1,111 @@
+#include "engine/device/Preferences.h"
+#include "foundation/account/AccountManager.h"
+#include "foundation/network/QSNetworkManager.h"
+#include "foundation/profile/UserProfile.h"
+#include "player/avatar/Player.h"
+#include "support/game/OpenDay.h"
+
+namespace qs {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* dean = "dean@larkmoor.example";
+constexpr const char* password = "correct horse";
+
+TEST(Login, ChoosesTheFastestServerAndLogsNoSecret) {
+    OpenDay day;
+    day.backend().title.Set("ConnectionData", R"({"serverAddresses":[{"address":"dead"},{"address":"near:7777"},
+        {"address":"tied","transportIndex":1},{"address":"far","transportIndex":1}]})");
+    day.internet().pings = {{"dead", std::nullopt}, {"near", 40}, {"tied", 40}, {"far", 300}};
+    auto& ann = day.Join("Ann", {.newcomer = true});
+    EXPECT_EQ(ann.The<QSNetworkManager>().networkAddress, "near");
+    EXPECT_THAT(ann.LogText(), AllOf(HasSubstr("No UserProfile"), HasSubstr("Ping timedout to dead")));
+
+    const std::string deviceId = ann.Do([] { return Storage::Get().DeviceId(); });
+    const std::string tail = deviceId.substr(deviceId.size() - 4);
+    EXPECT_THAT(ann.LogText(), AllOf(HasSubstr("Using custom device ID: ..." + tail), Not(HasSubstr(deviceId))));
+}
+
+TEST(Login, ADeadEndShowsTheOverlayWhoseButtonStartsAgain) {
+    OpenDay day;
+    day.internet().backendIsDown = true;
+    auto& ann = day.Connect("Ann");
+    day.Pass(2s);
+    day.internet().backendIsDown = false;
+    const std::string servers = day.backend().title.Get("ConnectionData");
+    day.backend().title.Set("ConnectionData", "{}");
+    ann.ClickOn("Try again");
+    day.Pass(2s);
+    EXPECT_THAT(ann.TakeErrors(), HasSubstr("lists no server"));
+
+    day.backend().title.Set("ConnectionData", servers);
+    ann.ClickOn("Try again");
+    day.Pass(4s);
+    EXPECT_TRUE(ann.IsInWorld());
+}
+
+TEST(Login, AnUnreadableProfileIsNeverOverwritten) {
+    OpenDay day;
+    day.Join("Ann").Quit();
+    day.backend().database.Run("UPDATE player_data SET value = '{\"XP\": 900, broken'");
+    auto& ann = day.Connect("Ann");
+    day.Pass(10s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Cannot connect"));
+    EXPECT_THAT(ann.TakeErrors(), HasSubstr("cannot be read"));
+    ann.Quit();
+    EXPECT_EQ(day.backend().database.Value("SELECT value FROM player_data"), "{\"XP\": 900, broken");
+}
+
+TEST(Login, StaffAndDeviceAccountsKeepTheirOwnProfiles) {
+    OpenDay day;
+    day.backend().accounts.AddStaff(dean, password);
+    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) { profile.XP = 70; }});
+    auto& ben = day.Join("Ben");
+    const std::string deviceAccount = ann.PlayerId();
+    day.network().RecordTraffic("Ben");
+
+    ann.Do([] { AccountManager::Instance()->SignIn(dean, password, {}); });
+    day.Pass(3s);
+    const std::string staffAccount = ann.PlayerId();
+    EXPECT_NE(staffAccount, deviceAccount);
+    EXPECT_EQ(ann.SeenBy(ben)->backendID.Get(), staffAccount);
+    EXPECT_EQ(ann.SeenBy(day.server())->userProfile->data->XP, 0);
+    EXPECT_EQ(day.StoredProfile(staffAccount)->faction, Faction::general);
+    EXPECT_THAT(day.network().TrafficTo("Ben"), Not(HasSubstr(dean)));
+
+    // The login is remembered, and an outage does not make the device forget it.
+    ann.Quit();
+    day.internet().backendIsDown = true;
+    auto& again = day.Connect("Ann");
+    day.Pass(2s);
+    day.internet().backendIsDown = false;
+    again.ClickOn("Try again");
+    day.Pass(4s);
+    EXPECT_EQ(again.PlayerId(), staffAccount);
+    EXPECT_THAT(again.LogText(), Not(HasSubstr(password)));
+
+    again.Do([] { AccountManager::Instance()->SignOut(); });
+    day.Pass(3s);
+    EXPECT_EQ(again.SeenBy(ben)->backendID.Get(), deviceAccount);
+    EXPECT_EQ(again.SeenBy(ben)->userProfile->data->XP, 70);
+    EXPECT_EQ(day.StoredProfile(staffAccount)->XP, 0);
+}
+
+TEST(Login, APlainStoredLoginMovesToTheSecureStore) {
+    OpenDay day;
+    day.backend().accounts.AddStaff(dean, password);
+    auto& ann = day.Join("Ann");
+    ann.Do([] { Preferences::SetText("staffLoginDetails", Json::Object({{"email", dean}, {"password", password}}).ToText()); });
+    ann.Quit();
+
+    for (int start = 0; start < 2; ++start) {
+        auto& again = day.Join("Ann");
+        EXPECT_TRUE(again.Do([] { return AccountManager::staffUser && !Preferences::Has("staffLoginDetails"); }));
+        again.Quit();
+    }
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,150 @@
+#include "foundation/account/AccountManager.h"
+#include "foundation/profile/UserProfile.h"
+#include "player/avatar/Player.h"
+#include "support/game/OpenDay.h"
+
+namespace qs {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+UserProfile& ProfileOf(Player* player) { return *player->userProfile; }
+
+void Unlock(Visitor& visitor, const char* itemId) {
+    visitor.Do([&] { visitor.player().userProfile->UpdateWardrobeUnlocks(Shared<WardrobeUnlocks>::New(std::vector<MaybeText>{itemId})); });
+}
+
+void Award(Visitor& visitor, const std::string& signature, Faction faction = Faction::filmArts) {
+    visitor.Do([&] { visitor.player().userProfile->ClientAddXP(XPEventType::Item, signature, faction); });
+}
+
+int StoredTotal(OpenDay& day, Faction faction) {
+    return FromJson<TitleData>(Json::Parse(day.backend().title.Get("TitleData"))).factionXPLeaderboard->TotalOf(faction);
+}
+
+TEST(Profile, IsStoredSoonAfterAnyChangeAtQuitAndAfterAnOutage) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const std::string id = ann.PlayerId();
+    const auto stored = [&] { return day.StoredProfile(id)->wardrobeUnlocks->itemIDs; };
+    Unlock(ann, "first");
+    day.Pass(2s);
+    EXPECT_THAT(stored(), ElementsAre("first"));
+
+    day.internet().backendIsDown = true;
+    Unlock(ann, "second");
+    Award(ann, "find");
+    day.Pass(30s);
+    EXPECT_TRUE(ann.IsInWorld());
+    day.internet().backendIsDown = false;
+    day.Pass(2s);
+    EXPECT_THAT(stored(), ElementsAre("second"));
+    EXPECT_EQ(StoredTotal(day, Faction::filmArts), 15);
+    EXPECT_EQ(day.backend().database.Value("SELECT value FROM statistics WHERE key = 'XP'"), "15");
+
+    day.internet().delay = 0.5F;
+    Unlock(ann, "third");
+    ann.Quit();
+    EXPECT_THAT(stored(), ElementsAre("third"));
+}
+
+TEST(Profile, AnAwardPaysOnceAcrossStaleUpdatesAndRestarts) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    day.network().delay = 0.2F;
+
+    // The owner's whole profile crosses the server's answer, and a newer edit crosses the echo of it.
+    Award(ann, "find");
+    day.server().Do([&] { ProfileOf(ann.SeenBy(day.server())).ServerAddBalloons(1); });
+    ann.Profile().hatPrefabIndex = 1;
+    ann.Do([&] { ann.player().userProfile->UpdateProfileCustomisation(); });
+    Award(ann, "find");
+    day.Pass(0.3s);
+    ann.Profile().hatPrefabIndex = 2;
+    day.Pass(0.5s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("+15 XP"));
+    EXPECT_EQ(ann.player().userProfile->data->hatPrefabIndex, 2);
+    for (TestPeer* peer : std::array<TestPeer*, 3>{&ann, &ben, &day.server()}) {
+        EXPECT_EQ(ProfileOf(ann.SeenBy(*peer)).data->XP, 15) << peer->options().name;
+        EXPECT_EQ(ProfileOf(ann.SeenBy(*peer)).data->balloonsPopped, 1) << peer->options().name;
+    }
+
+    ann.Quit();
+    auto& again = day.Join("Ann");
+    Award(again, "find");
+    day.Pass(1s);
+    EXPECT_EQ(again.Profile().XP, 15);
+    EXPECT_EQ(again.Profile().balloonsPopped, 1);
+}
+
+TEST(Profile, AQuestsRewardsPayUntilItIsSignedAndSumsDoNotWrap) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    UserProfile& own = *ann.player().userProfile;
+    for (int round = 0; round < 2; ++round) {
+        const Peer::Scope scope(ann);
+        for (const int xp : {50, 25, -5}) own.ClientAddXPValue(xp, Faction::animationArts, "quest");
+        own.ClientAddXP(XPEventType::Quest, "quest", Faction::animationArts);
+    }
+    day.Pass(1s);
+    EXPECT_EQ(ann.Profile().XP, 75);
+
+    ann.Do([&] { own.ClientAddXPValue(INT32_MAX, Faction::animationArts, "other"); });
+    day.Pass(0.1s);
+    EXPECT_EQ(ann.Profile().XP, INT32_MAX);
+    day.StopServer();  // Which first stores the totals.
+    EXPECT_EQ(StoredTotal(day, Faction::animationArts), INT32_MAX);
+}
+
+TEST(Profile, OthersNeverReceiveItsPrivateParts) {
+    OpenDay day;
+    day.network().RecordTraffic("Ben");
+    day.network().RecordTraffic("Cat");
+    day.Join("Ben");
+    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) {
+        profile.email = "private@larkmoor.example";
+        profile.directChats = {Shared<DirectChat>::New("X", "Xena", true, Faction::guest, std::vector{DirectChatMessage{"private words"}})};
+    }});
+    Award(ann, "find");  // Makes her the leader, whose profile goes out with the board.
+    day.Pass(5s);
+    day.Join("Cat");
+    day.Pass(2s);
+    EXPECT_EQ(day.server().Do([] { return AccountManager::Instance()->leaderboards["XP"]->leaderProfileData->nickname; }), "Ann");
+    for (const char* other : {"Ben", "Cat"}) EXPECT_THAT(day.network().TrafficTo(other), AllOf(HasSubstr("Ann"), Not(HasSubstr("private"))));
+}
+
+TEST(Profile, ABrokenOneIsRefusedAndChangesNothing) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const std::vector<std::function<void(ProfileData&)>> breakages{
+        [](ProfileData& profile) { profile.XPHistory = nullptr; },
+        [](ProfileData& profile) { profile.transformPosRot.position.x = infinity; },
+        [](ProfileData& profile) { profile.wardrobeUnlocks->itemIDs.assign(100, std::string(1000, 'x')); }};
+    for (const auto& breakage : breakages) {
+        const auto forged = Shared<ProfileData>::New();
+        breakage(*forged);
+        ann.Do([&] { ann.player().userProfile->CmdUpdateProfileToClients(forged); });
+    }
+    day.Pass(1s);
+    EXPECT_EQ(ProfileOf(ann.SeenBy(day.server())).data->nickname, "Ann");
+}
+
+TEST(Profile, AResetLeavesAnEmptyOneInTheStore) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Award(ann, "find");
+    day.Pass(0.2s);
+    ann.Do([&] { ann.player().userProfile->ResetProfile(); });
+    day.Pass(5s);
+    EXPECT_FALSE(ann.IsInWorld());
+    const Shared<ProfileData> stored = day.StoredProfile(ann.PlayerId());
+    EXPECT_EQ(stored->nickname, "");
+    EXPECT_EQ(stored->XP, 0);
+    EXPECT_TRUE(stored->XPHistory->signatures.empty());
+}
+
+}  // namespace
+}  // namespace qs
