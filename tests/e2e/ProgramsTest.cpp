@@ -31,7 +31,8 @@ TEST_P(EachSwitch, TwoClientsGetInAndEverythingStopsCleanly) {
     EXPECT_TRUE(ben.Says("Client disconnected"));
     EXPECT_EQ(ben.End(SIGINT), 0) << ben.LogText();
     EXPECT_EQ(backend.End(SIGTERM), 0) << backend.LogText();
-    for (RunningProgram* program : {&backend, &server, &ann, &ben}) EXPECT_THAT(program->LogText(), Not(HasSubstr(" error ")));
+    for (RunningProgram* program : {&backend, &server, &ann, &ben})
+        EXPECT_THAT(program->LogText(), Not(HasSubstr(" error ")));
 }
 
 TEST(Programs, SayInOneLineWhyTheyCannotStart) {
@@ -44,14 +45,16 @@ TEST(Programs, SayInOneLineWhyTheyCannotStart) {
     };
     expectRefusal(programs.Start({"quarrystone-backend"}), "Is the port in use?");
     expectRefusal(programs.Start({"quarrystone-server"}), "Is the port in use?");
-    expectRefusal(programs.Start({"quarrystone-server"}, {{"QUARRYSTONE_SERVER_PORT", "lots"}}), "server.port must be a whole number");
+    expectRefusal(programs.Start({"quarrystone-server"}, {{"QUARRYSTONE_SERVER_PORT", "lots"}}),
+                  "server.port must be a whole number");
     expectRefusal(programs.StartClient("ann", {}, {{"QUARRYSTONE_FONTS_FOLDER", "/nowhere"}}), "font");
 }
 
 TEST(Programs, TheServerLinksNoWindowFontSoundOrVideoLibrary) {
     const std::string libraries = OutputOf({"ldd", Paths::Install() / "bin/quarrystone-server"});
     ASSERT_THAT(libraries, HasSubstr("libenet"));
-    for (const char* name : {"SDL", "libGL", "epoxy", "freetype", "harfbuzz", "openal", "libav"}) EXPECT_THAT(libraries, Not(HasSubstr(name)));
+    for (const char* name : {"SDL", "libGL", "epoxy", "freetype", "harfbuzz", "openal", "libav"})
+        EXPECT_THAT(libraries, Not(HasSubstr(name)));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr const char* password = "correct horse";
 
 TEST(Login, ChoosesTheFastestServerAndLogsNoSecret) {
     OpenDay day;
-    day.backend().title.Set("ConnectionData", R"({"serverAddresses":[{"address":"dead"},{"address":"near:7777"},
+    day.backend().title.Set("ConnectionData",
+                            R"({"serverAddresses":[{"address":"dead"},{"address":"near:7777"},
         {"address":"tied","transportIndex":1},{"address":"far","transportIndex":1}]})");
     day.internet().pings = {{"dead", std::nullopt}, {"near", 40}, {"tied", 40}, {"far", 300}};
     auto& ann = day.Join("Ann", {.newcomer = true});
@@ -25,7 +26,8 @@ TEST(Login, ChoosesTheFastestServerAndLogsNoSecret) {
 
     const std::string deviceId = ann.Do([] { return Storage::Get().DeviceId(); });
     const std::string tail = deviceId.substr(deviceId.size() - 4);
-    EXPECT_THAT(ann.LogText(), AllOf(HasSubstr("Using custom device ID: ..." + tail), Not(HasSubstr(deviceId))));
+    EXPECT_THAT(ann.LogText(),
+                AllOf(HasSubstr("Using custom device ID: ..." + tail), Not(HasSubstr(deviceId))));
 }
 
 TEST(Login, ADeadEndShowsTheOverlayWhoseButtonStartsAgain) {
@@ -97,12 +99,16 @@ TEST(Login, APlainStoredLoginMovesToTheSecureStore) {
     OpenDay day;
     day.backend().accounts.AddStaff(dean, password);
     auto& ann = day.Join("Ann");
-    ann.Do([] { Preferences::SetText("staffLoginDetails", Json::Object({{"email", dean}, {"password", password}}).ToText()); });
+    ann.Do([] {
+        Preferences::SetText("staffLoginDetails",
+                             Json::Object({{"email", dean}, {"password", password}}).ToText());
+    });
     ann.Quit();
 
     for (int start = 0; start < 2; ++start) {
         auto& again = day.Join("Ann");
-        EXPECT_TRUE(again.Do([] { return AccountManager::staffUser && !Preferences::Has("staffLoginDetails"); }));
+        EXPECT_TRUE(
+            again.Do([] { return AccountManager::staffUser && !Preferences::Has("staffLoginDetails"); }));
         again.Quit();
     }
 }

@@ -13,7 +13,10 @@ using testing::Not;
 UserProfile& ProfileOf(Player* player) { return *player->userProfile; }
 
 void Unlock(Visitor& visitor, const char* itemId) {
-    visitor.Do([&] { visitor.player().userProfile->UpdateWardrobeUnlocks(Shared<WardrobeUnlocks>::New(std::vector<MaybeText>{itemId})); });
+    visitor.Do([&] {
+        visitor.player().userProfile->UpdateWardrobeUnlocks(
+            Shared<WardrobeUnlocks>::New(std::vector<MaybeText>{itemId}));
+    });
 }
 
 void Award(Visitor& visitor, const std::string& signature, Faction faction = Faction::filmArts) {
@@ -21,7 +24,8 @@ void Award(Visitor& visitor, const std::string& signature, Faction faction = Fac
 }
 
 int StoredTotal(OpenDay& day, Faction faction) {
-    return FromJson<TitleData>(Json::Parse(day.backend().title.Get("TitleData"))).factionXPLeaderboard->TotalOf(faction);
+    return FromJson<TitleData>(Json::Parse(day.backend().title.Get("TitleData")))
+        .factionXPLeaderboard->TotalOf(faction);
 }
 
 TEST(Profile, IsStoredSoonAfterAnyChangeAtQuitAndAfterAnOutage) {
@@ -104,16 +108,21 @@ TEST(Profile, OthersNeverReceiveItsPrivateParts) {
     day.network().RecordTraffic("Ben");
     day.network().RecordTraffic("Cat");
     day.Join("Ben");
-    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) {
-        profile.email = "private@larkmoor.example";
-        profile.directChats = {Shared<DirectChat>::New("X", "Xena", true, Faction::guest, std::vector{DirectChatMessage{"private words"}})};
-    }});
+    auto& ann =
+        day.Join("Ann", {.profile = [](ProfileData& profile) {
+                     profile.email = "private@larkmoor.example";
+                     profile.directChats = {Shared<DirectChat>::New(
+                         "X", "Xena", true, Faction::guest, std::vector{DirectChatMessage{"private words"}})};
+                 }});
     Award(ann, "find");  // Makes her the leader, whose profile goes out with the board.
     day.Pass(5s);
     day.Join("Cat");
     day.Pass(2s);
-    EXPECT_EQ(day.server().Do([] { return AccountManager::Instance()->leaderboards["XP"]->leaderProfileData->nickname; }), "Ann");
-    for (const char* other : {"Ben", "Cat"}) EXPECT_THAT(day.network().TrafficTo(other), AllOf(HasSubstr("Ann"), Not(HasSubstr("private"))));
+    EXPECT_EQ(day.server().Do(
+                  [] { return AccountManager::Instance()->leaderboards["XP"]->leaderProfileData->nickname; }),
+              "Ann");
+    for (const char* other : {"Ben", "Cat"})
+        EXPECT_THAT(day.network().TrafficTo(other), AllOf(HasSubstr("Ann"), Not(HasSubstr("private"))));
 }
 
 TEST(Profile, ABrokenOneIsRefusedAndChangesNothing) {

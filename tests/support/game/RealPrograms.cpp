@@ -26,7 +26,8 @@ std::vector<std::string> EnvironmentWith(const EnvironmentVariables& variables) 
     std::vector<std::string> lines;
     for (char** line = environ; *line; ++line) {
         const std::string name = Split(*line, '=')[0];
-        const bool isPersonal = name.starts_with("QUARRYSTONE_") || name == "DBUS_SESSION_BUS_ADDRESS" || name == "WAYLAND_DISPLAY";
+        const bool isPersonal = name.starts_with("QUARRYSTONE_") || name == "DBUS_SESSION_BUS_ADDRESS" ||
+                                name == "WAYLAND_DISPLAY";
         if (!isPersonal && !variables.contains(name)) lines.emplace_back(*line);
     }
     for (const auto& [name, value] : variables) lines.push_back(name + "=" + value);
@@ -61,7 +62,8 @@ bool Eventually(const std::function<bool()>& condition, Duration limit) {
     return true;
 }
 
-RunningProgram::RunningProgram(const std::vector<std::string>& command, const EnvironmentVariables& variables, std::filesystem::path log)
+RunningProgram::RunningProgram(const std::vector<std::string>& command, const EnvironmentVariables& variables,
+                               std::filesystem::path log)
     : log_(std::move(log)) {
     std::vector<std::string> words = command;
     std::vector<std::string> lines = EnvironmentWith(variables);
@@ -102,7 +104,8 @@ int RunningProgram::End(int signal) {
 
 bool RunningProgram::HasEnded(int waitFlags) {
     int status = 0;
-    if (!exitCode_ && waitpid(pid_, &status, waitFlags) == pid_) exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!exitCode_ && waitpid(pid_, &status, waitFlags) == pid_)
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return exitCode_.has_value();
 }
 
@@ -126,15 +129,19 @@ RunningProgram& RealPrograms::StartBackend() {
     return backend;
 }
 
-RunningProgram& RealPrograms::StartServer(std::vector<std::string> arguments, EnvironmentVariables variables) {
+RunningProgram& RealPrograms::StartServer(std::vector<std::string> arguments,
+                                          EnvironmentVariables variables) {
     arguments.insert(arguments.begin(), "quarrystone-server");
     RunningProgram& server = Start(std::move(arguments), std::move(variables));
     EXPECT_TRUE(server.Says("Server Ready."));
     return server;
 }
 
-RunningProgram& RealPrograms::StartClient(const std::string& name, std::vector<std::string> arguments, EnvironmentVariables variables) {
-    const auto secret = [&](const char* file) { return ReadFile(Folder() / "var/secrets" / file).value_or(""); };
+RunningProgram& RealPrograms::StartClient(const std::string& name, std::vector<std::string> arguments,
+                                          EnvironmentVariables variables) {
+    const auto secret = [&](const char* file) {
+        return ReadFile(Folder() / "var/secrets" / file).value_or("");
+    };
     variables.insert({{"QUARRYSTONE_HOME", Folder() / name},
                       {"HOME", Folder() / name},
                       {"QUARRYSTONE_CLIENT_TITLE_SCREEN", "false"},

@@ -13,7 +13,8 @@ using EnvironmentVariables = std::map<std::string, std::string>;
 /// A program that a test has started, with its output in a file. It is killed when this goes.
 class RunningProgram {
 public:
-    RunningProgram(const std::vector<std::string>& command, const EnvironmentVariables& variables, std::filesystem::path log);
+    RunningProgram(const std::vector<std::string>& command, const EnvironmentVariables& variables,
+                   std::filesystem::path log);
     RunningProgram(const RunningProgram&) = delete;
     ~RunningProgram();
 
@@ -43,7 +44,8 @@ public:
     RunningProgram& StartServer(std::vector<std::string> arguments = {}, EnvironmentVariables variables = {});
 
     /// Draws with real GL but needs no display, unless `variables` name one. Its name is its home.
-    RunningProgram& StartClient(const std::string& name, std::vector<std::string> arguments = {}, EnvironmentVariables variables = {});
+    RunningProgram& StartClient(const std::string& name, std::vector<std::string> arguments = {},
+                                EnvironmentVariables variables = {});
 
     /// Any program of the build by its name, or any other by its path.
     RunningProgram& Start(std::vector<std::string> command, EnvironmentVariables variables = {});
