@@ -8,35 +8,48 @@ namespace {
 using namespace anatomy;
 
 /// The slots that the dresser fills. The shoes' material is white, so the face's own colours go there too.
-enum Slot { Skin, Shoes, Calves, Seat, Thighs, Socks, Sleeves, Shirt, Cuffs };
+enum Slot { Skin, Shoes, Calves, Seat, Knees, Socks, Sleeves, Shirt, Cuffs };
 
 constexpr Colour ink = Colour::Hex(0x2A2135);
+constexpr Colour legShade = Colour::Hex(0xDDD6DC);
 constexpr Colour shadowed = Colour::Hex(0xE4DEE6);
 
-/// An oval painted on the face; its size is in degrees. `topHeight` flattens it into a smile.
-void PaintOval(MeshBuilder& mesh, Vector2 at, Vector2 size, float lift, int corners, float topHeight = 1) {
+/// An oval painted on the face; its size is in degrees.
+void PaintOval(MeshBuilder& mesh, Vector2 at, Vector2 size, float lift, int corners) {
     MeshBuilder::Path outline;
     for (int i = 0; i < corners; ++i) {
         const float angle = 2 * pi * float(i) / float(corners);
-        const float up = std::cos(angle) * (std::cos(angle) > 0 ? topHeight : 1);
-        outline.push_back(OnHead(at.x - std::sin(angle) * size.x, at.y + up * size.y, lift));
+        outline.push_back(OnHead(at.x - std::sin(angle) * size.x, at.y + std::cos(angle) * size.y, lift));
     }
     mesh.Face(outline);
 }
 
+/// A crescent with its corners turned up. Its upper and lower edges are degrees from the mouth's middle.
+void PaintSmile(MeshBuilder& mesh, float halfWidth, float upper, float lower, float lift) {
+    const auto point = [&](int step, float middle) {
+        const float side = std::sin(Radians(30 * float(step)));
+        const float corner = halfWidth * halfWidth / 36;
+        return OnHead(side * halfWidth, mouthPitch + Lerp(corner, middle, std::pow(1 - side * side, 0.7F)), lift);
+    };
+    for (int step = -3; step < 3; ++step)
+        mesh.Face({point(step + 1, upper), point(step, upper), point(step, lower), point(step + 1, lower)});
+}
+
 void ModelHead(MeshBuilder& mesh) {
-    mesh.Smooth(80).Slot(Skin).Bone(Head).Paint(Colour::Hex(0xF3E9E9), Colour::white);
+    mesh.Smooth(80).Slot(Skin).Bone(Head).Paint(Colour::white).Glow(0.22F);  // A face should not be lost in shade.
     mesh.At({}, {}, headRadii).Sphere(1, 18);
     mesh.Paint(Colour::Hex(0xFFE4DC));
     mesh.At(OnHead(0, -12, -0.004F), {}, {1.2F, 0.9F, 1}).Sphere(0.02F, 6);
     mesh.Mirrored([&](int) {
-        mesh.Paint(Colour::Hex(0xFFEDE8)).At(OnHead(90, -9), {0, -20, 0}, {0.75F, 1, 0.6F}).Sphere(0.05F, 6);
+        mesh.Paint(Colour::Hex(0xFFEDE8)).At(OnHead(90, -9, -0.008F), {0, -20, 0}, {0.75F, 1, 0.6F}).Sphere(0.05F, 6);
         mesh.Paint(Colour::Hex(0xFFC9C4));
         PaintOval(mesh, {37, -17}, {8, 5}, 0.002F, 8);
 
-        mesh.Slot(Shoes).Bone(Eyes).Paint(ink);
-        PaintOval(mesh, {eyeYaw, eyePitch}, {5.8F, 9.2F}, 0.004F, 12);
-        mesh.Bone(Brows).Paint(Colour::Hex(0x4A3638));
+        mesh.Slot(Shoes).Bone(Eyes).Paint(Colour::white);
+        PaintOval(mesh, {eyeYaw + 0.7F, eyePitch}, {7.4F, 10.2F}, 0.003F, 12);
+        mesh.Paint(ink);
+        PaintOval(mesh, {eyeYaw, eyePitch}, {6, 9.2F}, 0.005F, 12);
+        mesh.Bone(Brows).Paint(Colour::Hex(0x33262E));
         mesh.Tube({OnHead(eyeYaw - 6, browPitch), OnHead(eyeYaw, browPitch + 1.5F),
                    OnHead(eyeYaw + 7, browPitch - 0.5F)},
                   0.007F, 3);
@@ -45,16 +58,17 @@ void ModelHead(MeshBuilder& mesh) {
     // Both glints lie on the same side, as one light would put them.
     mesh.Slot(Shoes).Bone(Eyes).Paint(Colour::white).Glow(0.6F);
     for (const float yaw : {-eyeYaw, eyeYaw})
-        PaintOval(mesh, {yaw + 1.6F, eyePitch + 3.6F}, {2.1F, 2.6F}, 0.006F, 6);
-    mesh.Glow(0).Bone(Mouth).Paint(Colour::Hex(0x6B2433));
-    PaintOval(mesh, {0, mouthPitch}, {8.5F, 7}, 0.003F, 12, -0.08F);
-    mesh.Paint(Colour::Hex(0xF5838B));
-    PaintOval(mesh, {0, mouthPitch - 4.8F}, {4, 1.8F}, 0.004F, 6);
+        PaintOval(mesh, {yaw + 1.6F, eyePitch + 3.6F}, {2.1F, 2.6F}, 0.007F, 6);
+    mesh.Glow(0.2F).Bone(Mouth);
+    PaintSmile(mesh.Paint(Colour::Hex(0x5E1F2E)), 10.5F, 0.5F, -8, 0.005F);
+    PaintSmile(mesh.Paint(Colour::white), 8, -0.4F, -2.6F, 0.0065F);
+    PaintOval(mesh.Paint(Colour::Hex(0xF5838B)), {0, mouthPitch - 5.8F}, {3.8F, 1.7F}, 0.0065F, 6);
+    mesh.Glow(0);
 }
 
 void ModelTrunk(MeshBuilder& mesh) {
     const Vector3 flattened{1, 1, 0.82F};
-    mesh.Smooth(70).Slot(Seat).Bone(Hips).Paint(Colour::Hex(0xB4B0C4));
+    mesh.Smooth(70).Slot(Seat).Bone(Hips).Paint(legShade);
     mesh.At({}, {}, flattened).Lathe({{0, 0.285F}, {0.125F, 0.31F}, {0.148F, 0.41F}}, 12);
 
     mesh.Slot(Shirt).Bones(Hips, {0, 0.38F, 0}, Chest, {0, 0.54F, 0}).Paint(shadowed, Colour::white);
@@ -88,11 +102,11 @@ void ModelLeg(MeshBuilder& mesh, int side) {
     const Vector3 blend{0, 0.035F, 0};
     mesh.Smooth(80).Bones(Thigh + side, knee + blend, Shin + side, knee - blend);
     mesh.Push(thigh.WithY(0));
-    mesh.Paint(Colour::Hex(0xB4B0C4));
-    mesh.Slot(Thighs).Lathe({{0.052F, 0.235F}, {0.062F, 0.235F}, {0.07F, 0.35F}, {0.04F, 0.39F}}, 8);
-    mesh.Paint(Colour::Hex(0xC4C0D0));
-    mesh.Slot(Calves).Lathe({{0.05F, 0.135F}, {0.053F, 0.19F}, {0.056F, 0.24F}}, 8);
-    mesh.Slot(Socks).Lathe({{0.049F, 0.07F}, {0.051F, 0.135F}}, 8);
+    mesh.Paint(legShade);
+    mesh.Slot(Seat).Lathe({{0.05F, 0.245F}, {0.066F, 0.245F}, {0.072F, 0.35F}, {0.04F, 0.39F}}, 8);
+    mesh.Slot(Knees).Lathe({{0.045F, 0.175F}, {0.057F, 0.175F}, {0.061F, 0.25F}}, 8);
+    mesh.Slot(Calves).Lathe({{0.051F, 0.12F}, {0.054F, 0.18F}}, 8);
+    mesh.Slot(Socks).Lathe({{0.049F, 0.07F}, {0.051F, 0.12F}}, 8);
 
     mesh.Slot(Shoes).Bone(Foot + side).Push({0, 0, 0.028F}, {}, {1, 1, 1.55F});
     mesh.Paint(Colour::Hex(0x39405F)).Lathe({{0, 0}, {0.064F, 0}, {0.066F, 0.022F}}, 8);

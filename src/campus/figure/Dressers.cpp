@@ -52,7 +52,7 @@ Materials PieceMaterials() {
             Material::Lit(sampleTeam.Shaded(1.2F), "Team_light"),
             Material::Lit(sampleTeam, "Team_mid"),
             Material::Lit(sampleTeam.Shaded(0.8F), "Team_dark"),
-            Material::Glass(Colour::Hex(0xBFE9FF).WithAlpha(0.22F))};
+            Material::Glass(Colour::Hex(0xBFE9FF).WithAlpha(0.14F))};
 }
 
 void BuildPiece(SceneObject& root, const pieces::Recipe& recipe) {

@@ -25,7 +25,7 @@ std::vector<SceneObject*> BuildSkeleton(SceneObject& model) {
     add(Head, Chest, neck);
     add(Eyes, Head, headCentre + OnHead(0, eyePitch));
     add(Brows, Head, headCentre);
-    add(Mouth, Head, headCentre + OnHead(0, mouthPitch));
+    add(Mouth, Head, headCentre + OnHead(0, mouthPitch, 0.005F));
     for (const int side : {0, 1}) {
         const Vector3 mirror{side == 0 ? 1.0F : -1.0F, 1, 1};
         add(Arm + side, Chest, Scale(shoulder, mirror));

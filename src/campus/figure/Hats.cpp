@@ -20,7 +20,7 @@ const MeshBuilder::Outline dome{{0.24F, 0.075F},  {0.285F, 0.075F}, {0.268F, 0.1
                                 {0.205F, 0.228F}, {0.11F, 0.272F},  {0, 0.283F}};
 
 void AddPeak(MeshBuilder& mesh) {
-    mesh.At({0, 0.082F, 0.235F}, {8, 0, 0}, {1, 1, 0.95F}).Cylinder(0.19F, 0.018F, 14, 0.008F);
+    mesh.At({0, 0.078F, 0.25F}, {17, 0, 0}, {1, 1, 0.95F}).Cylinder(0.2F, 0.022F, 14, 0.008F);
 }
 
 void BaseballCap(MeshBuilder& mesh) {

@@ -27,7 +27,7 @@ struct Posture {
     float eyes = 1;      ///< 0 is shut.
     float brows = 0;     ///< Raised by this many degrees.
     float smile = 1;     ///< The mouth's width.
-    float open = 0.75F;  ///< The mouth's height.
+    float open = 0.8F;  ///< The mouth's height.
 
     Posture& Hands(Vector3 place);
     /// Bends both knees and keeps the soles where they are.
