@@ -1,6 +1,7 @@
 #include "campus/grounds/Models.h"
 #include "campus/grounds/Places.h"
 #include "campus/grounds/StreetProps.h"
+#include "campus/player/AvatarLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -19,8 +20,6 @@ namespace qs {
 using namespace palette;
 
 namespace {
-
-constexpr int leavesLayer = 13;
 
 Animator& Loop(SceneObject& object, AnimationClip clip) {
     auto controller = std::make_shared<AnimatorController>();

@@ -8,7 +8,7 @@ constexpr int avatarLayer = 11;         ///< Only the pointer notices it, so a c
 constexpr int avatarTriggerLayer = 12;  ///< Of other players' avatars.
 constexpr int leavesLayer = 13;
 
-/// What an avatar can stand on: the scenery, and parked cars.
-constexpr LayerMask footingLayers = MaskOf(defaultLayer, 10);
+/// What an avatar can stand on: whatever blocks it, apart from its own body.
+constexpr LayerMask footingLayers = rayLayers & ~MaskOf(avatarLayer);
 
 }  // namespace qs

@@ -184,7 +184,7 @@ Vector3 MovementGraph::WishAlongPath() {
 /// Paths know only the scenery, and lead straight through people and parked cars.
 Vector3 MovementGraph::AroundObstacles(Vector3 direction) const {
     if (direction == Vector3{}) return {};
-    constexpr LayerMask others = rayLayers & ~MaskOf(defaultLayer, avatarLayer);
+    constexpr LayerMask others = footingLayers & ~MaskOf(defaultLayer);
     const Ray ahead{object().Position() + Vector3::up * probeHeight, direction};
     const float reach = std::min(player->pathFollower->RemainingDistance(), 0.7F);
     const auto hit = Physics::SphereCast(ahead, probeRadius, reach, others, TriggerRule::Ignore);

@@ -1,0 +1,207 @@
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "player/avatar/Story.h"
+#include "player/wardrobe/WardrobeCatalogue.h"
+
+namespace qs {
+namespace {
+
+using testing::IsEmpty;
+
+enum class Controls { Keys, Gamepad, Clicks };
+
+/// Makes for a point as a person would with those controls, for one frame or so.
+class Walker {
+public:
+    Walker(Visitor& visitor, Controls controls) : visitor(visitor), controls(controls) {}
+
+    void HeadFor(Vector3 point) {
+        const Vector3 way = (point - visitor.Position()).WithY(0).Normalized();
+        const Vector3 onScreen = Quaternion::Yaw(-visitor.The<FreeLookCamera>().yaw) * way;
+        if (controls == Controls::Clicks) return Click(point);
+        if (controls == Controls::Gamepad) return visitor.hands.SetGamepad("leftStick", {onScreen.x, onScreen.z});
+        for (const auto& [key, push] : {std::pair{"w", onScreen.z}, {"s", -onScreen.z}, {"d", onScreen.x}, {"a", -onScreen.x}}) {
+            const bool down = push > 0.38F;
+            if (std::exchange(held[key], down) != down) down ? visitor.hands.KeyDown(key) : visitor.hands.KeyUp(key);
+        }
+    }
+
+private:
+    /// On the floor a couple of steps ahead, which is always in view.
+    void Click(Vector3 point) {
+        const Vector3 near = MoveTowards(visitor.Position(), point, 2);
+        if (Distance(near, clicked) < 0.8F) return;
+        clicked = near;
+        visitor.ClickAt(near);
+    }
+
+    Visitor& visitor;
+    Controls controls;
+    std::map<std::string, bool> held;
+    Vector3 clicked;
+};
+
+class Walking : public testing::TestWithParam<Controls> {};
+
+TEST_P(Walking, LeadsUpstairsInBothBuildingsWithoutStickingOrLosingSightOfTheAvatar) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Walker walker(ann, GetParam());
+    for (const Vector3 goal : {plan::studios[0].At(0, 4), plan::gallery.At(0, 4)}) {
+        const auto path = [&] { return ann.Do([&] { return Service<Navigation>().FindPath(ann.Position(), goal).corners; }); };
+        int slowLooks = 0;
+        for (int look = 0; Distance(ann.Position(), goal) > 1; ++look) {
+            const Vector3 before = ann.Position();
+            ASSERT_LT(look, 900) << "lost at " << before.ToText();
+            const auto corners = path();
+            const auto ahead = std::ranges::find_if(corners, [&](Vector3 corner) { return Distance(corner, before) > 0.6F; });
+            walker.HeadFor(ahead == corners.end() ? goal : *ahead);
+            day.Frame(2);
+
+            slowLooks = Distance(before, ann.Position()) < 0.02F ? slowLooks + 1 : 0;
+            ASSERT_LT(slowLooks, 8) << "stuck at " << before.ToText();
+            ASSERT_TRUE(ann.player().isGrounded) << "in the air at " << before.ToText();
+            ann.Do([&] {
+                const Vector3 eye = Camera::Main()->object().Position();
+                const Vector3 head = ann.Position() + Vector3::up;
+                const auto wall = Physics::RayCast({eye, (head - eye).Normalized()}, Distance(eye, head), MaskOf(0), TriggerRule::Ignore);
+                const Vector3 size = wall ? wall->collider->WorldBounds().Size() : Vector3{};
+                EXPECT_LT(std::max(size.x, size.z), 1.3F) << "hidden at " << before.ToText();
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Movement, Walking, testing::Values(Controls::Keys, Controls::Gamepad, Controls::Clicks));
+
+TEST(Movement, LooksSmoothAndAnimatedToAnotherClient) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    Stand(ann, openLawn, 90);
+    const Player& copy = *ann.SeenBy(ben);
+    ann.hands.KeyDown("w");
+    day.Pass(1s);
+    for (int frame = 0; frame < 50; ++frame) {
+        const Vector3 before = copy.object().Position();
+        day.Frame();
+        EXPECT_NEAR(Distance(before, copy.object().Position()) / TestPeer::frameSeconds, 4.6F, 1.2F);
+    }
+    EXPECT_EQ(copy.animator->StateName(), "Move");
+
+    ann.hands.PressKey("space");
+    day.Pass(0.4s);
+    EXPECT_EQ(copy.animator->StateName(), "Air");
+    ann.hands.KeyUp("w");
+    day.Pass(1.5s);
+    EXPECT_EQ(copy.animator->StateName(), "Idle");
+    EXPECT_LT(Distance(copy.object().Position(), ann.Position()), 0.02F);
+}
+
+TEST(Movement, HoldsStillOnStairsAndStepsOntoAKerb) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Stand(ann, plan::buildingA.At(-2, 7.6F).WithY(2), 0);
+    const Vector3 onTheStairs = ann.Position();
+    day.Pass(3s);
+    EXPECT_GT(onTheStairs.y, 1);
+    EXPECT_LT(Distance(ann.Position(), onTheStairs), 0.005F);
+
+    ann.Do([] { CreateObject("Kerb").Add<BoxCollider>(Vector3{8, 0.4F, 4}, openLawn + Vector3{5, 0, 0}); });
+    Stand(ann, openLawn, 90);
+    ann.hands.KeyDown("w");
+    day.Pass(1s);
+    EXPECT_NEAR(ann.Position().y, 0.2F, 0.02F);
+    EXPECT_GT(ann.Position().x, openLawn.x + 3.5F);
+}
+
+TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto leap = [&] {
+        Stand(ann, openLawn, 90);
+        for (int press = 0; press < 3; ++press) {
+            ann.hands.PressKey("space");
+            day.Pass(0.12s);
+        }
+        day.Pass(2s);
+        return ann.Position().x - openLawn.x;
+    };
+    EXPECT_NEAR(leap(), 0, 0.01F);
+    Equip(ann, "dashshoes");
+    EXPECT_NEAR(leap(), 6, 1.5F);
+}
+
+TEST(Movement, ASkaterWinsOneHelmetAgainstAWallAndTheOtherOffTheTower) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto hasWon = [&](const char* id) { return ann.Do([&] { return Service<WardrobeCatalogue>().Find(id)->itemUnlocked; }); };
+    ann.Do([] { CreateObject("Wall").Add<BoxCollider>(Vector3{1, 6, 6}, openLawn + Vector3{12, 0, 0}); });
+    Stand(ann, openLawn, 90);
+    Equip(ann, "skateboard");
+    ann.hands.KeyDown("w");
+    day.Pass(1.4s);
+    EXPECT_GT(ann.player().rigidbody->velocity.Length(), 8);
+    ASSERT_TRUE(day.Await([&] { return ann.player().bailing; }, 2s));
+    ann.hands.KeyUp("w");
+    day.Pass(2s);
+    EXPECT_TRUE(hasWon("skatehelmet"));
+    EXPECT_FALSE(hasWon("spacehelmet"));
+    EXPECT_THAT(Shown(ann.player()), IsEmpty());
+    ann.ClickOn("Continue");
+
+    Stand(ann, plan::towerTop + Vector3{1.2F, 0, 5.4F}, 110);
+    Equip(ann, "skateboard");
+    ann.hands.KeyDown("w");
+    ASSERT_TRUE(day.Await([&] { return ann.player().bailing; }, 4s));
+    EXPECT_TRUE(hasWon("spacehelmet"));
+}
+
+TEST(Movement, AFallOffTheWorldEndsInTheDungeonWithEmptyHands) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Equip(ann, "skateboard");
+    ann.Teleport(plan::island.At(120, 0));
+    ASSERT_TRUE(day.Await([&] { return ann.player().falling; }));
+    ASSERT_TRUE(day.Await([&] { return !ann.player().falling && ann.player().isGrounded; }));
+    day.Pass(2s);
+    EXPECT_TRUE(plan::dungeon.Covers(ann.Position()));
+    EXPECT_NEAR(ann.Position().y, plan::dungeonFloor, 1);
+    EXPECT_THAT(ann.The<InventoryManager>().equippedItems, IsEmpty());
+}
+
+TEST(Movement, ThePortalLeadsToAnNpcEvenWhenUsedTwice) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Stand(ann, openLawn, 0);
+    for (int use = 0; use < 2; ++use) {
+        ann.Do([&] { ann.player().PortalOutOfHere(); });
+        day.Pass(1s);
+    }
+    ASSERT_TRUE(day.Await([&] { return !ann.player().controllerDisabled; }));
+    day.Pass(1s);
+    EXPECT_TRUE(ann.IsInWorld());
+    EXPECT_TRUE(ann.player().isGrounded);
+    EXPECT_GT(Distance(ann.Position(), openLawn), 2);
+    EXPECT_EQ(ann.player().portalAnimator->StateName(), "Closed");
+}
+
+TEST(Movement, TheLiftCarriesItsRiderUp) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const SceneObject& lift = *ann.Do([] { return FindObject("Lift"); });
+    ASSERT_TRUE(day.Await([&] { return lift.Position().y < 0.1F; }));
+    ann.Teleport(lift.Position());
+    ASSERT_TRUE(day.Await([&] { return lift.Position().y > 1; }));
+    for (int look = 0; look < 40; ++look) {
+        day.Pass(0.25s);
+        ASSERT_NEAR(ann.Position().y, lift.Position().y, 0.08F);
+        ASSERT_TRUE(ann.player().isGrounded);
+    }
+}
+
+}  // namespace
+}  // namespace qs
