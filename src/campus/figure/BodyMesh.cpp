@@ -29,19 +29,23 @@ void PaintSmile(MeshBuilder& mesh, float halfWidth, float upper, float lower, fl
     const auto point = [&](int step, float middle) {
         const float side = std::sin(Radians(30 * float(step)));
         const float corner = halfWidth * halfWidth / 36;
-        return OnHead(side * halfWidth, mouthPitch + Lerp(corner, middle, std::pow(1 - side * side, 0.7F)), lift);
+        return OnHead(side * halfWidth, mouthPitch + Lerp(corner, middle, std::pow(1 - side * side, 0.7F)),
+                      lift);
     };
     for (int step = -3; step < 3; ++step)
         mesh.Face({point(step + 1, upper), point(step, upper), point(step, lower), point(step + 1, lower)});
 }
 
 void ModelHead(MeshBuilder& mesh) {
-    mesh.Smooth(80).Slot(Skin).Bone(Head).Paint(Colour::white).Glow(0.22F);  // A face should not be lost in shade.
+    mesh.Smooth(80).Slot(Skin).Bone(Head).Paint(Colour::white).Glow(0.22F);  // A face should not be lost in
+                                                                             // shade.
     mesh.At({}, {}, headRadii).Sphere(1, 18);
     mesh.Paint(Colour::Hex(0xFFE4DC));
     mesh.At(OnHead(0, -12, -0.004F), {}, {1.2F, 0.9F, 1}).Sphere(0.02F, 6);
     mesh.Mirrored([&](int) {
-        mesh.Paint(Colour::Hex(0xFFEDE8)).At(OnHead(90, -9, -0.008F), {0, -20, 0}, {0.75F, 1, 0.6F}).Sphere(0.05F, 6);
+        mesh.Paint(Colour::Hex(0xFFEDE8))
+            .At(OnHead(90, -9, -0.008F), {0, -20, 0}, {0.75F, 1, 0.6F})
+            .Sphere(0.05F, 6);
         mesh.Paint(Colour::Hex(0xFFC9C4));
         PaintOval(mesh, {37, -17}, {8, 5}, 0.002F, 8);
 

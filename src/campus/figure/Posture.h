@@ -23,10 +23,10 @@ struct Posture {
     Vector3 head;
     Side right;
     Side left;
-    float gripYaw = 0;   ///< What the right hand holds stays upright, and faces this way.
-    float eyes = 1;      ///< 0 is shut.
-    float brows = 0;     ///< Raised by this many degrees.
-    float smile = 1;     ///< The mouth's width.
+    float gripYaw = 0;  ///< What the right hand holds stays upright, and faces this way.
+    float eyes = 1;     ///< 0 is shut.
+    float brows = 0;    ///< Raised by this many degrees.
+    float smile = 1;    ///< The mouth's width.
     float open = 0.8F;  ///< The mouth's height.
 
     Posture& Hands(Vector3 place);

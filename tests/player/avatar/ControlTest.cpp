@@ -111,7 +111,8 @@ TEST_F(Control, TheRingPointsAtTheNearestTargetAndTheQuestCameraShowsOne) {
     SceneObject& east = AddBell({14, 0, 0}).object();
     Player& player = ann.player();
     ann.Do([&] {
-        for (SceneObject* target : std::vector(player.targets.begin(), player.targets.end())) player.DisableQuestLocation(target);
+        for (SceneObject* target : std::vector(player.targets.begin(), player.targets.end()))
+            player.DisableQuestLocation(target);
         player.EnableQuestLocation(&east, true);
         player.EnableQuestLocation(&north, true);
     });
@@ -192,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Touch, Phone, testing::Values(Vector2{540, 960}, Vector
 
 TEST(ClampAngle, HoldsAnAngleToItsArc) {
     const std::array<float, 4> cases[]{{370, 10, 90, 10}, {45, 10, 90, 45}, {100, 10, 90, 90}};
-    for (const auto [angle, min, max, expected] : cases) EXPECT_FLOAT_EQ(CameraMoveExtensions::ClampAngle(angle, min, max), expected);
+    for (const auto [angle, min, max, expected] : cases)
+        EXPECT_FLOAT_EQ(CameraMoveExtensions::ClampAngle(angle, min, max), expected);
 }
 
 }  // namespace

@@ -22,10 +22,13 @@ public:
         const Vector3 way = (point - visitor.Position()).WithY(0).Normalized();
         const Vector3 onScreen = Quaternion::Yaw(-visitor.The<FreeLookCamera>().yaw) * way;
         if (controls == Controls::Clicks) return Click(point);
-        if (controls == Controls::Gamepad) return visitor.hands.SetGamepad("leftStick", {onScreen.x, onScreen.z});
-        for (const auto& [key, push] : {std::pair{"w", onScreen.z}, {"s", -onScreen.z}, {"d", onScreen.x}, {"a", -onScreen.x}}) {
+        if (controls == Controls::Gamepad)
+            return visitor.hands.SetGamepad("leftStick", {onScreen.x, onScreen.z});
+        for (const auto& [key, push] :
+             {std::pair{"w", onScreen.z}, {"s", -onScreen.z}, {"d", onScreen.x}, {"a", -onScreen.x}}) {
             const bool down = push > 0.38F;
-            if (std::exchange(held[key], down) != down) down ? visitor.hands.KeyDown(key) : visitor.hands.KeyUp(key);
+            if (std::exchange(held[key], down) != down)
+                down ? visitor.hands.KeyDown(key) : visitor.hands.KeyUp(key);
         }
     }
 
@@ -51,13 +54,16 @@ TEST_P(Walking, LeadsUpstairsInBothBuildingsWithoutStickingOrLosingSightOfTheAva
     auto& ann = day.Join("Ann");
     Walker walker(ann, GetParam());
     for (const Vector3 goal : {plan::studios[0].At(0, 4), plan::gallery.At(0, 4)}) {
-        const auto path = [&] { return ann.Do([&] { return Service<Navigation>().FindPath(ann.Position(), goal).corners; }); };
+        const auto path = [&] {
+            return ann.Do([&] { return Service<Navigation>().FindPath(ann.Position(), goal).corners; });
+        };
         int slowLooks = 0;
         for (int look = 0; Distance(ann.Position(), goal) > 1; ++look) {
             const Vector3 before = ann.Position();
             ASSERT_LT(look, 900) << "lost at " << before.ToText();
             const auto corners = path();
-            const auto ahead = std::ranges::find_if(corners, [&](Vector3 corner) { return Distance(corner, before) > 0.6F; });
+            const auto ahead = std::ranges::find_if(
+                corners, [&](Vector3 corner) { return Distance(corner, before) > 0.6F; });
             walker.HeadFor(ahead == corners.end() ? goal : *ahead);
             day.Frame(2);
 
@@ -67,7 +73,8 @@ TEST_P(Walking, LeadsUpstairsInBothBuildingsWithoutStickingOrLosingSightOfTheAva
             ann.Do([&] {
                 const Vector3 eye = Camera::Main()->object().Position();
                 const Vector3 head = ann.Position() + Vector3::up;
-                const auto wall = Physics::RayCast({eye, (head - eye).Normalized()}, Distance(eye, head), MaskOf(0), TriggerRule::Ignore);
+                const auto wall = Physics::RayCast({eye, (head - eye).Normalized()}, Distance(eye, head),
+                                                   MaskOf(0), TriggerRule::Ignore);
                 const Vector3 size = wall ? wall->collider->WorldBounds().Size() : Vector3{};
                 EXPECT_LT(std::max(size.x, size.z), 1.3F) << "hidden at " << before.ToText();
             });
@@ -75,7 +82,8 @@ TEST_P(Walking, LeadsUpstairsInBothBuildingsWithoutStickingOrLosingSightOfTheAva
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Movement, Walking, testing::Values(Controls::Keys, Controls::Gamepad, Controls::Clicks));
+INSTANTIATE_TEST_SUITE_P(Movement, Walking,
+                         testing::Values(Controls::Keys, Controls::Gamepad, Controls::Clicks));
 
 TEST(Movement, LooksSmoothAndAnimatedToAnotherClient) {
     OpenDay day;
@@ -138,7 +146,9 @@ TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
 TEST(Movement, ASkaterWinsOneHelmetAgainstAWallAndTheOtherOffTheTower) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const auto hasWon = [&](const char* id) { return ann.Do([&] { return Service<WardrobeCatalogue>().Find(id)->itemUnlocked; }); };
+    const auto hasWon = [&](const char* id) {
+        return ann.Do([&] { return Service<WardrobeCatalogue>().Find(id)->itemUnlocked; });
+    };
     ann.Do([] { CreateObject("Wall").Add<BoxCollider>(Vector3{1, 6, 6}, openLawn + Vector3{12, 0, 0}); });
     Stand(ann, openLawn, 90);
     Equip(ann, "skateboard");

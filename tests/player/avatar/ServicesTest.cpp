@@ -36,7 +36,9 @@ TEST(Identity, AVisitorCannotPassForAnotherOrForStaff) {
     auto& ann = day.Join("Ann");
     auto& eve = day.Join("Eve");
     const std::string lecturer = SomeLecturersAddress(day);
-    const auto titleData = [&] { return day.server().Do([] { return AccountManager::Instance()->titleData; }); };
+    const auto titleData = [&] {
+        return day.server().Do([] { return AccountManager::Instance()->titleData; });
+    };
     const auto before = titleData();
     eve.Do([&] {
         eve.player().CmdSetBackendID(ann.PlayerId(), true);

@@ -26,7 +26,8 @@ inline void Equip(Visitor& visitor, const char* itemID) {
 /// The action IDs of what that copy of an avatar shows.
 inline std::vector<int> Shown(const Player& copy) {
     std::vector<int> actions;
-    for (const int index : copy.actionIDItems->currentItems) actions.push_back(copy.actionIDItems->itemIDs[index].actionID);
+    for (const int index : copy.actionIDItems->currentItems)
+        actions.push_back(copy.actionIDItems->itemIDs[index].actionID);
     return actions;
 }
 

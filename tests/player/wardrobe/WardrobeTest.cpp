@@ -56,7 +56,10 @@ TEST_F(Dresser, CutsEachOutfitFromTheRightFabrics) {
 
 TEST_F(Dresser, LeavesEachFigureItsOwnColours) {
     const Figure second = NewFigure();
-    Dress(figure, {.faction = Faction::filmArts, .hairColourIndex = 3, .hatPrefabIndex = IndexOf("cap"), .hairPrefabIndex = 1});
+    Dress(figure, {.faction = Faction::filmArts,
+                   .hairColourIndex = 3,
+                   .hatPrefabIndex = IndexOf("cap"),
+                   .hairPrefabIndex = 1});
     Dress(second, {.faction = Faction::animationArts, .skinColourIndex = 5, .hairPrefabIndex = 1});
 
     EXPECT_EQ(figure.mesh.materials[7]->colour, ProfileDataExtensions::colourFA);
@@ -67,8 +70,12 @@ TEST_F(Dresser, LeavesEachFigureItsOwnColours) {
 }
 
 TEST_F(Dresser, TakesAWildLookForThePlainOne) {
-    Dress(figure, {.skinColourIndex = -4, .shirtPantsIndex = 99, .hatPrefabIndex = 1 << 30, .hairPrefabIndex = -1,
-                   .bodyShapeFull = 1e30F, .bodyShapeSlim = NAN});
+    Dress(figure, {.skinColourIndex = -4,
+                   .shirtPantsIndex = 99,
+                   .hatPrefabIndex = 1 << 30,
+                   .hairPrefabIndex = -1,
+                   .bodyShapeFull = 1e30F,
+                   .bodyShapeSlim = NAN});
     EXPECT_EQ(figure.mesh.materials[0]->colour, wardrobe.skinColours[0]);
     EXPECT_EQ(figure.mesh.materials[8], wardrobe.teamMid);
     EXPECT_TRUE(figure.rig.headBone->Children().empty());
@@ -121,12 +128,16 @@ TEST_F(Dresser, HasAMeshForEveryPiece) {
 
 TEST(WardrobeCatalogue, NamesTheEntryThatIsWrong) {
     const std::pair<const char*, const char*> faults[]{
-        {R"({"itemID": "a", "itemName": "A", "locked": true})", "hair[0]: only hats and glasses can be locked"},
-        {R"({"itemID": "a", "itemName": "A"}, {"itemID": "a", "itemName": "B"})", "hair[1]: the ID 'a' is used twice"},
+        {R"({"itemID": "a", "itemName": "A", "locked": true})",
+         "hair[0]: only hats and glasses can be locked"},
+        {R"({"itemID": "a", "itemName": "A"}, {"itemID": "a", "itemName": "B"})",
+         "hair[1]: the ID 'a' is used twice"},
         {R"({"itemID": "a"})", "hair[0]: a piece needs"},
     };
     for (const auto& [entries, message] : faults) {
-        const Json json = Json::Parse(std::string(R"({"skinColours": ["#fff"], "hairColours": ["#000"], "hats": [], "hair": [)") + entries + "]}");
+        const Json json = Json::Parse(
+            std::string(R"({"skinColours": ["#fff"], "hairColours": ["#000"], "hats": [], "hair": [)") +
+            entries + "]}");
         EXPECT_THAT([&] { WardrobeCatalogue{json}; }, ThrowsMessage<JsonError>(HasSubstr(message)));
     }
 }
