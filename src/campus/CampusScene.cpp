@@ -7,6 +7,7 @@
 #include "campus/player/PlayerTemplate.h"
 #include "campus/screens/Screens.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "campus/world/WorldScene.h"
 
 namespace qs {
 namespace {
@@ -14,8 +15,10 @@ namespace {
 /// What the server and its clients both have. Networked objects of the scene belong here.
 void BuildSharedWorld() {
     BuildManagers();
+    BuildWorldManagers();
     BuildMainWardrobe();
     BuildGrounds();
+    BuildWorldObjects();
     RegisterPlayerTemplate();
     BuildNpcWorld();
 }
@@ -25,6 +28,7 @@ void BuildClientSide() {
     BuildHud();
     BuildPlayerView();
     BuildPlayerHud();
+    BuildWorldScreens();
     BuildScreens();
     BuildNpcScreens();
     BuildFoundationScreens();

@@ -6,7 +6,7 @@
 #include "campus/world/Finds.h"
 #include "campus/world/ItemModels.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/network/QSNetworkManager.h"
+
 #include "player/vehicles/VehicleAudio.h"
 #include "world/ambience/AudioManager.h"
 #include "world/balloons/BalloonPlayer.h"
@@ -87,7 +87,7 @@ void AddHeldItems(Player& player, const Figure& figure) {
     player.balloonItem = &catalogue.Get("balloon");
     auto& held = player.object().Add<SetItemActionID>();
     player.actionIDItems = held;
-    if (QSNetworkManager::dedicatedServer) return;
+    
 
     SceneObject& hand = *figure.rig.rightHandBone;
     for (const ItemContainer& container : catalogue.items) {

@@ -31,7 +31,7 @@ public:
     }
 
     void Stroke(const plan::Path& path, Colour colour) {
-        const MeshBuilder::Path curve = MeshBuilder::Curve(path.points);
+        const MeshBuilder::Path curve = path.Line();
         for (std::size_t next = 1; next < curve.size(); ++next) {
             for (Vector3 at = curve[next - 1]; at != curve[next]; at = MoveTowards(at, curve[next], 0.5F)) {
                 Fill({"", at, {path.width, path.width}, colour, true}, colour);

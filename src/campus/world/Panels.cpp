@@ -7,6 +7,11 @@
 #include "world/media/UIWebsiteContent.h"
 #include "world/sticky_notes/StickyNoteManager.h"
 #include "world/sticky_notes/UIStickyNotes.h"
+#include "campus/npc/NpcScene.h"
+#include "engine/core/Tween.h"
+#include "npc/quest_ui/UIQuestModalRewardIcon.h"
+#include "world/ambience/AudioManager.h"
+#include "world/items/UIItemModalDisplayReward.h"
 
 namespace qs {
 namespace {
@@ -101,6 +106,23 @@ void BuildEventsPanel() {
 
     UIWebsiteContent& website = BuildWebsitePanel();
     card.Button("Our website", "public", ButtonLook::Secondary).OnClick(website, [&website] { website.ShowWebsiteContentPanel(true); });
+}
+
+void BuildRewardPopup() {
+    auto modal = ScreenLayer("Reward pop-up", theme::modalOrder + 10).Modal("Reward", 330).Hidden();
+    auto& popUp = modal.Add<UIItemModalDisplayReward>();
+    popUp.canvasGroup = modal.Group();
+    modal.Text("Look what you got!", theme::heading.In(theme::accentInk)).Centred();
+    popUp.uIQuestModalRewardIcon = BuildRewardIcon(modal.Row().Centred());
+    popUp.itemNameText = modal.Text(theme::title).Centred();
+    popUp.itemDescriptionText = modal.Text(theme::body.In(theme::muted)).Centred();
+    modal.Button("Continue", popUp, &UIItemModalDisplayReward::Continue);
+
+    popUp.OnShown.Join(popUp, [&popUp, card = Ref<SceneObject>(modal.Content())] {
+        AudioManager::Instance()->PlayOneShot2D("event:/UI/Reward");
+        card->SetLocalScale(Vector3::one * 0.8F);
+        popUp.Run(TweenScale(card, Vector3::one, {0.25F, Ease::OutBack}));
+    });
 }
 
 void BuildStickyNotePanels() {

@@ -11,15 +11,15 @@
 #include "campus/world/Pickups.h"
 #include "campus/world/VideoScreens.h"
 #include "campus/world/Wayfinding.h"
-#include "engine/audio/AudioListener.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Settings.h"
-#include "engine/render/Camera.h"
+
 #include "engine/render/Picture.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/services/RemoteConfigData.h"
 #include "foundation/util/Catalogue.h"
-#include "player/camera/CameraRig.h"
+
 #include "world/ambience/AmbeinceZoneController.h"
 #include "world/ambience/AudioManager.h"
 #include "world/ambience/FadeIn.h"
@@ -73,7 +73,7 @@ void BuildSound() {
     auto& audio = object.Add<AudioManager>();
     Widget::OnAnyClick.Join(audio, [&audio] { audio.PlayOneShot2D("event:/UI/Click"); });
     if (!FindInScene<AmbeinceZoneController>()) object.Add<AmbeinceZoneController>();
-    FindInScene<CameraRig>()->object().FindInChildren<Camera>()->object().Add<AudioListener>();
+    
 
     auto& music = object.Add<StreamAudioDJ>();
     music.source = object.Add<AudioSource>();

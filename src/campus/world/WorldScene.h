@@ -17,7 +17,7 @@ void BuildWorldObjects();
 /// On clients, after the HUD and the action bar: the fader, the reward pop-up, the panels and the sound.
 void BuildWorldScreens();
 
-/// Gives a player's template everything that it can hold.
+/// Gives a client's copy of an avatar everything that it can hold.
 void AddHeldItems(Player& player, const Figure& figure);
 
 }  // namespace qs
