@@ -18,6 +18,7 @@
 #include "world/balloons/Balloon.h"
 #include "world/balloons/BalloonMotion.h"
 #include "world/balloons/BalloonPlayer.h"
+#include "player/wardrobe/SkeletonConnections.h"
 
 namespace qs {
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 
+
 #include <string>
+#include "engine/render/ParticleSystem.h"
 
 namespace qs {
 
-class ParticleSystem;
+
 class SceneObject;
 
 /// A one-off shower of paper scraps, for a pop or a find.

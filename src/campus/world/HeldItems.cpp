@@ -13,6 +13,8 @@
 #include "world/items/ItemCatalogue.h"
 #include "world/items/ItemContainer.h"
 #include "world/items/SetItemActionID.h"
+#include "player/wardrobe/SkeletonConnections.h"
+#include "world/items/InventoryManager.h"
 
 namespace qs {
 namespace {
@@ -32,6 +34,13 @@ Callback<const AudioEventReference&> OwnersSound(Player& player) {
     return {player, [&player](const AudioEventReference& sound) {
                 if (player.IsLocalPlayer()) AudioManager::Instance()->PlayOneShot3DAttached(sound, player.object());
             }};
+}
+
+/// For what is no item, yet pushes the items out of the hand: the inventory has to hear of that.
+void UnequipOnActivation(Player& player, Entry& entry, InventoryManager::Items kept) {
+    entry.activateEvent.Join(player, [&player, kept] {
+        if (player.IsLocalPlayer()) InventoryManager::Instance()->UnequipItemsExcept(kept);
+    });
 }
 
 void AddSkateboard(Player& player, const Figure& figure) {
@@ -56,7 +65,8 @@ void AddDashShoes(Player& player, const Figure& figure, int actionID) {
 
 void AddCar(Player& player, const Figure& figure) {
     Entry& entry = AddProp(*player.actionIDItems, Player::driveAction, figure.model, CarMesh());
-    auto& engine = entry.itemGameObject->Add<CarAudio>();
+    UnequipOnActivation(player, entry, {});
+ auto& engine = entry.itemGameObject->Add<CarAudio>();
     engine.audioEvent_Startup = {"event:/Player/CarStartup"};
     engine.audioEvent_Idle = {"event:/Player/CarDrive"};
     engine.OnPlayAudio.Join(OwnersSound(player));
@@ -103,7 +113,7 @@ void AddHeldItems(Player& player, const Figure& figure) {
             if (item.ID == "popper") BindPopper(player, entry);
         }
     }
-    AddProp(held, pennantAction, hand, ItemModel("pennant"));
+    UnequipOnActivation(player, AddProp(held, pennantAction, hand, ItemModel("pennant")), {player.skateboardItem});
     AddCar(player, figure);
     AddBalloonCarrier(player, figure);
 }

@@ -11,14 +11,15 @@
 #include "foundation/services/RemoteConfigData.h"
 #include "foundation/services/RemoteConfigReceivers.h"
 #include "player/avatar/Player.h"
-#include "player/scenery/SceneryMotion.h"
+
+#include "engine/video/VideoPlayer.h"
 
 namespace qs {
 namespace {
 
 using namespace paints;
 
-RemoteConfigSetting& Follow(SceneObject& root, const char* key) {
+RemoteConfigSetting& Watch(SceneObject& root, const char* key) {
     auto& setting = root.Add<RemoteConfigSetting>();
     setting.boolKey = key;
     return setting;
@@ -28,7 +29,7 @@ RemoteConfigSetting& Follow(SceneObject& root, const char* key) {
 SceneObject& AddSwitched(SceneObject& root, SceneObject& parent, const char* key, bool presentWhen = true) {
     SceneObject& child = parent.AddChild(key);
     child.SetActive(!presentWhen);
-    RemoteConfigSetting& setting = Follow(root, key);
+    RemoteConfigSetting& setting = Watch(root, key);
     setting.settingTrue.Join(child, [&child, presentWhen] { child.SetActive(presentWhen); });
     setting.settingFalse.Join(child, [&child, presentWhen] { child.SetActive(!presentWhen); });
     return child;
@@ -37,7 +38,7 @@ SceneObject& AddSwitched(SceneObject& root, SceneObject& parent, const char* key
 void AddText(SceneObject& root, Ui parent, const char* key) {
     auto& receiver = root.Add<RemoteConfigSetText>();
     receiver.text = parent.Text(theme::label).Centred().MaxWidth(150);
-    Follow(root, key).remoteReceiver = receiver;
+    Watch(root, key).remoteReceiver = receiver;
 }
 
 MeshPtr TentMesh() {
@@ -55,11 +56,11 @@ void AddScreen(SceneObject& root, SceneObject& tent) {
     updater.videoPlayer->SetClip({"welcome"});
     updater.videoPlayer->loop = true;
     updater.SetEnabled(false);
-    Follow(root, "grad_stream_URL").remoteReceiver = updater;
+    Watch(root, "grad_stream_URL").remoteReceiver = updater;
 
-    RemoteConfigSetting& content = Follow(root, "grad_content_active");
+    RemoteConfigSetting& content = Watch(root, "grad_content_active");
     content.settingTrue.Join(updater, [&updater] { updater.SetEnabled(true); });
-    RemoteConfigSetting& live = Follow(root, "grad_stream_live");
+    RemoteConfigSetting& live = Watch(root, "grad_stream_live");
     live.settingTrue.Join(updater, &RemoteUpdateVideoURL::StreamOnline);
     live.settingFalse.Join(updater, &RemoteUpdateVideoURL::StreamOffline);
     // The values arrive before there is a player to ask the server through.
@@ -74,7 +75,7 @@ void AddPhotoFrame(SceneObject& root) {
     for (const Align edge : {Align::Left, Align::Right, Align::Top}) {
         auto& receiver = root.Add<RemoteConfigSetImageColour>();
         receiver.image = frame.Box(gold, {14, 14}).Dock(edge);
-        Follow(root, "photo_branding_border_colour").remoteReceiver = receiver;
+        Watch(root, "photo_branding_border_colour").remoteReceiver = receiver;
     }
     AddText(root, frame.Card().Pad(8), "photo_branding_hashtag");
 }
@@ -106,7 +107,7 @@ void BuildMarquee() {
     confetti.playOnEnable = true;
 
     AddPhotoFrame(root);
-    Follow(root, "spawn_position").remoteReceiver = root.Add<RemoteConfigSetSpawnPosition>();
+    Watch(root, "spawn_position").remoteReceiver = root.Add<RemoteConfigSetSpawnPosition>();
 }
 
 }  // namespace qs

@@ -1,7 +1,7 @@
 #include "campus/world/Panels.h"
 
 #include "campus/Hud.h"
-#include "campus/world/Paints.h"
+
 #include "world/events/UILMEvents.h"
 #include "world/items/ItemContainer.h"
 #include "world/media/UIWebsiteContent.h"

@@ -22,12 +22,11 @@ SceneObject& AddFixture(SceneObject& parent, std::string name, const plan::Spot&
     return fixture;
 }
 
-Collider& AddPointerTarget(SceneObject& object, Vector3 size, float foot) {
+SceneObject& AddPointerTarget(SceneObject& object, Vector3 size, float foot) {
     SceneObject& target = object.AddChild("Target");
     target.SetLayer(propLayer);
-    auto& box = target.Add<BoxCollider>(size, Vector3::up * (foot + size.y / 2));
-    box.SetTrigger(true);
-    return box;
+    target.Add<BoxCollider>(size, Vector3::up * (foot + size.y / 2)).SetTrigger(true);
+return target;
 }
 
 void AddLabel(SceneObject& object, std::string title, std::string description, float height) {

@@ -7,7 +7,7 @@
 
 namespace qs {
 
-class Collider;
+
 class SceneObject;
 
 /// What the pointer can target but is no ground to walk to.
@@ -20,7 +20,7 @@ SceneObject& AddAt(SceneObject& parent, std::string name, const plan::Spot& spot
 SceneObject& AddFixture(SceneObject& parent, std::string name, const plan::Spot& spot, MeshPtr mesh, Vector3 solidSize);
 
 /// A box standing on the object, by which the pointer finds it; walkers pass through.
-Collider& AddPointerTarget(SceneObject& object, Vector3 size, float foot = 0);
+SceneObject& AddPointerTarget(SceneObject& object, Vector3 size, float foot = 0);
 
 /// The tooltip, that high above the object.
 void AddLabel(SceneObject& object, std::string title, std::string description, float height);

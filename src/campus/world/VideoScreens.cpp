@@ -84,7 +84,7 @@ void BuildScreen(const char* name, const plan::Spot& spot, Vector2 size, float s
 
     // The avatar walks towards the floor before the screen, and need not come close.
     SceneObject& seat = screen.AddChild("Seat", {0, -spot.position.y, -size.x});
-    SceneObject& target = AddPointerTarget(seat, {size.x, size.y, 0.3F}, -size.y / 2).object();
+    SceneObject& target = AddPointerTarget(seat, {size.x, size.y, 0.3F}, -size.y / 2);
     target.SetPosition(spot.position);
     AddLabel(seat, "Live stream", "Watch in full screen.", 0);
     seat.Get<Hoverable>().hoverOffset = spot.position - seat.Position();

@@ -71,8 +71,9 @@ void InventoryManager::EquipItem(ItemContainer& item, const Items& ignoreContain
     if (ItemEquipped(item)) {
         UnequipItem(item);
     } else {
-        UnequipItemsExcept(ignoreContainers);
-        equippedItems.push_back(&item);
+        // Stepping on the skateboard takes nothing out of the hand.
+if (!Holds(ignoreContainers, &item)) UnequipItemsExcept(ignoreContainers);
+equippedItems.push_back(&item);
     }
     SaveItemProgression();
 }
@@ -136,12 +137,8 @@ void InventoryManager::ItemProgressionLoaded(const Shared<ItemProgression>& prog
         }
     }
 
-    // Equipping saves, so it must wait until every item is loaded. The skateboard goes first, because
-    // stepping on it unequips whatever is held, while it survives the others.
-    Player& player = *Player::localPlayer.Get();
-    if (std::erase(toEquip, player.skateboardItem) > 0)
-        toEquip.insert(toEquip.begin(), player.skateboardItem);
-    for (ItemContainer* container : toEquip) player.TriggerAction(*container);
+    // Equipping saves, so it must wait until every item is loaded.
+    for (ItemContainer* container : toEquip) Player::localPlayer->TriggerAction(*container);
 }
 
 void InventoryManager::PutEverythingAway() {

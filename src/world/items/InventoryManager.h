@@ -26,7 +26,7 @@ public:
     /// Unequip it first.
     void RemoveItem(ItemContainer& item, Callback<> continueAction = {});
 
-    /// Toggles the item and saves. Equipping it unequips all but the ignored ones.
+    /// Toggles the item and saves. It takes the place of any other, unless one of the two is ignored.
     void EquipItem(ItemContainer& item, const Items& ignoreContainers);
     void UnequipItem(ItemContainer& item) { std::erase(equippedItems, &item); }
     void UnequipItemsExcept(const Items& ignoreContainers);
