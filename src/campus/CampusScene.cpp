@@ -6,8 +6,8 @@
 #include "campus/npc/NpcScene.h"
 #include "campus/player/PlayerTemplate.h"
 #include "campus/screens/Screens.h"
-#include "foundation/network/QSNetworkManager.h"
 #include "campus/world/WorldScene.h"
+#include "foundation/network/QSNetworkManager.h"
 
 namespace qs {
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "player/wardrobe/SkeletonConnections.h"
 #include "world/balloons/Balloon.h"
 #include "world/balloons/BalloonMotion.h"
 #include "world/balloons/BalloonPlayer.h"
-#include "player/wardrobe/SkeletonConnections.h"
 
 namespace qs {
 namespace {
@@ -70,13 +70,15 @@ Tethered BuildTethered(SceneObject& root) {
 /// Swells and is gone; it then stays away for the rest of a second.
 AnimatorControllerPtr BalloonAnimation() {
     static const AnimatorControllerPtr controller = [] {
-        const auto burst = AnimationClip::Once(1.1F)
-                               .Scale("Skin", {{0, Vector3::one}, {0.06F, Vector3::one * 1.4F}, {0.1F, Vector3::zero}})
-                               .Raise(0.06F, "Bang")
-                               .Raise(0.85F, "Gone");
+        const auto burst =
+            AnimationClip::Once(1.1F)
+                .Scale("Skin", {{0, Vector3::one}, {0.06F, Vector3::one * 1.4F}, {0.1F, Vector3::zero}})
+                .Raise(0.06F, "Bang")
+                .Raise(0.85F, "Gone");
         auto made = std::make_shared<AnimatorController>();
         made->State("Floating", AnimationClip::Once(0.3F).Raise(0.9F, "Inflated")).State("Burst", burst);
-        made->FromAny("Burst", {When::Trigger("PopBalloon")}, {.fade = 0}).Transition("Burst", "Floating", {}, {.fade = 0});
+        made->FromAny("Burst", {When::Trigger("PopBalloon")}, {.fade = 0})
+            .Transition("Burst", "Floating", {}, {.fade = 0});
         return made;
     }();
     return controller;
@@ -109,11 +111,15 @@ MeshPtr StandMesh() {
     mesh.Paint(cream).At({0, 0.25F, 0}).Block({1.2F, 0.55F, 0.7F}, 0.05F);
     mesh.Paint(coral).At({0, 0.8F, 0}).Block({1.32F, 0.07F, 0.82F}, 0.025F);
     for (const float x : {-0.4F, 0.0F, 0.4F}) mesh.At({x, 0.29F, 0}).Block({0.18F, 0.5F, 0.72F});
-    mesh.Mirrored([&](int) { mesh.Paint(ink).At({0.7F, 0.26F, 0}, {0, 0, 90}).Cylinder(0.26F, 0.08F, 12, 0.02F); });
+    mesh.Mirrored(
+        [&](int) { mesh.Paint(ink).At({0.7F, 0.26F, 0}, {0, 0, 90}).Cylinder(0.26F, 0.08F, 12, 0.02F); });
     mesh.Around(9, [&](int index) {
         const Vector3 knot{0, index % 3 == 0 ? 2.3F : 1.85F, index % 3 == 0 ? 0.24F : 0.5F};
         mesh.Flat().Paint(cream).Tube({{0, 0.85F, 0}, knot}, 0.006F, 3);
-        mesh.Smooth().Paint(party[index % party.size()]).At(knot, {knot.z * 40, 0, 0}).Lathe(BalloonProfile(), 10);
+        mesh.Smooth()
+            .Paint(party[index % party.size()])
+            .At(knot, {knot.z * 40, 0, 0})
+            .Lathe(BalloonProfile(), 10);
     });
     return mesh.Build();
 }
@@ -170,7 +176,8 @@ void PutBalloonAway(BalloonPlayer& balloon) {
         return popper && popper != balloon.popper;
     };
     // Wide, because every client sees the two in slightly different places.
-    const auto near = Physics::OverlapSphere(balloon.balloonRigidBody->object().Position(), 1.5F, MaskOf(ignoreRaysLayer));
+    const auto near =
+        Physics::OverlapSphere(balloon.balloonRigidBody->object().Position(), 1.5F, MaskOf(ignoreRaysLayer));
     if (std::ranges::any_of(near, isOthersPopper)) {
         balloon.animator->SetTrigger("PopBalloon");
     } else {

@@ -19,11 +19,16 @@ MeshPtr CarMesh() {
         using namespace paints;
         MeshBuilder mesh;
         mesh.Paint(coral.Shaded(0.85F), coral).At({0, 0.13F, 0.12F}).Block({0.92F, 0.14F, 1.8F}, 0.05F);
-        mesh.At({0, 0.2F, 0.72F}).Block({0.9F, 0.34F, 0.62F}, 0.11F).At({0, 0.2F, -0.56F}).Block({0.9F, 0.36F, 0.46F}, 0.1F);
+        mesh.At({0, 0.2F, 0.72F})
+            .Block({0.9F, 0.34F, 0.62F}, 0.11F)
+            .At({0, 0.2F, -0.56F})
+            .Block({0.9F, 0.36F, 0.46F}, 0.1F);
         mesh.Paint(cream).At({0, 0.22F, 0.73F}).Block({0.2F, 0.33F, 0.625F}, 0.06F);
         mesh.Paint(ink).At({0, carSeatHeight - 0.06F, 0}).Block({0.56F, 0.06F, 0.5F}, 0.02F);
         mesh.At({0, carSeatHeight, -0.27F}, {-8, 0, 0}).Block({0.56F, 0.42F, 0.1F}, 0.04F);
-        mesh.At({0, 0.6F, 0.32F}, {-62, 0, 0}).Torus(0.13F, 0.022F, 12, 5).Tube({{0, 0.6F, 0.32F}, {0, 0.48F, 0.5F}}, 0.025F);
+        mesh.At({0, 0.6F, 0.32F}, {-62, 0, 0})
+            .Torus(0.13F, 0.022F, 12, 5)
+            .Tube({{0, 0.6F, 0.32F}, {0, 0.48F, 0.5F}}, 0.025F);
         mesh.Paint(steel).At({0, 0.15F, 1.05F}).Block({0.96F, 0.09F, 0.1F}, 0.03F);
         mesh.Paint(gold).At({0, 0.74F, -0.72F}, {10, 0, 0}).Box({1, 0.04F, 0.24F}, 0.015F);
         mesh.Mirrored([&](int) {

@@ -1,11 +1,10 @@
 #pragma once
 
-
 #include <string>
+
 #include "engine/render/ParticleSystem.h"
 
 namespace qs {
-
 
 class SceneObject;
 

@@ -41,7 +41,8 @@ private:
         wasOwned = *isOwned;
         wasOwned ? sparkles->Stop() : sparkles->Play();
         StopAllRoutines();
-        Run(TweenScale(model, wasOwned ? Vector3::zero : Vector3::one, {0.3F, wasOwned ? Ease::InBack : Ease::OutBack}));
+        Run(TweenScale(model, wasOwned ? Vector3::zero : Vector3::one,
+                       {0.3F, wasOwned ? Ease::InBack : Ease::OutBack}));
     }
 
     bool wasOwned = false;
@@ -78,7 +79,8 @@ Interactable& Offer(SceneObject& find, ItemContainer& container, Vector3 place, 
     auto& interactable = find.Add<Interactable_Item>();
     interactable.itemContainer = &container;
     Prize& prize = ShowPrize(find, {ItemModel(container.model)}, container.item.isGained, place, size);
-    if (container.item.itemInteraction == ItemInteraction::URL || container.item.ID == "notepad") prize.model = nullptr;
+    if (container.item.itemInteraction == ItemInteraction::URL || container.item.ID == "notepad")
+        prize.model = nullptr;
     Celebrate(interactable, place);
     return interactable;
 }
@@ -97,10 +99,16 @@ std::string NameOf(const WardrobeItem& piece) { return piece.itemName; }
 template <class Thing>
 void PutOnStand(SceneObject& parent, const plan::Spot& spot, Thing& thing) {
     static const MeshPtr stand = MeshBuilder()
-        .Paint(ink).Cylinder(0.42F, 0.08F, 12, 0.02F)
-        .Paint(cream.Shaded(0.85F), cream).At({0, 0.08F, 0}).Cone(0.32F, standHeight - 0.16F, 12, 0.24F)
-        .Paint(gold).Glow(0.4F).At({0, standHeight - 0.08F, 0}).Cylinder(0.36F, 0.08F, 12, 0.025F)
-        .Build();
+                                     .Paint(ink)
+                                     .Cylinder(0.42F, 0.08F, 12, 0.02F)
+                                     .Paint(cream.Shaded(0.85F), cream)
+                                     .At({0, 0.08F, 0})
+                                     .Cone(0.32F, standHeight - 0.16F, 12, 0.24F)
+                                     .Paint(gold)
+                                     .Glow(0.4F)
+                                     .At({0, standHeight - 0.08F, 0})
+                                     .Cylinder(0.36F, 0.08F, 12, 0.025F)
+                                     .Build();
     SceneObject& find = AddFixture(parent, NameOf(thing), spot, stand, {0.6F, standHeight, 0.6F});
     if (QSNetworkManager::dedicatedServer) return;
     Offer(find, thing, {0, standHeight + 0.5F, 0}, 0.95F);
@@ -122,22 +130,37 @@ MeshPtr CrownMesh() {
 
 template <class Thing>
 void HideInTree(SceneObject& parent, Vector3 position, Thing& thing) {
-    static const MeshPtr trunk = MeshBuilder().Paint(bark.Shaded(0.8F), bark).Lathe({{0.36F, 0}, {0.22F, 0.3F}, {0.17F, 1.4F}}, 7).Build();
+    static const MeshPtr trunk = MeshBuilder()
+                                     .Paint(bark.Shaded(0.8F), bark)
+                                     .Lathe({{0.36F, 0}, {0.22F, 0.3F}, {0.17F, 1.4F}}, 7)
+                                     .Build();
     static const MeshPtr leaves = CrownMesh();
-    SceneObject& tree = AddFixture(parent, "Tree with " + NameOf(thing), {position}, trunk, {0.45F, 2, 0.45F});
+    SceneObject& tree =
+        AddFixture(parent, "Tree with " + NameOf(thing), {position}, trunk, {0.45F, 2, 0.45F});
     if (QSNetworkManager::dedicatedServer) return;
 
     SceneObject& crown = tree.AddChild("Crown", {0, 1.35F, 0});
     crown.Add<MeshRenderer>(leaves);
     tree.AddChild("Shade").Add<BlobShadow>(2.2F);
     auto& shaker = tree.Add<InteractiveCustom_Tree>();
-    shaker.leavesParticles = crown.AddChild("Petals", {0, 0.9F, 0}).Add<ParticleSystem>(ParticleStyle{
-        .stamp = Stamp::Leaf, .lit = true, .colours = {pink, Colour::Hex(0xFFD5E4)}, .burst = 30, .lifetime = {1.2F, 2}, .size = {0.14F, 0.24F},
-        .speed = {0.3F, 1.2F}, .area = {3, 0.8F, 3}, .gravity = 2, .drag = 1.2F, .spin = 240});
+    shaker.leavesParticles = crown.AddChild("Petals", {0, 0.9F, 0})
+                                 .Add<ParticleSystem>(ParticleStyle{.stamp = Stamp::Leaf,
+                                                                    .lit = true,
+                                                                    .colours = {pink, Colour::Hex(0xFFD5E4)},
+                                                                    .burst = 30,
+                                                                    .lifetime = {1.2F, 2},
+                                                                    .size = {0.14F, 0.24F},
+                                                                    .speed = {0.3F, 1.2F},
+                                                                    .area = {3, 0.8F, 3},
+                                                                    .gravity = 2,
+                                                                    .drag = 1.2F,
+                                                                    .spin = 240});
     shaker.OnShaken.Join(shaker, [&shaker, &crown] {
         PlaySoundAt("event:/WorldInteraction/TreeShake", crown);
         shaker.StopAllRoutines();
-        shaker.Run(Tween({0.7F}, [&crown](float t) { crown.SetLocalRotation(Quaternion::Euler(Vector3{4, 0, 9} * Wave(t, 3) * (1 - t))); }));
+        shaker.Run(Tween({0.7F}, [&crown](float t) {
+            crown.SetLocalRotation(Quaternion::Euler(Vector3{4, 0, 9} * Wave(t, 3) * (1 - t)));
+        }));
     });
 
     Offer(tree, thing, {0.75F, 1.75F, 1.1F}, 0.7F).customInteractable = shaker;

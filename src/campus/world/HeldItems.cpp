@@ -1,20 +1,18 @@
-#include "campus/world/WorldScene.h"
-
 #include "campus/figure/Figure.h"
 #include "campus/world/Balloons.h"
 #include "campus/world/Cars.h"
 #include "campus/world/Finds.h"
 #include "campus/world/ItemModels.h"
+#include "campus/world/WorldScene.h"
 #include "engine/render/MeshRenderer.h"
-
 #include "player/vehicles/VehicleAudio.h"
+#include "player/wardrobe/SkeletonConnections.h"
 #include "world/ambience/AudioManager.h"
 #include "world/balloons/BalloonPlayer.h"
+#include "world/items/InventoryManager.h"
 #include "world/items/ItemCatalogue.h"
 #include "world/items/ItemContainer.h"
 #include "world/items/SetItemActionID.h"
-#include "player/wardrobe/SkeletonConnections.h"
-#include "world/items/InventoryManager.h"
 
 namespace qs {
 namespace {
@@ -32,7 +30,8 @@ Entry& AddProp(SetItemActionID& held, int actionID, SceneObject& anchor, MeshPtr
 /// The sound components follow the local player whichever avatar they are on, so only its own may play.
 Callback<const AudioEventReference&> OwnersSound(Player& player) {
     return {player, [&player](const AudioEventReference& sound) {
-                if (player.IsLocalPlayer()) AudioManager::Instance()->PlayOneShot3DAttached(sound, player.object());
+                if (player.IsLocalPlayer())
+                    AudioManager::Instance()->PlayOneShot3DAttached(sound, player.object());
             }};
 }
 
@@ -66,7 +65,7 @@ void AddDashShoes(Player& player, const Figure& figure, int actionID) {
 void AddCar(Player& player, const Figure& figure) {
     Entry& entry = AddProp(*player.actionIDItems, Player::driveAction, figure.model, CarMesh());
     UnequipOnActivation(player, entry, {});
- auto& engine = entry.itemGameObject->Add<CarAudio>();
+    auto& engine = entry.itemGameObject->Add<CarAudio>();
     engine.audioEvent_Startup = {"event:/Player/CarStartup"};
     engine.audioEvent_Idle = {"event:/Player/CarDrive"};
     engine.OnPlayAudio.Join(OwnersSound(player));
@@ -97,7 +96,6 @@ void AddHeldItems(Player& player, const Figure& figure) {
     player.balloonItem = &catalogue.Get("balloon");
     auto& held = player.object().Add<SetItemActionID>();
     player.actionIDItems = held;
-    
 
     SceneObject& hand = *figure.rig.rightHandBone;
     for (const ItemContainer& container : catalogue.items) {
@@ -113,7 +111,8 @@ void AddHeldItems(Player& player, const Figure& figure) {
             if (item.ID == "popper") BindPopper(player, entry);
         }
     }
-    UnequipOnActivation(player, AddProp(held, pennantAction, hand, ItemModel("pennant")), {player.skateboardItem});
+    UnequipOnActivation(player, AddProp(held, pennantAction, hand, ItemModel("pennant")),
+                        {player.skateboardItem});
     AddCar(player, figure);
     AddBalloonCarrier(player, figure);
 }

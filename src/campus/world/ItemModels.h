@@ -8,7 +8,8 @@
 namespace qs {
 
 /// A small thing by the name that content/items.json gives it; null for an unknown name. Each is life size,
-/// upright and facing +z, with its origin where a hand holds it; the skateboard and the shoes stand on theirs.
+/// upright and facing +z, with its origin where a hand holds it; the skateboard and the shoes stand on
+/// theirs.
 MeshPtr ItemModel(std::string_view name);
 
 /// A balloon's skin, white, with its knot on the origin.

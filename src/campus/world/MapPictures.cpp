@@ -16,16 +16,20 @@ constexpr float span = 176;
 /// Paints shapes given in metres.
 class Painter {
 public:
-    Painter(int size, Colour ground, bool smooth) : pixels_(Bitmap::Filled(size, size, ground)), smooth_(smooth) {}
+    Painter(int size, Colour ground, bool smooth)
+        : pixels_(Bitmap::Filled(size, size, ground)), smooth_(smooth) {}
 
     void Fill(const plan::Place& place, Colour colour, float margin = 0) {
         const Vector3 half{place.size.x / 2 + margin, 0, place.size.y / 2 + margin};
         const Vector2 low = OnIllustratedMap(place.centre - half) * float(pixels_.width);
         const Vector2 high = OnIllustratedMap(place.centre + half) * float(pixels_.width);
         for (int row = std::max(int(low.y), 0); row <= std::min(int(high.y), pixels_.height - 1); ++row) {
-            for (int column = std::max(int(low.x), 0); column <= std::min(int(high.x), pixels_.width - 1); ++column) {
+            for (int column = std::max(int(low.x), 0); column <= std::min(int(high.x), pixels_.width - 1);
+                 ++column) {
                 const float cover = CoverOf(place, margin, column, row);
-                if (cover > 0) pixels_.Set(column, row, cover == 1 ? colour : Lerp(pixels_.At(column, row), colour, cover));
+                if (cover > 0)
+                    pixels_.Set(column, row,
+                                cover == 1 ? colour : Lerp(pixels_.At(column, row), colour, cover));
             }
         }
     }
@@ -44,7 +48,8 @@ public:
 private:
     float CoverOf(const plan::Place& place, float margin, int column, int row) const {
         const float pixel = span / float(pixels_.width);
-        const Vector3 point = plan::island.At((float(column) + 0.5F) * pixel - span / 2, (float(row) + 0.5F) * pixel - span / 2);
+        const Vector3 point = plan::island.At((float(column) + 0.5F) * pixel - span / 2,
+                                              (float(row) + 0.5F) * pixel - span / 2);
         if (!smooth_) return place.Covers(point, margin) ? 1 : 0;
         if (place.Covers(point, margin - pixel / 2)) return 1;
         return place.Covers(point, margin) ? 0.5F : 0;
@@ -83,7 +88,8 @@ Places PlacesAt(float floorHeight) {
 
 void PaintMapLevels(Map& map) {
     constexpr float stairs = plan::upperFloor - 0.8F;
-    static const std::vector levels{Level(plan::dungeonFloor - 5, -10, {plan::dungeon, plan::arena}), Level(-10, stairs, PlacesAt(0)),
+    static const std::vector levels{Level(plan::dungeonFloor - 5, -10, {plan::dungeon, plan::arena}),
+                                    Level(-10, stairs, PlacesAt(0)),
                                     Level(stairs, 100, PlacesAt(plan::upperFloor))};
     SceneObject& placement = map.object().AddChild("Pictures", plan::island.centre);
     placement.SetLocalScale(Vector3::one * span);

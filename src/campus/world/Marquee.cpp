@@ -8,11 +8,10 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundation/services/RemoteConfigData.h"
 #include "foundation/services/RemoteConfigReceivers.h"
 #include "player/avatar/Player.h"
-
-#include "engine/video/VideoPlayer.h"
 
 namespace qs {
 namespace {
@@ -44,7 +43,12 @@ void AddText(SceneObject& root, Ui parent, const char* key) {
 MeshPtr TentMesh() {
     MeshBuilder mesh;
     mesh.Around(4, [&](int) { mesh.Paint(cream).At({1.7F, 0, 1.7F}).Cylinder(0.06F, 2.8F, 6); });
-    mesh.Paint(violet).At({0, 2.6F, 0}).Block({3.7F, 0.25F, 3.7F}, 0.03F).Paint(cream).At({0, 2.85F, 0}).Roof({3.7F, 1.1F, 3.7F}, 1.8F);
+    mesh.Paint(violet)
+        .At({0, 2.6F, 0})
+        .Block({3.7F, 0.25F, 3.7F}, 0.03F)
+        .Paint(cream)
+        .At({0, 2.85F, 0})
+        .Roof({3.7F, 1.1F, 3.7F}, 1.8F);
     return mesh.Paint(ink).At({0, 0.7F, 1.7F}).Block({3.3F, 1.85F, 0.08F}, 0.02F).Build();
 }
 
@@ -84,7 +88,11 @@ void AddPhotoFrame(SceneObject& root) {
 
 void BuildMarquee() {
     static const MeshPtr tentMesh = TentMesh();
-    static const MeshPtr ropeMesh = MeshBuilder().Paint(coral).Tube(MeshBuilder::Curve({{-1.7F, 0.9F, -1.7F}, {0, 0.6F, -1.7F}, {1.7F, 0.9F, -1.7F}}), 0.03F).Build();
+    static const MeshPtr ropeMesh =
+        MeshBuilder()
+            .Paint(coral)
+            .Tube(MeshBuilder::Curve({{-1.7F, 0.9F, -1.7F}, {0, 0.6F, -1.7F}, {1.7F, 0.9F, -1.7F}}), 0.03F)
+            .Build();
     SceneObject& root = AddAt(CreateObject("Graduation"), "Marquee", plan::nooks[19].Offset({}, 180));
     SceneObject& tent = AddSwitched(root, root, "grad_content_active");
     tent.Add<MeshRenderer>(tentMesh);
@@ -99,9 +107,14 @@ void BuildMarquee() {
     AddText(root, Ui::World(rope.AddChild("Notice", {0, 0.5F, -1.76F})).Card().Pad(8), "grad_travel_message");
 
     SceneObject& hunt = AddSwitched(root, tent, "grad_quest_active");
-    Ui::World(hunt.AddChild("Notice", {-1.7F, 1.6F, -1.8F})).Card().Pad(8).Text("Treasure hunt:\nshake all five\nblossom trees!", theme::label).Centred();
+    Ui::World(hunt.AddChild("Notice", {-1.7F, 1.6F, -1.8F}))
+        .Card()
+        .Pad(8)
+        .Text("Treasure hunt:\nshake all five\nblossom trees!", theme::label)
+        .Centred();
 
-    auto& confetti = AddConfetti(AddSwitched(root, tent, "grad_confetti_enabled").AddChild("Confetti", {0, 4, 0}));
+    auto& confetti =
+        AddConfetti(AddSwitched(root, tent, "grad_confetti_enabled").AddChild("Confetti", {0, 4, 0}));
     confetti.style.rate = 20;
     confetti.style.duration = infinity;
     confetti.playOnEnable = true;

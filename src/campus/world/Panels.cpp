@@ -1,17 +1,16 @@
 #include "campus/world/Panels.h"
 
 #include "campus/Hud.h"
-
-#include "world/events/UILMEvents.h"
-#include "world/items/ItemContainer.h"
-#include "world/media/UIWebsiteContent.h"
-#include "world/sticky_notes/StickyNoteManager.h"
-#include "world/sticky_notes/UIStickyNotes.h"
 #include "campus/npc/NpcScene.h"
 #include "engine/core/Tween.h"
 #include "npc/quest_ui/UIQuestModalRewardIcon.h"
 #include "world/ambience/AudioManager.h"
+#include "world/events/UILMEvents.h"
+#include "world/items/ItemContainer.h"
 #include "world/items/UIItemModalDisplayReward.h"
+#include "world/media/UIWebsiteContent.h"
+#include "world/sticky_notes/StickyNoteManager.h"
+#include "world/sticky_notes/UIStickyNotes.h"
 
 namespace qs {
 namespace {
@@ -29,7 +28,11 @@ void BuildEventCard(SceneObject& root) {
 
 Ui AddNewsBadge() {
     Ui button = *UICharacterActions::Instance()->object().FindChild("Events");
-    return button.Box(theme::danger, {12, 12}, theme::round).Outline(Colour::white, 2).Named("News").Anchor(Align::TopRight).SwitchedOff();
+    return button.Box(theme::danger, {12, 12}, theme::round)
+        .Outline(Colour::white, 2)
+        .Named("News")
+        .Anchor(Align::TopRight)
+        .SwitchedOff();
 }
 
 UIWebsiteContent& BuildWebsitePanel() {
@@ -37,10 +40,17 @@ UIWebsiteContent& BuildWebsitePanel() {
     auto modal = screen.Modal("Website pages", 320);
     auto& content = screen.Add<UIWebsiteContent>();
     content._contentCanvas = modal;
-    modal.Header("Our website", "public").IconButton("close").OnClick(content, [&content] { content.ShowWebsiteContentPanel(false); });
+    modal.Header("Our website", "public").IconButton("close").OnClick(content, [&content] {
+        content.ShowWebsiteContentPanel(false);
+    });
     content._buttonParent = modal.Column("Pages");
-    content._buttonTemplate = [](SceneObject& root) { Ui(root).AsColumn().Button("", "open_in_new", ButtonLook::Secondary); };
-    content._websiteUrls = {{"About Larkmoor", "/"}, {"All events", "/events.html"}, {"Open day gifts", "/links.html"}, {"Help", "/help.html"}};
+    content._buttonTemplate = [](SceneObject& root) {
+        Ui(root).AsColumn().Button("", "open_in_new", ButtonLook::Secondary);
+    };
+    content._websiteUrls = {{"About Larkmoor", "/"},
+                            {"All events", "/events.html"},
+                            {"Open day gifts", "/links.html"},
+                            {"Help", "/help.html"}};
     return content;
 }
 
@@ -56,26 +66,42 @@ public:
 private:
     void OnEnable() override {
         Listen(StickyNoteManager::OnConductStickyNote, &NoteComposer::Open);
-        for (auto* otherPanel : {&UICharacterActions::OnMapActivated, &UICharacterActions::OnEventsActivated, &UICharacterActions::OnEmoteActivated}) {
+        for (auto* otherPanel : {&UICharacterActions::OnMapActivated, &UICharacterActions::OnEventsActivated,
+                                 &UICharacterActions::OnEmoteActivated}) {
             Listen(*otherPanel, &NoteComposer::Close);
         }
     }
-    void OnFrame() override { opener->SetEnabled(StickyNoteManager::Instance->itemSO->isEquipped() && !card->IsEnabled()); }
+    void OnFrame() override {
+        opener->SetEnabled(StickyNoteManager::Instance->itemSO->isEquipped() && !card->IsEnabled());
+    }
 };
 
 constexpr Colour notePaper = Colour::Hex(0xFFF0A3);
 
 void BuildComposer(Ui layer, UIStickyNotes& notes) {
     auto& composer = layer.Add<NoteComposer>();
-    composer.opener = layer.Button("Write a note", "edit", ButtonLook::Floating).Anchor(Align::Right, {theme::margin, 0}).OnClick(composer, &NoteComposer::Open).SwitchedOff();
+    composer.opener = layer.Button("Write a note", "edit", ButtonLook::Floating)
+                          .Anchor(Align::Right, {theme::margin, 0})
+                          .OnClick(composer, &NoteComposer::Open)
+                          .SwitchedOff();
 
-    Ui card = layer.Card("Note composer").Width(290).Pad(14).Gap(theme::gap).Anchor(Align::Right, {theme::margin, 0}).SwitchedOff();
+    Ui card = layer.Card("Note composer")
+                  .Width(290)
+                  .Pad(14)
+                  .Gap(theme::gap)
+                  .Anchor(Align::Right, {theme::margin, 0})
+                  .SwitchedOff();
     composer.card = card;
     card.Header("Leave a note", "sticky_note_2").IconButton("close").OnClick(composer, &NoteComposer::Close);
-    notes.quoteDropdowns[0] = card.Dropdown().Named("First phrase").OnChanged(notes, &UIStickyNotes::SetFirstQuote);
-    notes.quoteDropdowns[1] = card.Dropdown().Named("Second phrase").OnChanged(notes, &UIStickyNotes::SetSecondQuote);
-    notes.setMessageText = card.Well("Preview").Background(notePaper, 4).Text(theme::heading).Centred().MinHeight(48);
-    card.Button("Stick it here", "push_pin").OnClick(notes, &UIStickyNotes::SendMessage).OnClick(composer, &NoteComposer::Close);
+    notes.quoteDropdowns[0] =
+        card.Dropdown().Named("First phrase").OnChanged(notes, &UIStickyNotes::SetFirstQuote);
+    notes.quoteDropdowns[1] =
+        card.Dropdown().Named("Second phrase").OnChanged(notes, &UIStickyNotes::SetSecondQuote);
+    notes.setMessageText =
+        card.Well("Preview").Background(notePaper, 4).Text(theme::heading).Centred().MinHeight(48);
+    card.Button("Stick it here", "push_pin")
+        .OnClick(notes, &UIStickyNotes::SendMessage)
+        .OnClick(composer, &NoteComposer::Close);
 }
 
 void BuildReader(Ui layer, UIStickyNotes& notes) {
@@ -89,9 +115,16 @@ void BuildReader(Ui layer, UIStickyNotes& notes) {
 
 }  // namespace
 
-Ui AddSidePanel(Ui layer, std::string name, std::string title, std::string icon, void (UICharacterActions::*toggle)()) {
-    Ui card = layer.Card(std::move(name)).Size(256, 388).Pad(12).Gap(theme::gap).Anchor(Align::Right, {theme::margin, 6});
-    card.Header(std::move(title), std::move(icon)).IconButton("close").OnClick(*UICharacterActions::Instance(), toggle);
+Ui AddSidePanel(Ui layer, std::string name, std::string title, std::string icon,
+                void (UICharacterActions::*toggle)()) {
+    Ui card = layer.Card(std::move(name))
+                  .Size(256, 388)
+                  .Pad(12)
+                  .Gap(theme::gap)
+                  .Anchor(Align::Right, {theme::margin, 6});
+    card.Header(std::move(title), std::move(icon))
+        .IconButton("close")
+        .OnClick(*UICharacterActions::Instance(), toggle);
     return card;
 }
 
@@ -105,7 +138,9 @@ void BuildEventsPanel() {
     panel.poolUILMEventDisplay->opPrefab = BuildEventCard;
 
     UIWebsiteContent& website = BuildWebsitePanel();
-    card.Button("Our website", "public", ButtonLook::Secondary).OnClick(website, [&website] { website.ShowWebsiteContentPanel(true); });
+    card.Button("Our website", "public", ButtonLook::Secondary).OnClick(website, [&website] {
+        website.ShowWebsiteContentPanel(true);
+    });
 }
 
 void BuildRewardPopup() {

@@ -16,7 +16,10 @@ PassportStickerContainer& BuildStickerContainer(Ui square) {
         slot.Add<Button>();
         slot.Add<HoverEvents>().onExit.Join(page, &PassportStickerContainer::ButtonOnExit);
         image = slot;
-        dot.dotCanvas = slot.Box(theme::danger, {12, 12}, theme::round).Outline(Colour::white, 2).Anchor(Align::TopRight, {4, 4}).SwitchedOff();
+        dot.dotCanvas = slot.Box(theme::danger, {12, 12}, theme::round)
+                            .Outline(Colour::white, 2)
+                            .Anchor(Align::TopRight, {4, 4})
+                            .SwitchedOff();
     };
     addSlot({{0, 0}, {1, 1}}, page._2x2Image, page._2x2NotificationDot);
     addSlot({{0, 0.5F}, {1, 1}}, page._2x1ImageA, page._2x1NotificationDotA);
@@ -29,7 +32,12 @@ PassportStickerContainer& BuildStickerContainer(Ui square) {
 }
 
 PassportStickerInfoPopup& BuildStickerInfoPopup(Ui screen) {
-    Ui bubble = screen.Column("Sticker bubble").Anchor(Align::Centre).Pad({14, 10}).Background(theme::ink, theme::radius).Shadow(8).PassPointer();
+    Ui bubble = screen.Column("Sticker bubble")
+                    .Anchor(Align::Centre)
+                    .Pad({14, 10})
+                    .Background(theme::ink, theme::radius)
+                    .Shadow(8)
+                    .PassPointer();
     auto& popUp = bubble.Add<PassportStickerInfoPopup>();
     popUp.popUpCanvas = bubble;
     popUp.boxOffset = 64;

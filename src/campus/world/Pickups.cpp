@@ -30,7 +30,9 @@ constexpr const char* potPlantTemplate = "Pot plant";
 
 void Fern(MeshBuilder& mesh) {
     mesh.Around(7, [&](int index) {
-        mesh.Paint(leaf, lime).At({0, 0.2F, 0.02F}, {index % 2 ? 42.0F : 18.0F, 0, 0}).Plate({{0, 0}, {0.07F, 0.24F}, {0, 0.42F}, {-0.07F, 0.24F}}, 0.012F);
+        mesh.Paint(leaf, lime)
+            .At({0, 0.2F, 0.02F}, {index % 2 ? 42.0F : 18.0F, 0, 0})
+            .Plate({{0, 0}, {0.07F, 0.24F}, {0, 0.42F}, {-0.07F, 0.24F}}, 0.012F);
     });
 }
 
@@ -48,14 +50,19 @@ void Flowers(MeshBuilder& mesh) {
     mesh.Around(4, [&](int index) {
         const Vector3 head{0, 0.46F + 0.07F * float(index % 2), 0.1F};
         mesh.Paint(leaf).Tube({{0, 0.2F, 0}, head}, 0.01F, 4);
-        mesh.Paint(index % 2 ? cream : pink).At(head, {-45, 0, 0}).Plate(StarOutline(6, 0.085F, 0.05F), 0.014F);
+        mesh.Paint(index % 2 ? cream : pink)
+            .At(head, {-45, 0, 0})
+            .Plate(StarOutline(6, 0.085F, 0.05F), 0.014F);
         mesh.Paint(gold).At(head).Ico(0.03F, 0);
     });
 }
 
 MeshPtr Potted(Colour glaze, void (*plant)(MeshBuilder&)) {
     MeshBuilder mesh;
-    mesh.Paint(glaze.Shaded(0.85F), glaze).Cone(0.1F, 0.17F, 10, 0.135F).At({0, 0.16F, 0}).Cylinder(0.15F, 0.05F, 10, 0.01F);
+    mesh.Paint(glaze.Shaded(0.85F), glaze)
+        .Cone(0.1F, 0.17F, 10, 0.135F)
+        .At({0, 0.16F, 0})
+        .Cylinder(0.15F, 0.05F, 10, 0.01F);
     mesh.Paint(bark).At({0, 0.213F, 0}).Disc(0.125F, 10);
     plant(mesh);
     return mesh.Build();
@@ -86,7 +93,8 @@ void BuildStickyNote(SceneObject& root) {
         MeshBuilder mesh;
         mesh.Paint(wood).At({0, -0.05F, 0}).Cylinder(0.014F, 0.3F, 5).Push({0, 0.34F, 0}, {0, 0, 7});
         mesh.Paint(gold, lemon).Glow(0.35F).Box({0.32F, 0.32F, 0.032F}).Glow(0);
-        for (const float y : {0.04F, -0.02F, -0.08F}) mesh.Paint(ink).At({0, y, 0}).Box({0.2F + y / 2, 0.016F, 0.038F});
+        for (const float y : {0.04F, -0.02F, -0.08F})
+            mesh.Paint(ink).At({0, y, 0}).Box({0.2F + y / 2, 0.016F, 0.038F});
         return mesh.Paint(coral).At({0, 0.12F, 0}).Ico(0.032F, 0).Pop().Build();
     }();
     root.Add<NetworkIdentity>();
@@ -138,11 +146,12 @@ void BuildPickups(SceneObject& parent) {
     if (!QSNetworkManager::dedicatedServer) return;
 
     SceneObject& points = parent.AddChild("Pot plants");
-    for (const Vector3 position : {nooks[2].Offset({-1.8F, 0, 0.8F}).position, nooks[1].Offset({1.7F, 0, 0.8F}).position,
-                                   nooks[3].Offset({1.5F, 0, 0.4F}).position, nooks[11].Offset({1.5F, 0, 0.4F}).position,
-                                   RoomSpot(makerSpace, 5).position, RoomSpot(auditorium, 5).position,
-                                   RoomSpot(studios[int(Faction::creativeTech)], 5).position,
-                                   RoomSpot(studios[int(Faction::visualCommunication)], 5).position}) {
+    for (const Vector3 position :
+         {nooks[2].Offset({-1.8F, 0, 0.8F}).position, nooks[1].Offset({1.7F, 0, 0.8F}).position,
+          nooks[3].Offset({1.5F, 0, 0.4F}).position, nooks[11].Offset({1.5F, 0, 0.4F}).position,
+          RoomSpot(makerSpace, 5).position, RoomSpot(auditorium, 5).position,
+          RoomSpot(studios[int(Faction::creativeTech)], 5).position,
+          RoomSpot(studios[int(Faction::visualCommunication)], 5).position}) {
         points.AddChild("Point", position).Add<PickupPoint>();
     }
     points.Add<PickupSpawner>().pickupConfigs.push_back({{potPlantTemplate}, points});

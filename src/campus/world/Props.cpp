@@ -14,7 +14,8 @@ SceneObject& AddAt(SceneObject& parent, std::string name, const plan::Spot& spot
     return object;
 }
 
-SceneObject& AddFixture(SceneObject& parent, std::string name, const plan::Spot& spot, MeshPtr mesh, Vector3 solidSize) {
+SceneObject& AddFixture(SceneObject& parent, std::string name, const plan::Spot& spot, MeshPtr mesh,
+                        Vector3 solidSize) {
     SceneObject& fixture = AddAt(parent, std::move(name), spot);
     SceneObject& look = AddLook(fixture);
     look.Add<MeshRenderer>(std::move(mesh)).isStatic = !look.Find<SameFloorVisibility>();
@@ -26,7 +27,7 @@ SceneObject& AddPointerTarget(SceneObject& object, Vector3 size, float foot) {
     SceneObject& target = object.AddChild("Target");
     target.SetLayer(propLayer);
     target.Add<BoxCollider>(size, Vector3::up * (foot + size.y / 2)).SetTrigger(true);
-return target;
+    return target;
 }
 
 void AddLabel(SceneObject& object, std::string title, std::string description, float height) {

@@ -7,7 +7,6 @@
 
 namespace qs {
 
-
 class SceneObject;
 
 /// What the pointer can target but is no ground to walk to.
@@ -17,7 +16,8 @@ constexpr int propLayer = 9;
 SceneObject& AddAt(SceneObject& parent, std::string name, const plan::Spot& spot);
 
 /// The same with a mesh that never moves, and a solid box that stands on the spot.
-SceneObject& AddFixture(SceneObject& parent, std::string name, const plan::Spot& spot, MeshPtr mesh, Vector3 solidSize);
+SceneObject& AddFixture(SceneObject& parent, std::string name, const plan::Spot& spot, MeshPtr mesh,
+                        Vector3 solidSize);
 
 /// A box standing on the object, by which the pointer finds it; walkers pass through.
 SceneObject& AddPointerTarget(SceneObject& object, Vector3 size, float foot = 0);

@@ -25,7 +25,8 @@ class FitWidth : public Component {
 private:
     void OnLateFrame() override {
         const float tooNarrow = std::max(16.0F / 9 * Screen::Size().y / Screen::Size().x, 1.0F);
-        object().Get<Camera>().fieldOfView = 2 * Degrees(std::atan(std::tan(Radians(lensDegrees / 2)) * tooNarrow));
+        object().Get<Camera>().fieldOfView =
+            2 * Degrees(std::atan(std::tan(Radians(lensDegrees / 2)) * tooNarrow));
     }
 };
 
@@ -53,12 +54,16 @@ Controls BuildControls() {
 
 void AddLiveSign(ViewVideo& view, Vector2 size) {
     SceneObject& sign = view.object().AddChild("Live sign", {-size.x * 0.44F, size.y * 0.55F, -0.12F});
-    Ui::World(sign, size.y * 0.003F).Pill().Background(theme::danger, theme::round).Text("LIVE", theme::label.In(Colour::white));
+    Ui::World(sign, size.y * 0.003F)
+        .Pill()
+        .Background(theme::danger, theme::round)
+        .Text("LIVE", theme::label.In(Colour::white));
     sign.SetActive(false);
     view.OnEventLiveUpdated.Join(sign, &SceneObject::SetActive);
 }
 
-void BuildScreen(const char* name, const plan::Spot& spot, Vector2 size, float soundRange, const Controls& controls) {
+void BuildScreen(const char* name, const plan::Spot& spot, Vector2 size, float soundRange,
+                 const Controls& controls) {
     SceneObject& screen = CreateObject(name);
     screen.SetPosition(spot.position);
     screen.SetRotation(spot.ToPose().rotation);
@@ -71,7 +76,9 @@ void BuildScreen(const char* name, const plan::Spot& spot, Vector2 size, float s
 
     // The picture alone, from among the audience, and from the side.
     const float filling = size.y / 2 / std::tan(Radians(lensDegrees / 2));
-    view.posRots = {{{0, 0, -filling}}, {{0, size.y * 0.12F, -filling * 2.3F}, {9, 0, 0}}, {{size.x * 0.55F, -size.y * 0.15F, -filling * 1.4F}, {-3, -31, 0}}};
+    view.posRots = {{{0, 0, -filling}},
+                    {{0, size.y * 0.12F, -filling * 2.3F}, {9, 0, 0}},
+                    {{size.x * 0.55F, -size.y * 0.15F, -filling * 1.4F}, {-3, -31, 0}}};
     SceneObject& lens = screen.AddChild("Viewing camera");
     lens.SetActive(false);
     lens.Add<Camera>();
@@ -127,7 +134,9 @@ void BuildPromotionalVideo() {
     cover.Group().alpha = 0;
     promotion.canvasGroup = cover.Group();
     cover.Image(player.targetTexture).Fill();
-    cover.Pill().Anchor(Align::Bottom, {0, 28}).Text("Touch anywhere to explore Larkmoor", theme::heading.In(Colour::white));
+    cover.Pill()
+        .Anchor(Align::Bottom, {0, 28})
+        .Text("Touch anywhere to explore Larkmoor", theme::heading.In(Colour::white));
 }
 
 }  // namespace qs

@@ -30,9 +30,15 @@ struct Landmark {
 };
 
 constexpr Landmark landmarks[] = {
-    {plan::hub, "school"},         {plan::buildingA, "local_cafe"},    {plan::buildingB, "movie"},
-    {plan::stage, "live_tv"},      {plan::hallOfFame, "emoji_events"}, {plan::skatePark, "skateboarding"},
-    {plan::pond, "waves"},         {plan::grove, "park"},              {plan::grotto, "terrain"},
+    {plan::hub, "school"},
+    {plan::buildingA, "local_cafe"},
+    {plan::buildingB, "movie"},
+    {plan::stage, "live_tv"},
+    {plan::hallOfFame, "emoji_events"},
+    {plan::skatePark, "skateboarding"},
+    {plan::pond, "waves"},
+    {plan::grove, "park"},
+    {plan::grotto, "terrain"},
     {plan::tower, "flag"},
 };
 
@@ -41,23 +47,33 @@ AnimatorControllerPtr MarkerAnimation() {
     const auto showing = AnimationClip::Loop(1.4F)
                              .Move("Pin", [](float t) { return Vector3::up * 0.18F * Wave(t); })
                              .Scale("Halo", [](float t) { return Vector3::one * (1 + 0.08F * Wave(t)); });
-    const auto reached = AnimationClip::Once(0.45F).Scale("Beacon", {{0, Vector3::one}, {0.35F, Vector3::one * 1.3F}, {1, Vector3::zero}}).Raise(0.2F, "Arrived");
+    const auto reached =
+        AnimationClip::Once(0.45F)
+            .Scale("Beacon", {{0, Vector3::one}, {0.35F, Vector3::one * 1.3F}, {1, Vector3::zero}})
+            .Raise(0.2F, "Arrived");
     auto controller = std::make_shared<AnimatorController>();
     controller->State("Idle", idle).State("Showing", showing).State("Reached", reached);
-    controller->FromAny("Showing", {When::Equals("State", 1)}).FromAny("Reached", {When::Equals("State", 2)}, {.fade = 0});
+    controller->FromAny("Showing", {When::Equals("State", 1)})
+        .FromAny("Reached", {When::Equals("State", 2)}, {.fade = 0});
     controller->Transition("Reached", "Idle");
     return controller;
 }
 
 void BuildMarker() {
-    static const MeshPtr halo = MeshBuilder().Paint(Colour::white).Glow().At({0, 0.1F, 0}).Torus(1.3F, 0.06F, 24, 4).Build();
-    static const MeshPtr beam = MeshBuilder().Paint(Colour::white.WithAlpha(0.5F), Colour::white.WithAlpha(0)).Lathe({{0.35F, 0}, {0.35F, 22}}, 10).Build();
-    static const TexturePtr pin = PictureOf([] {
-        MeshBuilder mesh;
-        mesh.Glow(0.6F).Smooth().At({0, 0.62F, 0}, {90, 0, 0}).Torus(0.25F, 0.13F, 24, 8);
-        mesh.Flat().Plate({{0, -0.1F}, {0.31F, 0.4F}, {0, 0.44F}, {-0.31F, 0.4F}}, 0.1F);
-        return std::vector<Model>{{mesh.Build()}};
-    }, {.yaw = 0, .pitch = 0});
+    static const MeshPtr halo =
+        MeshBuilder().Paint(Colour::white).Glow().At({0, 0.1F, 0}).Torus(1.3F, 0.06F, 24, 4).Build();
+    static const MeshPtr beam = MeshBuilder()
+                                    .Paint(Colour::white.WithAlpha(0.5F), Colour::white.WithAlpha(0))
+                                    .Lathe({{0.35F, 0}, {0.35F, 22}}, 10)
+                                    .Build();
+    static const TexturePtr pin = PictureOf(
+        [] {
+            MeshBuilder mesh;
+            mesh.Glow(0.6F).Smooth().At({0, 0.62F, 0}, {90, 0, 0}).Torus(0.25F, 0.13F, 24, 8);
+            mesh.Flat().Plate({{0, -0.1F}, {0.31F, 0.4F}, {0, 0.44F}, {-0.31F, 0.4F}}, 0.1F);
+            return std::vector<Model>{{mesh.Build()}};
+        },
+        {.yaw = 0, .pitch = 0});
 
     SceneObject& root = CreateObject("Destination marker");
     root.SetLayer(ignoreRaysLayer);
@@ -116,18 +132,26 @@ Ui BuildMapPanel(Ui layer) {
 }
 
 Ui BuildStrip(Ui layer) {
-    Ui strip = layer.Child("Landmarks").Size(220, 24).Anchor(Align::Top, {0, 8}).Background(theme::glass.WithAlpha(0.5F), theme::round).Clip().PassPointer();
+    Ui strip = layer.Child("Landmarks")
+                   .Size(220, 24)
+                   .Anchor(Align::Top, {0, 8})
+                   .Background(theme::glass.WithAlpha(0.5F), theme::round)
+                   .Clip()
+                   .PassPointer();
     Ui dots = strip.Child("Dots").Fill();
     auto& points = dots.Add<UIPointsOfInterest>();
     points.pointsOfInterestParent = CreateObject("Points of interest");
-    for (const Landmark& landmark : landmarks) points.pointsOfInterestParent->AddChild(landmark.place.name, landmark.place.centre);
+    for (const Landmark& landmark : landmarks)
+        points.pointsOfInterestParent->AddChild(landmark.place.name, landmark.place.centre);
 
     const auto dot = [](SceneObject& root, const char* icon) {
         Ui face = Ui(root).Size(16, 16);
         face.rect().anchorMin = face.rect().anchorMax = {0, 0.5F};
         face.Add<Image>().sprite = Sprite::Icon(icon);
     };
-    points.pointDotTemplate = [dot, &points](SceneObject& root) { dot(root, landmarks[points.pointDots.size()].icon); };
+    points.pointDotTemplate = [dot, &points](SceneObject& root) {
+        dot(root, landmarks[points.pointDots.size()].icon);
+    };
     points.stickDotTemplate = [dot](SceneObject& root) { dot(root, "person"); };
     return strip;
 }
@@ -140,13 +164,17 @@ void BuildWayfinding() {
 
     Ui layer = HudLayer("Wayfinding");
     Ui corner = layer.Row("Whereabouts").Anchor(Align::TopLeft, {theme::margin, theme::margin}).PassPointer();
-    Ui compass = corner.Child("Compass").Size(44, 44).Background(theme::glass, theme::round).Outline(Colour::white.WithAlpha(0.7F), 1.5F);
+    Ui compass = corner.Child("Compass")
+                     .Size(44, 44)
+                     .Background(theme::glass, theme::round)
+                     .Outline(Colour::white.WithAlpha(0.7F), 1.5F);
     auto& graph = compass.Add<CompassGraph>();
     compass.Add<CompassSetPlayer>();
 
     Ui rose = compass.Child("Rose").Fill();
     rose.Text("N", theme::label.Sized(10).In(Colour::white)).Anchor(Align::Top, {0, 1});
-    for (const Align point : {Align::Left, Align::Right}) rose.Box(Colour::white, {4, 2}).Anchor(point, {4, 0});
+    for (const Align point : {Align::Left, Align::Right})
+        rose.Box(Colour::white, {4, 2}).Anchor(point, {4, 0});
     rose.Box(Colour::white, {2, 4}).Anchor(Align::Bottom, {0, 4});
     rose.Box(Colour::white, {4, 4}, theme::round);
     graph.rose = rose;
@@ -155,7 +183,8 @@ void BuildWayfinding() {
     graph.pin = BuildMapPanel(layer);
 
     Ui label = corner.Pill("Place").Hidden();
-    label.Add<MapSampler>().locationTitle = label.Text(theme::label.In(Colour::white)).MaxWidth(170).OneLine();
+    label.Add<MapSampler>().locationTitle =
+        label.Text(theme::label.In(Colour::white)).MaxWidth(170).OneLine();
 }
 
 }  // namespace qs

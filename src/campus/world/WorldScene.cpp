@@ -11,15 +11,12 @@
 #include "campus/world/Pickups.h"
 #include "campus/world/VideoScreens.h"
 #include "campus/world/Wayfinding.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Settings.h"
-
 #include "engine/render/Picture.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/services/RemoteConfigData.h"
 #include "foundation/util/Catalogue.h"
-
 #include "world/ambience/AmbeinceZoneController.h"
 #include "world/ambience/AudioManager.h"
 #include "world/ambience/FadeIn.h"
@@ -38,9 +35,12 @@ void BuildInventory() {
     InventoryManager::Items items;
     for (ItemContainer& container : Service<ItemCatalogue>().items) {
         const MeshPtr model = ItemModel(container.model);
-        if (!model) throw StartupError(Format("items.json: '{}': there is no model named '{}'", container.item.ID, container.model));
+        if (!model)
+            throw StartupError(
+                Format("items.json: '{}': there is no model named '{}'", container.item.ID, container.model));
         const bool liesFlat = model->bounds.Size().z > model->bounds.Size().y * 2;
-        container.item.itemSprite = PictureOf(model, {}, liesFlat ? PictureOptions{.yaw = 235, .pitch = 32} : PictureOptions{});
+        container.item.itemSprite =
+            PictureOf(model, {}, liesFlat ? PictureOptions{.yaw = 235, .pitch = 32} : PictureOptions{});
         items.push_back(&container);
     }
     if (QSNetworkManager::dedicatedServer) return;
@@ -73,7 +73,6 @@ void BuildSound() {
     auto& audio = object.Add<AudioManager>();
     Widget::OnAnyClick.Join(audio, [&audio] { audio.PlayOneShot2D("event:/UI/Click"); });
     if (!FindInScene<AmbeinceZoneController>()) object.Add<AmbeinceZoneController>();
-    
 
     auto& music = object.Add<StreamAudioDJ>();
     music.source = object.Add<AudioSource>();

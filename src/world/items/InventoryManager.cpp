@@ -72,8 +72,8 @@ void InventoryManager::EquipItem(ItemContainer& item, const Items& ignoreContain
         UnequipItem(item);
     } else {
         // Stepping on the skateboard takes nothing out of the hand.
-if (!Holds(ignoreContainers, &item)) UnequipItemsExcept(ignoreContainers);
-equippedItems.push_back(&item);
+        if (!Holds(ignoreContainers, &item)) UnequipItemsExcept(ignoreContainers);
+        equippedItems.push_back(&item);
     }
     SaveItemProgression();
 }

@@ -1,5 +1,3 @@
-#include "world/items/InventoryManager.h"
-
 #include <algorithm>
 
 #include "foundation/profile/Faction.h"
@@ -9,6 +7,7 @@
 #include "screens/journal/UIJournal.h"
 #include "world/LocalPlayer.h"
 #include "world/items/AwardSticker.h"
+#include "world/items/InventoryManager.h"
 #include "world/items/PassportStickerContainer.h"
 #include "world/items/PassportStickerData.h"
 
@@ -42,8 +41,10 @@ constexpr Attendance attendances[facultyCount] = {
 };
 
 bool HasStickerOf(Faction faction) {
-    const auto& stickers = Player::localUserProfile->data->passportStickerProgression->passportStickerProgression;
-    return std::ranges::any_of(stickers, [&](const auto& sticker) { return sticker && sticker->stickerFaction == faction; });
+    const auto& stickers =
+        Player::localUserProfile->data->passportStickerProgression->passportStickerProgression;
+    return std::ranges::any_of(
+        stickers, [&](const auto& sticker) { return sticker && sticker->stickerFaction == faction; });
 }
 
 }  // namespace
@@ -56,10 +57,12 @@ void InventoryManager::RedeemCoupon(const std::string& id) {
     if (id == "coffeecoupon") Log::Info("====| Giving player {} passport |====", id);
     const auto redeem = [this, coupon, container] {
         if (!container->item.isGained) return;  // The same link was opened twice.
-        UIJournal::Instance()->PopupPassportUI(AwardSticker(coupon->sticker, coupon->faction, coupon->description));
+        UIJournal::Instance()->PopupPassportUI(
+            AwardSticker(coupon->sticker, coupon->faction, coupon->description));
         RemoveItem(*container);
     };
-    UIQuestItemRedeemDisplay::Instance()->SetQuestItemRedeemData(*container, 0, coupon->faction, {*this, redeem});
+    UIQuestItemRedeemDisplay::Instance()->SetQuestItemRedeemData(*container, 0, coupon->faction,
+                                                                 {*this, redeem});
 }
 
 void InventoryManager::RedeemBalloon() {
