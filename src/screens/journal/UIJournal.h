@@ -100,6 +100,8 @@ public:
     Ref<SceneObject> CustomisationSelectionGrids;  ///< One child with a canvas for each of subPages.
     Colour customisationCategorySelectedColor, customisationCategoryDeselectedColor;
     Event<> onLandscape, onPortrait;
+    Event<> OnOpened;
+    bool openedByActionBar = true;  ///< False where that button opens the customisation tab.
     JournalCategory currentSelectedJournalCategory = JournalCategory::Swag;
     CustomisationOption currentCustomisationCategoryOption = CustomisationOption::Hats;
     bool VRViewActive = false;  ///< The avatar's head pieces are hidden.
@@ -152,6 +154,7 @@ public:
     std::vector<StickerTypeSprite> stickerTypeSprites;
     int currentStickerPageIndex = 0;
     bool debugPassport = false;
+    Event<> OnStickerPopped;
 
     // What is new
     std::vector<CustomisationNotificationGroup> customisationNotificationGroupsList;  ///< As subPages.
@@ -288,6 +291,7 @@ private:
     int inventoryCounter = 0;
     float currentShirtIndex = 0;
     float currentPantsIndex = 0;
+    std::vector<Ref<PassportStickerContainer>> poppingBlocks;
     RoutineHandle opening;
     RoutineHandle closing;
 };

@@ -1,0 +1,144 @@
+#include "screens/photo/PhotoModeBase.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostVolume.h"
+#include "foundation/account/AccountManager.h"
+#include "npc/dialogue/NPCDialogueChain.h"
+#include "player/actions/UICharacterActions.h"
+#include "player/avatar/Player.h"
+#include "player/input/InputController.h"
+
+namespace qs {
+namespace {
+
+constexpr int npcLayer = 23;
+constexpr float npcReach = 5;  ///< Metres, as the next two.
+constexpr float nearestZ = -0.2F;
+constexpr float furthestZ = -6;
+
+Vector3 OnTheRail(Vector3 position) { return {0, position.y, Clamp(position.z, furthestZ, nearestZ)}; }
+
+}  // namespace
+
+void PhotoModeBase::OnEnable() {
+    Listen(UICharacterActions::OnCameraActivated, &PhotoModeBase::PhotoModeActive);
+    Listen(Player::OnPhotoModeTakingPhoto, &PhotoModeBase::TakingPhoto);
+    Listen(AccountManager::OnTitleSettingsUpdated, &PhotoModeBase::TitleSettingsUpdated);
+    Listen(Player::OnPlayerDisconnected, &PhotoModeBase::PlayerDisconnected);
+}
+
+void PhotoModeBase::OnStart() {
+    if (AccountManager::Find()) TitleSettingsUpdated();
+}
+
+// Entering and leaving
+
+void PhotoModeBase::PhotoModeActive() {
+    const bool wanted = UICharacterActions::characterActionUIType == CharacterActionUITypes::Camera;
+    if (std::exchange(active, wanted) == wanted) return;
+    if (active) return Enter();
+    Leave();
+}
+
+void PhotoModeBase::PhotoModeInactive() { UICharacterActions::Instance()->ToggleCamera(); }
+
+void PhotoModeBase::Enter() {
+    Player& player = *Player::localPlayer;
+    player.ControllerDisabled(true, false);
+    cameraRoot->SetActive(true);
+    player.PhotoMode(true);
+    onPhotoModeActive.Raise();
+
+    const Vector3 place = player.object().Position();
+    cameraRoot->SetPosition(place);
+    cameraRoot->SetRotation(player.object().Rotation());
+    npcColliders.clear();
+    for (Collider* collider : Physics::OverlapSphere(place, npcReach, MaskOf(npcLayer), Triggers::Hit))
+        npcColliders.emplace_back(collider);
+
+    camera->object().SetLocalRotation({});
+    targetCameraRotation = {};
+    targetCameraRootRotation = cameraRoot->Rotation();
+    targetCameraZoom = camera->object().LocalPosition();
+
+    player.inputController->General().Disable();
+    ModeChanged();
+    CheckForNPCs();
+}
+
+void PhotoModeBase::Leave() {
+    cameraRoot->SetActive(false);
+    if (Player* player = Player::localPlayer.Get()) {
+        player->ControllerDisabled(false, false);
+        player->PhotoMode(false);
+        player->inputController->General().Enable();
+    }
+    offPhotoModeActive.Raise();
+    ModeChanged();
+}
+
+void PhotoModeBase::PlayerDisconnected(Player& player) {
+    if (!player.IsLocalPlayer()) return;
+
+    // The server's call for a photo that was asked for will never come now.
+    if (!capture.IsRunning()) takingPhoto = false;
+    if (active) PhotoModeInactive();
+}
+
+void PhotoModeBase::CheckForNPCs() {
+    const SceneObject& lens = camera->object();
+    for (const auto& collider : npcColliders) {
+        if (!collider) continue;
+        const Vector3 direction = (collider->object().Position() - lens.Position()).Normalized();
+        if (Dot(lens.Forward(), direction) <= 0.5F) continue;
+
+        if (const auto* npc = collider->object().FindInParents<NPCDialogueChain>()) {
+            Player::localPlayer->NPCStrikeAPose(npc->UniqueID(), lens.Position());
+        } else {
+            Log::Info("Could not get NPCDialogueChain");
+        }
+    }
+}
+
+// The camera
+
+void PhotoModeBase::OnFrame() {
+    if (!active) return;
+    const float share = Clamp01(2 * Time::Delta());
+    SceneObject& lens = camera->object();
+    lens.SetLocalRotation(Slerp(lens.LocalRotation(), targetCameraRotation, share));
+    cameraRoot->SetRotation(Slerp(cameraRoot->Rotation(), targetCameraRootRotation, share));
+    lens.SetLocalPosition(OnTheRail(Lerp(lens.LocalPosition(), targetCameraZoom, share)));
+    dofPPLong->weight = Clamp01(lens.LocalPosition().z / furthestZ);
+}
+
+void PhotoModeBase::Swing(Vector3 axis, float degrees) {
+    if (!camSelfie) return TurnCamera(axis, -degrees);
+    targetCameraRootRotation = targetCameraRootRotation * Quaternion::AngleAxis(degrees, axis);
+}
+
+void PhotoModeBase::TurnCamera(Vector3 axis, float degrees) {
+    targetCameraRotation = targetCameraRotation * Quaternion::AngleAxis(degrees, axis);
+}
+
+void PhotoModeBase::Dolly(float metres) {
+    targetCameraZoom = OnTheRail(targetCameraZoom + Vector3::forward * (camSelfie ? metres : -metres));
+}
+
+// The shutter
+
+void PhotoModeBase::TakeSnapShot() {
+    if (takingPhoto) return;
+    CheckForNPCs();
+    takingPhoto = true;
+    Player::localPlayer->TakePhoto();
+}
+
+void PhotoModeBase::TakingPhoto(Player& photographer) {
+    if (photographer.IsLocalPlayer() && takingPhoto && !capture.IsRunning()) capture = Run(UploadPNG());
+}
+
+}  // namespace qs

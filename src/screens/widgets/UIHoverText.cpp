@@ -1,0 +1,81 @@
+#include "screens/widgets/UIHoverText.h"
+
+#include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "player/camera/Hoverable.h"
+#include "screens/chat/UIDirectChat.h"
+#include "screens/widgets/ScreenPoint.h"
+
+namespace qs {
+namespace {
+
+constexpr float fadePerSecond = 3;
+constexpr float followPerSecond = 10;
+constexpr float flipMargin = 120;  ///< Pixels from the top edge.
+
+void ShowLine(Text& line, const std::string& text) {
+    line.text = text;
+    line.object().SetActive(!text.empty());
+}
+
+}  // namespace
+
+void UIHoverText::OnCreate() {
+    if (singleton) instance = this;
+    canvasGroup = object().Find<CanvasGroup>();
+}
+
+void UIHoverText::SetDetails(Hoverable& hoverable) {
+    targetHoverable = hoverable;
+    ++hovering;
+    ShowLine(*titleText, hoverable.hoverTitle);
+    ShowLine(*descriptionText, hoverable.hoverDescription);
+    RectTransform::Of(object()).RebuildLayout();
+}
+
+void UIHoverText::Hide(bool clear) {
+    if (clear) hovering = 0;
+}
+
+void UIHoverText::SetSelected(bool selected) {
+    chatButton->SetActive(selected);
+    canvasGroup->interactable = canvasGroup->blocksPointer = selected;
+}
+
+void UIHoverText::InitiateChat() {
+    Log::Info("Initiate Chat");
+    if (!player) player = object().FindInParents<Player>();
+    UIDirectChat::Instance()->NewChatPage(*player, true, true);
+}
+
+std::optional<Vector2> UIHoverText::TargetOnScreen() const {
+    const Vector3 position = targetHoverable->object().Position();
+    if (!IsWithinLabelRange(position)) return {};
+    return ScreenPoint(position + targetHoverable->hoverOffset);
+}
+
+void UIHoverText::OnLateFrame() {
+    canvasGroup->alpha = MoveTowards(canvasGroup->alpha, showing ? 1 : 0, fadePerSecond * Time::Delta());
+    if (!targetHoverable || hovering < 0) hovering = 0;
+
+    const std::optional<Vector2> point = hovering > 0 ? TargetOnScreen() : std::nullopt;
+    const bool wasShowing = std::exchange(showing, point.has_value());
+    if (!point) return;
+
+    RectTransform& box = RectTransform::Of(object());
+    const Vector2 position =
+        wasShowing ? Lerp(box.ScreenPosition(), *point, followPerSecond * Time::Delta()) : *point;
+    SetFlipped(Screen::Size().y - position.y < flipMargin);
+    box.SetScreenPosition(position);
+}
+
+void UIHoverText::SetFlipped(bool below) {
+    if (std::exchange(flipped, below) == below) return;
+    upArrow->SetActive(below);
+    downArrow->SetActive(!below);
+    RectTransform::Of(object()).pivot = {0.5F, below ? 2.5F : -0.5F};
+}
+
+}  // namespace qs
