@@ -5,9 +5,11 @@ namespace qs {
 class SceneObject;
 class TravelToScene;
 
-/// Adds the journal, chat, photo mode, menus, tips and the hall of fame. For clients only, after the main
-/// wardrobe and the player's HUD.
+/// Adds the journal, chat, photo mode, menus and tips. For clients only, after the player's HUD.
 void BuildScreens();
+
+/// Adds the boards, the podium and the album's stand. A dedicated server gets only what is solid of them.
+void BuildHallOfFame();
 
 /// For the player template on a client, after its GlobalChat and Hoverable: the speech bubble, the avatar's
 /// own tooltip and the selfie countdown.

@@ -155,6 +155,7 @@ public:
     int currentStickerPageIndex = 0;
     bool debugPassport = false;
     Event<> OnStickerPopped;
+    Event<int> OnSpreadShown;
 
     // What is new
     std::vector<CustomisationNotificationGroup> customisationNotificationGroupsList;  ///< As subPages.

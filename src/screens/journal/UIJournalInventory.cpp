@@ -18,7 +18,7 @@ bool JournalExtensions::Contains(const std::vector<UIJournal::InventoryItem>& in
 void UIJournal::AddInventoryItem(ItemContainer& item, bool fromProfileData) {
     if (JournalExtensions::Contains(inventoryItems, item)) return Log::Info("Item already added to inventory");
 
-    const ItemData& data = item.itemData;
+    const ItemData& data = item.item;
     SceneObject& object = Instantiate(JournalSelectionGridItemPrefab, JournalInventory_Content);
     object.name = data.itemName;
     object.SetSiblingIndex(inventoryCounter);
@@ -26,7 +26,7 @@ void UIJournal::AddInventoryItem(ItemContainer& item, bool fromProfileData) {
     cell.itemImage->sprite = data.itemSprite;
     cell.SetCaption(data.itemName);
     object.Get<Button>().onClick.Join(*this, [this, &item] {
-        if (item.itemData.itemInteraction == ItemInteraction::URL) return OpenUrlConfirmationWindow(item);
+        if (item.item.itemInteraction == ItemInteraction::URL) return OpenUrlConfirmationWindow(item);
         InventoryItemSelected(item);
     });
 
@@ -65,12 +65,12 @@ void UIJournal::ParkInventoryHighlighter() {
 }
 
 void UIJournal::InventoryItemSelected(ItemContainer& itemContainer) {
-    if (itemContainer.itemData.itemInteraction == ItemInteraction::Equip)
+    if (itemContainer.item.itemInteraction == ItemInteraction::Equip)
         Player::localPlayer->TriggerAction(itemContainer);
 }
 
 void UIJournal::InventoryItemActivated(ItemContainer& itemContainer) {
-    if (!itemContainer.isEquipped) return SelectedItemHighlighter_Inventory->SetActive(false);
+    if (!itemContainer.isEquipped()) return SelectedItemHighlighter_Inventory->SetActive(false);
     const auto entry = std::ranges::find(inventoryItems, &itemContainer, &InventoryItem::linkedItemContainer);
     if (entry == inventoryItems.end()) return;
 
@@ -87,7 +87,7 @@ void UIJournal::OpenUrlConfirmationWindow(ItemContainer& itemContainer) {
     CursorManager::instance->CursorDefault();
     openUrlConfirmationWindow_Canvas->Enable(itemContainer);
 
-    const std::string url = itemContainer.itemData.linkedURL;
+    const std::string url = itemContainer.item.linkedURL;
     openUrlConfirmationWindow_ConfirmButton->onClick.Clear();
     openUrlConfirmationWindow_ConfirmButton->onClick.Join(*this, [this, url] { OpenInventoryItemURL(url); });
     for (const InventoryItem& entry : inventoryItems) {

@@ -83,6 +83,7 @@ void UIJournal::SetPassportPage(int specificPage) {
     }
     passportPreviousPageButton->SetActive(specificPage > 0);
     passportNextPageButton->SetActive(specificPage < spreads - 1);
+    OnSpreadShown.Raise(specificPage);
 }
 
 void UIJournal::PopupPassportUI(PassportStickerContainer* passportStickerContainer) {

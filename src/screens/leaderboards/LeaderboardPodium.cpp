@@ -15,6 +15,7 @@ void LeaderboardPodium::SetPodiumTobble(const Shared<ProfileData>& data) {
     nameText->text = data->nickname;
     Wardrobe::localPlayerWardrobe->UpdateForeignCharacter(data, podiumTobbleSMesh, false, true);
     StrikeAPose();
+    OnDressed.Raise();
 }
 
 void LeaderboardPodium::StrikeAPose() {

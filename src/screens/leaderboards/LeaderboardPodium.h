@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Record.h"
 #include "engine/render/Material.h"
 
@@ -19,6 +20,7 @@ public:
     Ref<SceneObject> tobbleRoot;  ///< The figure and its name plate.
     Ref<Text> nameText;
     MaterialPtr bronzeMat;
+    Event<> OnDressed;
 
     /// Without a profile the podium stands empty.
     void SetPodiumTobble(const Shared<ProfileData>& data);

@@ -56,7 +56,7 @@ void PhotoModeBase::Enter() {
     cameraRoot->SetPosition(place);
     cameraRoot->SetRotation(player.object().Rotation());
     npcColliders.clear();
-    for (Collider* collider : Physics::OverlapSphere(place, npcReach, MaskOf(npcLayer), Triggers::Hit))
+    for (Collider* collider : Physics::OverlapSphere(place, npcReach, MaskOf(npcLayer), TriggerRule::Include))
         npcColliders.emplace_back(collider);
 
     camera->object().SetLocalRotation({});

@@ -13,7 +13,7 @@ void UIOpenURLConfirmation::Enable(const ItemContainer& itemContainer) {
     Player::localPlayer->ActivateMouseForGamepad();
     canvas->SetEnabled(true);
 
-    const ItemData& item = itemContainer.itemData;
+    const ItemData& item = itemContainer.item;
     iconImage->sprite = item.itemSprite;
     itemTitle->text = item.itemName;
     itemDescription->text = item.itemDescription;
