@@ -19,6 +19,7 @@ void BuildSharedWorld() {
     BuildMainWardrobe();
     BuildGrounds();
     BuildWorldObjects();
+    BuildHallOfFame();
     RegisterPlayerTemplate();
     BuildNpcWorld();
 }

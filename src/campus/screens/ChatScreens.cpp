@@ -82,7 +82,9 @@ void BuildPage(SceneObject& root) {
         .OnClick(page, &UIDirectChatPage::SendRequestToChat);
     const Ui answers = AddRequest(body, page.receiveRequestUI, "mail", "Wants to chat",
                                   "They will not be told if you decline.");
-    answers.Button("Decline", ButtonLook::Secondary).OnClick(page, [&page] { page.AcceptChatInvitation(false); });
+    answers.Button("Decline", ButtonLook::Secondary).OnClick(page, [&page] {
+        page.AcceptChatInvitation(false);
+    });
     answers.Button("Accept", "check").OnClick(page, [&page] { page.AcceptChatInvitation(true); });
 }
 
@@ -100,7 +102,9 @@ void BuildChatComposer() {
     field->interactable = false;
     field->onSelected.Join(bar, [&bar] { bar.ChatboxSelected(true); });
     field->onDeselected.Join(bar, [&bar] { bar.ChatboxSelected(false); });
-    row.IconButton("send", ButtonLook::Primary).Named("Say").OnClick(composer, &UIChatComposer::SendChatMessageButton);
+    row.IconButton("send", ButtonLook::Primary)
+        .Named("Say")
+        .OnClick(composer, &UIChatComposer::SendChatMessageButton);
 }
 
 void BuildDirectChat() {

@@ -55,19 +55,23 @@ MeshPtr PlinthMesh() {
 
 MeshPtr TripodMesh() {
     MeshBuilder mesh;
-    mesh.Paint(Colour::Hex(0xB9834F)).Around(3, [&](int) { mesh.Tube({{0, 0, 0.6F}, {0, 1.2F, 0.05F}}, 0.045F); });
+    mesh.Paint(Colour::Hex(0xB9834F)).Around(3, [&](int) {
+        mesh.Tube({{0, 0, 0.6F}, {0, 1.2F, 0.05F}}, 0.045F);
+    });
     mesh.Paint(navy).At({0, 1.5F, 0}).Box({1, 0.64F, 0.42F}, 0.08F);
     mesh.Paint(stone).At({0, 1.86F, 0}).Box({0.36F, 0.16F, 0.3F}, 0.04F);
     mesh.Paint(theme::danger).At({0.34F, 1.8F, 0}).Cylinder(0.07F, 0.08F);
     mesh.Paint(brass).At({0, 1.48F, -0.2F}, {-90, 0, 0}).Cylinder(0.25F, 0.2F, 14, 0.03F);
-    return mesh.Paint(Colour::Hex(0x6CC5E8)).At({0, 1.48F, -0.4F}, {-90, 0, 0}).Cylinder(0.18F, 0.02F, 14).Build();
+    return mesh.Paint(Colour::Hex(0x6CC5E8))
+        .At({0, 1.48F, -0.4F}, {-90, 0, 0})
+        .Cylinder(0.18F, 0.02F, 14)
+        .Build();
 }
 
-SceneObject& AddSolid(SceneObject& hall, std::string name, const MeshPtr& mesh, plan::Spot spot, Vector3 size) {
+SceneObject& AddSolid(SceneObject& hall, std::string name, const MeshPtr& mesh, plan::Spot spot,
+                      Vector3 size) {
     SceneObject& object = AddScenery(hall, std::move(name), mesh, spot.position, spot.yaw).object();
-    auto& box = object.Add<BoxCollider>();
-    box.size = size;
-    box.centre = Vector3::up * (size.y / 2);
+    object.Add<BoxCollider>(size, Vector3::up * (size.y / 2));
     return object;
 }
 
@@ -167,8 +171,10 @@ void BuildHallOfFame() {
     SceneObject& xp = AddSolid(hall, "XP board", boardMesh, plan::xpBoard, boardBox);
     SceneObject& faculties = AddSolid(hall, "Faculty board", boardMesh, plan::factionBars, boardBox);
     SceneObject& balloons = AddSolid(hall, "Balloon board", boardMesh, plan::balloonBoard, boardBox);
-    SceneObject& first = AddSolid(hall, "XP podium", plinthMesh, plan::podium.Offset({3.2F, 0, 0}), plinthBox);
-    SceneObject& second = AddSolid(hall, "Balloon podium", plinthMesh, plan::podium.Offset({-3.2F, 0, 0}), plinthBox);
+    SceneObject& first =
+        AddSolid(hall, "XP podium", plinthMesh, plan::podium.Offset({3.2F, 0, 0}), plinthBox);
+    SceneObject& second =
+        AddSolid(hall, "Balloon podium", plinthMesh, plan::podium.Offset({-3.2F, 0, 0}), plinthBox);
     SceneObject& stand = AddSolid(hall, "Album stand", tripodMesh, plan::albumMarker, {0.8F, 1.9F, 0.8F});
     if (QSNetworkManager::dedicatedServer) return;
 

@@ -2,6 +2,7 @@
 
 #include "campus/figure/Dressers.h"
 #include "campus/screens/ScreenParts.h"
+#include "engine/core/Log.h"
 #include "player/wardrobe/WardrobeCatalogue.h"
 #include "screens/journal/UIJournal.h"
 #include "screens/journal/UIJournalCustomisationOption.h"
@@ -153,18 +154,19 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
     journal.CustomisationSelectionGrids = pages;
     constexpr Vector2 cell{60, 64};
 
-    journal.SelectionGridContent_Hats =
-        AddGrid(AddSubPage(pages, "Hats"), cell, 5, journal.SelectedItemHighlighter_Hat, journal.HLHats_Image);
-    journal.SelectionGridContent_Glasses = AddGrid(
-        AddSubPage(pages, "Glasses"), cell, 5, journal.SelectedItemHighlighter_Glasses, journal.HLGlasses_Image);
+    journal.SelectionGridContent_Hats = AddGrid(AddSubPage(pages, "Hats"), cell, 5,
+                                                journal.SelectedItemHighlighter_Hat, journal.HLHats_Image);
+    journal.SelectionGridContent_Glasses =
+        AddGrid(AddSubPage(pages, "Glasses"), cell, 5, journal.SelectedItemHighlighter_Glasses,
+                journal.HLGlasses_Image);
 
     const Ui hair = AddSubPage(pages, "Hair");
     journal.SelectionGridContent_Hair =
         AddGrid(hair, {76, 68}, 4, journal.SelectedItemHighlighter_Hair, journal.HLHair_Image);
     hair.Text("COLOUR", overline);
-    journal.HairColorSelection_Content = AddSwatches(hair, journal, CustomisationOption::Hair,
-                                                     catalogue.hairColours, 32,
-                                                     journal.SelectedItemHighlighter_HairColor);
+    journal.HairColorSelection_Content =
+        AddSwatches(hair, journal, CustomisationOption::Hair, catalogue.hairColours, 32,
+                    journal.SelectedItemHighlighter_HairColor);
 
     const Ui beard = AddSubPage(pages, "Moustache and beard");
     journal.SelectionGridContent_Mustache =
@@ -179,9 +181,9 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
     journal.pantsSlider->onChanged.Join(journal, &UIJournal::UpdatePants);
 
     const Ui body = AddSubPage(pages, "Skin and build").Gap(theme::gap);
-    journal.SkinColorSelection_Content = AddSwatches(body, journal, CustomisationOption::Skin,
-                                                     catalogue.skinColours, 62,
-                                                     journal.SelectedItemHighlighter_SkinColor);
+    journal.SkinColorSelection_Content =
+        AddSwatches(body, journal, CustomisationOption::Skin, catalogue.skinColours, 62,
+                    journal.SelectedItemHighlighter_SkinColor);
     const Ui shapes = body.Well().Background(well, 14);
     const auto addShape = [&](const char* name, void (UIJournal::*setShape)(float)) {
         return shapes.Labelled(name, 60).Slider().Grow().OnChanged(journal, setShape);

@@ -2,6 +2,7 @@
 #include "campus/screens/JournalPages.h"
 #include "campus/screens/ScreenParts.h"
 #include "campus/world/Passport.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/ui/RectHelpers.h"
@@ -54,7 +55,9 @@ Ui AddSheet(Ui panels, UIJournal& journal, std::string name, Side side, Ref<Canv
         sheet.Fill(margins);
         under.Fill({std::max(margins.left - 4, 0.0F), std::max(margins.right - 4, 0.0F), margins.top + 5,
                     margins.bottom - 4});
-        const Align spine = portrait ? (first ? Align::Bottom : Align::Top) : first ? Align::Right : Align::Left;
+        const Align spine = portrait ? (first ? Align::Bottom : Align::Top)
+                            : first  ? Align::Right
+                                     : Align::Left;
         for (std::size_t band = 0; band < bands.size(); ++band) {
             const float width = 1 + float(band * band) / 2.5F;
             bands[band].Size(width, width).Dock(spine);
@@ -143,7 +146,8 @@ Ui AddStickerPages(Ui sheet, UIJournal& journal) {
     constexpr float blockSize = 142;
     const Ui pages = sheet.Child("Pages").Fill();
     for (int spread = 0; spread < spreadCount; ++spread) {
-        const auto page = pages.Grid({blockSize, blockSize}, 2).Fill().Gap(6).Pad({0, 20, 38, 0}).SwitchedOff();
+        const auto page =
+            pages.Grid({blockSize, blockSize}, 2).Fill().Gap(6).Pad({0, 20, 38, 0}).SwitchedOff();
         journal.PassportStickerContents.emplace_back(*page);
         for (int block = 0; block < 4; ++block)
             BuildStickerContainer(page.Box(Colour::Hex(0xF8F0DE), {}, 14).Outline(Colour::Hex(0xEADFC6)));
@@ -192,7 +196,8 @@ void AddPassport(Ui panels, UIJournal& journal, UIJournal_OrientationHandler& fr
 
     const Ui back =
         AddCornerButton(first, journal, Align::BottomLeft, "Previous page", &UIJournal::PassportPagePrevious);
-    const Ui next = AddCornerButton(second, journal, Align::BottomRight, "Next page", &UIJournal::PassportPageNext);
+    const Ui next =
+        AddCornerButton(second, journal, Align::BottomRight, "Next page", &UIJournal::PassportPageNext);
     journal.passportPreviousPageButton = back;
     journal.passportNextPageButton = next;
     frame.PassportCornerButtonL = back;
@@ -217,7 +222,9 @@ void BuildLinkConfirmation(UIJournal& journal) {
     panel.itemURL = address.Text(theme::body.Sized(13));
 
     const Ui buttons = modal.Row();
-    buttons.Button("Back", ButtonLook::Secondary).Grow().OnClick(journal, &UIJournal::CloseUrlConfirmationWindow);
+    buttons.Button("Back", ButtonLook::Secondary)
+        .Grow()
+        .OnClick(journal, &UIJournal::CloseUrlConfirmationWindow);
     journal.openUrlConfirmationWindow_ConfirmButton = buttons.Button("Open link", "open_in_new").Grow();
     journal.openUrlConfirmationWindow_Canvas = panel;
 }
@@ -255,8 +262,8 @@ void BuildJournal() {
 
     AddCategoryTabs(bars, journal);
     AddSubPageTabs(bars, journal);
-    FillIdentityPage(AddSheet(panels, journal, "Preview", Side::First, journal.CharacterPreviewCanvas), journal,
-                     preview);
+    FillIdentityPage(AddSheet(panels, journal, "Preview", Side::First, journal.CharacterPreviewCanvas),
+                     journal, preview);
     FillLookPages(AddSheet(panels, journal, "Look", Side::Second, journal.CustomisationSelectionGridsCanvas),
                   journal);
     FillInventoryPage(AddSheet(panels, journal, "Inventory", Side::Second, journal.InventoryCanvas), journal);

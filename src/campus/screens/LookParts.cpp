@@ -106,7 +106,8 @@ TexturePtr BlankPicture() {
             for (int x = 0; x < pixels; ++x) {
                 const Vector2 point = Vector2{float(x), float(y)} - Vector2{pixels - 1, pixels - 1} / 2;
                 const float toRing = std::abs(point.Length() - radius);
-                const float toStroke = point.Length() < radius ? std::abs(point.x - point.y) * 0.7F : infinity;
+                const float toStroke =
+                    point.Length() < radius ? std::abs(point.x - point.y) * 0.7F : infinity;
                 bitmap.Set(x, y, pencil.WithAlpha(Clamp01(2.5F - std::min(toRing, toStroke) / 2)));
             }
         }

@@ -25,7 +25,8 @@ LookPreview BuildLookPreview(int studio);
 /// Shows a preview's picture on a soft backdrop. The handle is the backdrop's, for the caller to size.
 Ui AddPreviewStage(Ui parent, const LookPreview& preview);
 
-/// A template: a button with a picture, a padlock, a caption and a dot. Its first child takes the highlighter.
+/// A template: a button with a picture, a padlock, a caption and a dot. Its first child takes the
+/// highlighter.
 void BuildPictureCell(SceneObject& root);
 
 /// A template: a place in a grid where nothing is.

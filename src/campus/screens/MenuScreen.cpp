@@ -42,12 +42,16 @@ void FillMainPage(Ui page, UISettings& settings, UIPauseMenu& pause) {
     };
     const Ui tiles = page.Column();
     const Ui upper = tiles.Row();
-    AddTile(upper, "Settings", "tune", Colour::Hex(0x5B4FE0)).OnClick(settings, open(&UISettings::OpenSettingsMenu));
-    AddTile(upper, "Tips", "lightbulb_outline", Colour::Hex(0xE8A013)).OnClick(settings, open(&UISettings::OpenTipsMenu));
-    AddTile(upper, "Credits", "favorite", Colour::Hex(0xE5568C)).OnClick(settings, open(&UISettings::OpenCreditsMenu));
+    AddTile(upper, "Settings", "tune", Colour::Hex(0x5B4FE0))
+        .OnClick(settings, open(&UISettings::OpenSettingsMenu));
+    AddTile(upper, "Tips", "lightbulb_outline", Colour::Hex(0xE8A013))
+        .OnClick(settings, open(&UISettings::OpenTipsMenu));
+    AddTile(upper, "Credits", "favorite", Colour::Hex(0xE5568C))
+        .OnClick(settings, open(&UISettings::OpenCreditsMenu));
     const Ui lower = tiles.Row();
     AddTile(lower, "Respawn", "place", Colour::Hex(0x22A871)).OnClick(settings, &UISettings::Respawn);
-    AddTile(lower, "Take a break", "free_breakfast", Colour::Hex(0x2DAADD)).OnClick(pause, &UIPauseMenu::TogglePause);
+    AddTile(lower, "Take a break", "free_breakfast", Colour::Hex(0x2DAADD))
+        .OnClick(pause, &UIPauseMenu::TogglePause);
     AddTile(lower, "Report issue", "flag", Colour::Hex(0xE74922)).OnClick(settings, &UISettings::ReportIssue);
 
     const Ui staff = page.Row("Staff").Pad({theme::gapSmall, 0, 0, 0});
@@ -78,10 +82,12 @@ public:
         const auto tab = row_.Button(label, icon, ButtonLook::Quiet).Pad(4).Grow();
         tab->icon->colour = theme::accentInk;
         marks_._buttons.push_back(tab->icon);
-        const Ui panel = panels_.Column(label).Gap(theme::gapLarge).Pad({theme::gapSmall, theme::gap}).Inactive();
+        const Ui panel =
+            panels_.Column(label).Gap(theme::gapLarge).Pad({theme::gapSmall, theme::gap}).Inactive();
         tab.OnClick(marks_, [marks = &marks_, tab, panel] {
             marks->UpdateActiveButton(tab.object());
-            for (SceneObject* other : panel.object().Parent()->Children()) other->SetActive(other == &panel.object());
+            for (SceneObject* other : panel.object().Parent()->Children())
+                other->SetActive(other == &panel.object());
         });
         return panel;
     }
@@ -102,7 +108,8 @@ void AddSettingsPage(Ui overlay, UISettings& settings) {
     const Tabs tabs(page);
     const Ui sound = tabs.Add("Sound", "volume_up");
     settings.musicSlider = sound.Labelled("Music").Slider().Grow().OnChanged(settings, &UISettings::SetMusic);
-    settings.soundSlider = sound.Labelled("Effects").Slider().Grow().OnChanged(settings, &UISettings::SetSound);
+    settings.soundSlider =
+        sound.Labelled("Effects").Slider().Grow().OnChanged(settings, &UISettings::SetSound);
 
     const Ui camera = tabs.Add("Camera", "videocam");
     settings.sensitivitySlider =
@@ -127,7 +134,8 @@ void AddCreditsPage(Ui overlay, UISettings& settings) {
     AddBackHeader(page, "Credits").OnClick(settings, [&settings] { settings.OpenCreditsMenu(false); });
 
     auto& credits = page.Add<CreditsController>();
-    ReadCatalogue("credits.json", [&](const Json& json) { credits.creditsInfo = ReadEntry<Credits_SO>(json); });
+    ReadCatalogue("credits.json",
+                  [&](const Json& json) { credits.creditsInfo = ReadEntry<Credits_SO>(json); });
     const auto scroll = page.Scroll().MaxHeight(380).Background(theme::sunken, 14).Pad(theme::padding);
     credits.scrollRect = scroll;
     credits.creditsTextField = scroll.Text().Rich().Centred();
@@ -159,7 +167,9 @@ void AddResetPage(Ui overlay, UISettings& settings) {
     page.Text("Your look, XP, quests, items, stickers and chats will be gone for good.");
 
     const Ui buttons = page.Row();
-    buttons.Button("Keep it", ButtonLook::Secondary).Grow().OnClick(reset, [page] { page->SetEnabled(false); });
+    buttons.Button("Keep it", ButtonLook::Secondary).Grow().OnClick(reset, [page] {
+        page->SetEnabled(false);
+    });
     buttons.Button("Reset", ButtonLook::Danger)
         .Grow()
         .OnClick(reset, &UIResetProfile::ResetProfile)

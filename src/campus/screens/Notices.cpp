@@ -2,6 +2,7 @@
 #include "campus/figure/Dressers.h"
 #include "campus/screens/ScreenParts.h"
 #include "campus/screens/Screens.h"
+#include "engine/core/Log.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/services/TravelToScene.h"
 #include "foundation/services/UIServerMessages.h"

@@ -19,7 +19,8 @@ void AddBanner(Ui step, const char* icon, Colour colour) {
     for (int index = 0; const Vector2 place : confetti) {
         const float size = 16 - float(index);
         const Colour tint = ProfileDataExtensions::GetColour(Faction(index % facultyCount));
-        const Ui piece = banner.Box(tint, {size, size}, index % 2 ? theme::round : 3).Anchor(Align::Centre, place);
+        const Ui piece =
+            banner.Box(tint, {size, size}, index % 2 ? theme::round : 3).Anchor(Align::Centre, place);
         piece.object().SetLocalRotation(Quaternion::Euler({0, 0, 25.0F * float(++index)}));
     }
     banner.Box(colour, {72, 72}, 22).Shadow(8).Icon(icon, 42, Colour::white);
@@ -61,7 +62,8 @@ public:
 
     Action Show(Step shown) const {
         return [holder = holder_, shown] {
-            for (SceneObject* step : holder.object().Children()) step->SetActive(step->SiblingIndex() == shown);
+            for (SceneObject* step : holder.object().Children())
+                step->SetActive(step->SiblingIndex() == shown);
         };
     }
 
@@ -76,8 +78,9 @@ void AddTutorial(const Steps& steps, UIActivateEvent& pager) {
     };
 
     const Ui welcome = steps.Add("Welcome to Larkmoor", "school", Colour::Hex(0x5B4FE0));
-    welcome.Text("Today the whole campus is yours. Meet our lecturers, try a subject or two, and get to know "
-                 "the other visitors. They are just as new here as you are.");
+    welcome.Text(
+        "Today the whole campus is yours. Meet our lecturers, try a subject or two, and get to know "
+        "the other visitors. They are just as new here as you are.");
     pager.object().Add<UIActivateAwake>().target = welcome;
     addNext(Controls);
 
@@ -103,7 +106,8 @@ void AddTutorial(const Steps& steps, UIActivateEvent& pager) {
 void AddNameStep(const Steps& steps, UIOnboarding& onboarding) {
     const Ui step = steps.Add("What shall we call you?", "face", Colour::Hex(0x2DAADD));
     step.Text("Everyone on campus can see this name, so a nickname is best.");
-    const auto field = step.Field("Your name", 25).Named("New name").OnChanged(onboarding, &UIOnboarding::UsernameInput);
+    const auto field =
+        step.Field("Your name", 25).Named("New name").OnChanged(onboarding, &UIOnboarding::UsernameInput);
     const auto note = step.Text(theme::caption);
     const auto submit = steps.AddFoot().Button("Choose my look", "checkroom");
     submit.OnClick(onboarding, &UIOnboarding::SubmitUserName);
@@ -117,14 +121,17 @@ void AddNameStep(const Steps& steps, UIOnboarding& onboarding) {
     const auto explain = [tell] { tell("3 to 25 characters", theme::muted); };
     explain();
     onboarding.OnInvalidUserName.Join(onboarding, explain);
-    onboarding.OnValidUserName.Join(onboarding, [tell] { tell("That name is yours to take.", theme::success); });
-    onboarding.OnInvalidUserNameError.Join(onboarding, [tell](const std::string& why) { tell(why, theme::danger); });
+    onboarding.OnValidUserName.Join(onboarding,
+                                    [tell] { tell("That name is yours to take.", theme::success); });
+    onboarding.OnInvalidUserNameError.Join(onboarding,
+                                           [tell](const std::string& why) { tell(why, theme::danger); });
 }
 
 void AddLastStep(const Steps& steps, UIOnboarding& onboarding) {
     const Ui step = steps.Add("Looking good!", "check", Colour::Hex(0x9880D6));
-    step.Text("You can change your look and your faculty in the journal at any time. Would you like a few "
-              "tips before you set off?");
+    step.Text(
+        "You can change your look and your faculty in the journal at any time. Would you like a few "
+        "tips before you set off?");
     const Ui foot = steps.AddFoot();
     foot.Button("Let's go", ButtonLook::Secondary).OnClick(onboarding, &UIOnboarding::EndOnboarding);
     foot.Button("Show tips", "lightbulb_outline").OnClick(onboarding, &UIOnboarding::ShowTipsMenu);

@@ -26,14 +26,18 @@ UIHoverText& AddTooltip(Ui screen) {
     tooltip.descriptionText = box.Text(theme::caption.In(Colour::Hex(0xC9D2F0)));
 
     const Ui action = box.Column().Pad({0, 0, 4, 4}).Inactive();
-    action.Button("Chat", "chat").Named("Start chat").MinHeight(32).OnClick(tooltip, &UIHoverText::InitiateChat);
+    action.Button("Chat", "chat")
+        .Named("Start chat")
+        .MinHeight(32)
+        .OnClick(tooltip, &UIHoverText::InitiateChat);
     tooltip.chatButton = action;
     return tooltip;
 }
 
 UIChatMessage& AddSpeechBubble(SceneObject& player) {
     const auto screen = Ui::Screen(player.AddChild("Speech"), overheadOrder).PassPointer();
-    const Ui bubble = screen.Column("Bubble").Pivot({0.5F, 0}).MinWidth(46).MaxWidth(280).Pad({13, 8}).Centred();
+    const Ui bubble =
+        screen.Column("Bubble").Pivot({0.5F, 0}).MinWidth(46).MaxWidth(280).Pad({13, 8}).Centred();
     bubble.Background(theme::surface, 16).Shadow(8);
     AddTail(bubble, Align::Bottom, theme::surface);
 
@@ -62,7 +66,9 @@ void AddSelfieCountdown(SceneObject& player) {
 
 void BuildBloop() {
     static const MeshPtr ring = MeshBuilder().Sector(0.36F, 0.5F, 0, 360).Disc(0.12F).Build();
-    const Curve<Vector3> size = [](float t) { return Vector3::one * Lerp(0.3F, 1, Eased(Ease::OutCubic, t)); };
+    const Curve<Vector3> size = [](float t) {
+        return Vector3::one * Lerp(0.3F, 1.0F, Eased(Ease::OutCubic, t));
+    };
     auto controller = std::make_shared<AnimatorController>();
     controller->State("Idle", AnimationClip::Once(1).Scale("Ring", Vector3::zero))
         .State("Bloop", AnimationClip::Once(0.6F).Scale("Ring", size).Float("Alpha", {{0.3F, 0.9F}, {1, 0}}))

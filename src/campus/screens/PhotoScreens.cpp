@@ -64,12 +64,14 @@ void AddKey(Ui pad, PhotoModeBase& mode, Align place, const char* icon, const ch
 
 void AddShutter(Ui controls, PhotoModeBase& mode) {
     const Ui ring = controls.Box(Colour::clear, {82, 82}, theme::round).Outline(Colour::white, 4);
-    const auto shutter = ring.Anchor(Align::Bottom, {0, 36}).IconButton("photo_camera", ButtonLook::Floating, 66);
+    const auto shutter =
+        ring.Anchor(Align::Bottom, {0, 36}).IconButton("photo_camera", ButtonLook::Floating, 66);
     shutter.Named("Take photo").OnClick(mode, &PhotoModeBase::TakeSnapShot);
     shutter.OnClick(mode, Sound("event:/UI/Countdown"));
     mode.cameraSnapImage = shutter;
     mode.cameraIcon = shutter->icon;
-    mode.cameraCountdownText = shutter.Text(theme::display.In(Colour::white)).Anchor(Align::Centre).Inactive();
+    mode.cameraCountdownText =
+        shutter.Text(theme::display.In(Colour::white)).Anchor(Align::Centre).Inactive();
     mode.cameraCountingColour = theme::danger;
     mode.cameraNotCountingColour = theme::surface;
 }
@@ -102,7 +104,9 @@ Ui AddViewfinder(Ui screen, PhotoModeBase& mode) {
     tools.IconButton("close", ButtonLook::Floating, 44)
         .Named("Leave photo mode")
         .OnClick(mode, &PhotoModeBase::PhotoModeInactive);
-    tools.IconButton("blur_on", ButtonLook::Floating, 44).Named("Blur").OnClick(mode, &PhotoModeBase::ToggleDoF);
+    tools.IconButton("blur_on", ButtonLook::Floating, 44)
+        .Named("Blur")
+        .OnClick(mode, &PhotoModeBase::ToggleDoF);
     return tools;
 }
 

@@ -50,11 +50,15 @@ void AddPopUp(TipManager& manager) {
     const Ui head = card.Row();
     AddBulb(head);
     manager.tipHeading = head.Text(theme::heading.Sized(16)).Grow();
-    head.IconButton("close", ButtonLook::Quiet, 30).Named("Close tip").OnClick(manager, &TipManager::CloseTip);
+    head.IconButton("close", ButtonLook::Quiet, 30)
+        .Named("Close tip")
+        .OnClick(manager, &TipManager::CloseTip);
     manager.tipMessage = card.Text(theme::body.Sized(13));
     const Ui foot = card.Row().Gap(theme::gapLarge);
     manager.tipTimeFill = foot.Bar(theme::gold, 5).Grow();
-    foot.Button("Learn more", ButtonLook::Secondary).MinHeight(30).OnClick(manager, &TipManager::OpenLearnMore);
+    foot.Button("Learn more", ButtonLook::Secondary)
+        .MinHeight(30)
+        .OnClick(manager, &TipManager::OpenLearnMore);
 }
 
 void AddLearnMore(TipManager& manager) {
@@ -85,8 +89,12 @@ void BuildTips(Ui overlay, UISettings& settings) {
 
     const auto page = AddPage(overlay, "Tips page", 380);
     page.Ensure<Image>().colour = Colour::clear;
-    const auto back = AddBackHeader(page, "Tips").OnClick(settings, [&settings] { settings.OpenTipsMenu(false); });
-    Ui(*back.object().Parent()).IconButton("close").Named("Close tips").OnClick(settings, &UISettings::ToggleOff);
+    const auto back =
+        AddBackHeader(page, "Tips").OnClick(settings, [&settings] { settings.OpenTipsMenu(false); });
+    Ui(*back.object().Parent())
+        .IconButton("close")
+        .Named("Close tips")
+        .OnClick(settings, &UISettings::ToggleOff);
     manager.tipMenu = page;
     manager.menuButtonTemplate = BuildMenuEntry;
     manager.menuButtonSpawnRoot = page.Scroll().Gap(6).Content();

@@ -33,7 +33,8 @@ void S3Uploader::UploadFileToAWS3(const std::string& fileName, const std::string
 
     std::string endpoint = settings.Text("photos.endpoint");
     if (endpoint.empty()) endpoint = settings.Text("backend.url");
-    if (!IsWebUrl(endpoint)) return Log::Warning("The photo is not uploaded: photos.endpoint is no web address.");
+    if (!IsWebUrl(endpoint))
+        return Log::Warning("The photo is not uploaded: photos.endpoint is no web address.");
     const BucketAddressing addressing = settings.Text("photos.addressing") == "virtual-hosted"
                                             ? BucketAddressing::VirtualHosted
                                             : BucketAddressing::Path;

@@ -1,6 +1,7 @@
 #include "foundation/services/UIServerMessages.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/account/AccountManager.h"
@@ -68,11 +69,13 @@ void UIServerMessages::Display(const ServerMessage& message) {
     messageTitleText->text = message.messageTitle;
     messageBodyText->text = message.messageBody;
     dateText->text = message.date;
-    callToActionText->text = message.callToActionText.empty() ? "Continue" : std::string(message.callToActionText);
+    callToActionText->text =
+        message.callToActionText.empty() ? "Continue" : std::string(message.callToActionText);
     if (canvasGroup->blocksPointer) return;
 
     canvasGroup->blocksPointer = true;
-    UITween::FadeInActiveCanvas(canvasGroup, fadeSeconds, 0, {*this, [this] { canvasGroup->interactable = true; }});
+    UITween::FadeInActiveCanvas(canvasGroup, fadeSeconds, 0,
+                                {*this, [this] { canvasGroup->interactable = true; }});
 }
 
 void UIServerMessages::OpenURL() {

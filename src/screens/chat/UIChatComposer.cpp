@@ -1,5 +1,6 @@
 #include "screens/chat/UIChatComposer.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/actions/UIEmote.h"

@@ -1,5 +1,6 @@
 #include "screens/chat/UIDirectChat.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -166,7 +167,8 @@ void UIDirectChat::PlayerConnected(Player& player) {
     Log::Info("Player connected: {}", IdOf(player));
     Conversation conversation;
     if (player.IsLocalPlayer() || !HasExistingChat(IdOf(player), conversation)) return;
-    if (std::ranges::count(conversation->players, &player) == 0) conversation->players.emplace_back(player);
+    if (std::ranges::count(conversation->players, &player, &Ref<Player>::Get) == 0)
+        conversation->players.emplace_back(player);
     conversation->uIDirectChatPage->PlayerOnline();
 }
 
@@ -188,7 +190,8 @@ void UIDirectChat::ProfileDataUpdated(const std::string& backendID, Shared<Profi
     if (profile->nickname.empty()) return;
     if (chat.name == profile->nickname && chat.faction == profile->faction) return;
 
-    Log::Info("Player profile updated. {0} | {1}", std::string(profile->nickname), EnumName(profile->faction));
+    Log::Info("Player profile updated. {0} | {1}", std::string(profile->nickname),
+              EnumName(profile->faction));
     chat.name = profile->nickname;
     chat.faction = profile->faction;
     conversation->uIDirectChatPage->SetChatName(chat.name, chat.faction);

@@ -1,5 +1,6 @@
 #include "screens/chat/UIDirectChatMessage.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"

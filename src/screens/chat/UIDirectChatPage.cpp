@@ -1,5 +1,6 @@
 #include "screens/chat/UIDirectChatPage.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -26,7 +27,8 @@ void UIDirectChatPage::SetUIDirectChat(UIDirectChat& panel, const UIDirectChat::
     const DirectChat& chat = *conversation->chat;
     messagesCanvas->SetEnabled(chat.accepted);
     if (!chat.accepted && !sendingRequest) DisplayReceiveRequest();
-    for (const DirectChatMessage& line : chat.directChatMessages) CreateMessage(line.sender, line.message, true);
+    for (const DirectChatMessage& line : chat.directChatMessages)
+        CreateMessage(line.sender, line.message, true);
 }
 
 void UIDirectChatPage::Dispose() {
@@ -86,7 +88,8 @@ void UIDirectChatPage::Accept() {
 void UIDirectChatPage::SendRequestToChat() {
     sendRequestUI->SetActive(false);
     Accept();
-    for (const auto& partner : directChatOnline->players) Player::localPlayer->SendDirectChatRequest(*partner);
+    for (const auto& partner : directChatOnline->players)
+        Player::localPlayer->SendDirectChatRequest(*partner);
 }
 
 void UIDirectChatPage::AcceptChatInvitation(bool accepted) {

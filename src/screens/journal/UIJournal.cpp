@@ -1,5 +1,6 @@
 #include "screens/journal/UIJournal.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -162,7 +163,8 @@ void UIJournal::ChangeJournalCategory(JournalCategory category, bool fromOpen) {
     PassportACanvas->SetEnabled(category == JournalCategory::Credits);
     PassportBCanvas->SetEnabled(category == JournalCategory::Credits);
 
-    const std::array buttons{SwagCategoryButtonParent, StuffCategoryButtonParent, PassportCategoryButtonParent};
+    const std::array buttons{SwagCategoryButtonParent, StuffCategoryButtonParent,
+                             PassportCategoryButtonParent};
     UpdateSelectedHighlighter(JournalCategorySelectionHighlighter, buttons.at(std::size_t(category)), 0, true,
                               false);
     if (category == JournalCategory::Swag) {
@@ -180,7 +182,8 @@ void UIJournal::ChangeJournalCategory(JournalCategory category, bool fromOpen) {
 }
 
 void UIJournal::ChangeCustomisationCategory(int index, bool fromOpen) {
-    if (!CustomisationSelectionGridsCanvas->IsEnabled()) ChangeJournalCategory(JournalCategory::Swag, fromOpen);
+    if (!CustomisationSelectionGridsCanvas->IsEnabled())
+        ChangeJournalCategory(JournalCategory::Swag, fromOpen);
     if (index < 0 || index >= int(subPages.size())) return;
 
     currentCustomisationCategoryOption = subPages.at(std::size_t(index));
@@ -197,8 +200,8 @@ void UIJournal::ChangeCustomisationCategory(int index, bool fromOpen) {
 }
 
 void UIJournal::HighlightSubPage(int index) {
-    UpdateSelectedHighlighter(CustomisationCategorySelectionHighlighter, CustomisationCategorySelection, index,
-                              true, index == noSubPage);
+    UpdateSelectedHighlighter(CustomisationCategorySelectionHighlighter, CustomisationCategorySelection,
+                              index, true, index == noSubPage);
     for (const SceneObject* button : CustomisationCategorySelection->Children()) {
         button->FindChild("Face")->Get<Image>().colour = button->SiblingIndex() == index
                                                              ? customisationCategorySelectedColor
@@ -234,7 +237,8 @@ void UIJournal::CheckNotificationsOnClose() {
     if (left == currentSelectedJournalCategory) return;
     if (left == JournalCategory::Swag) return HideSwagDotWhenAllSeen();
     DotOf(left).ShowNotificationDot(false);
-    HideAndForget(left == JournalCategory::Stuff ? inventoryNotificationDots : passportStickerNotifactionDots);
+    HideAndForget(left == JournalCategory::Stuff ? inventoryNotificationDots
+                                                 : passportStickerNotifactionDots);
 }
 
 void UIJournal::ClearGroupDots(CustomisationOption option) {

@@ -240,7 +240,8 @@ public:
 
     /// The block that took it; null when its kind has no picture or the book no room. A new sticker that was
     /// placed is also stored.
-    PassportStickerContainer* AddPassportSticker(const Shared<PassportStickerData>& data, bool fromProfileData);
+    PassportStickerContainer* AddPassportSticker(const Shared<PassportStickerData>& data,
+                                                 bool fromProfileData);
     void PassportUpdateStickerProgression(const Shared<PassportStickerData>& data);
     void PopulatePassportStickersFromData(const Shared<ProfileData>& profileData);
 
@@ -269,7 +270,8 @@ private:
     static void HideStickerPopup();
 
     void PopulateCustomisationGridData(SceneObject& content, SceneObject& highlighter, int index,
-                                       CustomisationOption option, Faction faction, WardrobeItem* wardrobeItem);
+                                       CustomisationOption option, Faction faction,
+                                       WardrobeItem* wardrobeItem);
     void PopulateWithEmpties(int amountOfEmpties, SceneObject& content);
     void SelectLook(const ProfileData& look);
     void SetBodyShape(float ProfileData::* shape, float weight);
@@ -303,7 +305,8 @@ bool Contains(const std::vector<UIJournal::InventoryItem>& inventoryItems, const
 
 /// Null when no row fits.
 const UIJournal::StickerTypeSprite* GetStickerTypeSprite(
-    const std::vector<UIJournal::StickerTypeSprite>& stickerTypeSprites, const PassportStickerData& stickerData);
+    const std::vector<UIJournal::StickerTypeSprite>& stickerTypeSprites,
+    const PassportStickerData& stickerData);
 
 }  // namespace JournalExtensions
 }  // namespace qs

@@ -6,7 +6,8 @@
 
 namespace qs {
 
-void UIJournalCustomisationOption::AssignImage(const TexturePtr& image, Faction faction, bool useFactionColour) {
+void UIJournalCustomisationOption::AssignImage(const TexturePtr& image, Faction faction,
+                                               bool useFactionColour) {
     itemImage->sprite = image;
     Tint(faction, useFactionColour);
 }

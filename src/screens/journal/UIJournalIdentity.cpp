@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -32,9 +33,9 @@ constexpr std::array<Badge, factionCount> badges{{{4, 0.8F, &UIJournal::factionC
 
 void UIJournal::UpdateWithFaction(bool fromFactionChangeButton, int chosenFaction) {
     const Faction faction = fromFactionChangeButton ? Faction(chosenFaction) : LocalProfile()->faction;
-    for (Image* image : {XPBar_Image, JournalCategoryHL_Image, CustomisationCategoryHL_Image, HLHats_Image,
-                         HLGlasses_Image, HLHair_Image, HLMustache_Image, HLBeard_Image, HLBag_Image,
-                         JournalInventoryHL_Image}) {
+    for (Image* image :
+         {XPBar_Image, JournalCategoryHL_Image, CustomisationCategoryHL_Image, HLHats_Image, HLGlasses_Image,
+          HLHair_Image, HLMustache_Image, HLBeard_Image, HLBag_Image, JournalInventoryHL_Image}) {
         image->colour = ProfileDataExtensions::GetColour(faction);
     }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/util/Links.h"
@@ -16,7 +17,8 @@ bool JournalExtensions::Contains(const std::vector<UIJournal::InventoryItem>& in
 }
 
 void UIJournal::AddInventoryItem(ItemContainer& item, bool fromProfileData) {
-    if (JournalExtensions::Contains(inventoryItems, item)) return Log::Info("Item already added to inventory");
+    if (JournalExtensions::Contains(inventoryItems, item))
+        return Log::Info("Item already added to inventory");
 
     const ItemData& data = item.item;
     SceneObject& object = Instantiate(JournalSelectionGridItemPrefab, JournalInventory_Content);

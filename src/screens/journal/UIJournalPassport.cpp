@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -91,7 +92,8 @@ void UIJournal::PopupPassportUI(PassportStickerContainer* passportStickerContain
     ChangeJournalCategory(JournalCategory::Credits, false);
 
     // A block that is popping already would be taken for one that is meant to be that small.
-    if (passportStickerContainer && std::ranges::count(poppingBlocks, passportStickerContainer) == 0)
+    if (passportStickerContainer &&
+        std::ranges::count(poppingBlocks, passportStickerContainer, &Ref<PassportStickerContainer>::Get) == 0)
         Run(DelayStickerTween(passportStickerContainer));
 }
 

@@ -101,7 +101,8 @@ void UIJournal::UnlockWardobeItem(WardrobeItem& item) {
     }
 }
 
-void UIJournal::ShowWardobeItemNotificationDot(UIJournalCustomisationOption& cell, CustomisationOption option) {
+void UIJournal::ShowWardobeItemNotificationDot(UIJournalCustomisationOption& cell,
+                                               CustomisationOption option) {
     cell.notificationDot.ShowNotificationDot(true);
     for (CustomisationNotificationGroup& group : customisationNotificationGroupsList) {
         if (group.customisationOptionType != option) continue;
@@ -175,9 +176,13 @@ void UIJournal::SetBodyShapeCurved(float value) {
     SetBodyShape(&ProfileData::bodyShapeCurved, value * curvedRange);
 }
 
-void UIJournal::SetBodyShapeFull(float value) { SetBodyShape(&ProfileData::bodyShapeFull, value * fullRange); }
+void UIJournal::SetBodyShapeFull(float value) {
+    SetBodyShape(&ProfileData::bodyShapeFull, value * fullRange);
+}
 
-void UIJournal::SetBodyShapeSlim(float value) { SetBodyShape(&ProfileData::bodyShapeSlim, value * slimRange); }
+void UIJournal::SetBodyShapeSlim(float value) {
+    SetBodyShape(&ProfileData::bodyShapeSlim, value * slimRange);
+}
 
 void UIJournal::SetBodyShape(float ProfileData::* shape, float weight) {
     (*wardrobe->profileData).*shape = weight;

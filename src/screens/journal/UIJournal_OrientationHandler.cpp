@@ -1,5 +1,6 @@
 #include "screens/journal/UIJournal_OrientationHandler.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Layouts.h"
 #include "foundation/ui/RectHelpers.h"
 #include "screens/journal/UIJournal.h"

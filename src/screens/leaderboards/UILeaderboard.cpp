@@ -1,5 +1,6 @@
 #include "screens/leaderboards/UILeaderboard.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "player/avatar/Player.h"
 #include "screens/leaderboards/LeaderboardPodium.h"

@@ -31,7 +31,8 @@ Routine UILeaderboardFactionsEntry::UpdateValueToMatch(FactionXP entry, int high
     const bool fast = std::exchange(first, false);
     Show(lastValue, highestXP);
 
-    // Each step is kept: on a busy day boards come faster than a count ends, and would each restart it from 0.
+    // Each step is kept: on a busy day boards come faster than a count ends, and would each restart it from
+    // 0.
     while (lastValue != entry.factionXP) {
         const std::int64_t step = fast ? std::int64_t(std::ceil(Time::Delta() * 120)) : 2;
         lastValue = int(std::min<std::int64_t>(lastValue + step, entry.factionXP));

@@ -1,5 +1,6 @@
 #include "screens/menus/UIAccountInput.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/account/AccountManager.h"

@@ -1,5 +1,6 @@
 #include "screens/menus/UILoginStreak.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

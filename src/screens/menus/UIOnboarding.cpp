@@ -24,7 +24,8 @@ void UIOnboarding::UsernameInput(const std::string& name) {
         // A late answer says nothing about what has been typed since.
         if (name != usernameInput) return;
         if (answer == AccountManager::nameIsTaken) RefuseName("Username Unavailable");
-        if (answer == AccountManager::nameIsFree || answer == AccountManager::nameIsOwn) OnValidUserName.Raise();
+        if (answer == AccountManager::nameIsFree || answer == AccountManager::nameIsOwn)
+            OnValidUserName.Raise();
     };
     AccountManager::Instance()->CheckValidDisplayName(name, {*this, answered});
 }

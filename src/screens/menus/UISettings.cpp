@@ -1,6 +1,7 @@
 #include "screens/menus/UISettings.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Screen.h"
@@ -180,7 +181,8 @@ void UISettings::Respawn() {
 void UISettings::ResetProfile() { resetCanvas->SetEnabled(true); }
 
 void UISettings::ExitApplication() {
-    if (QSNetworkManager::kioskMode) return UIErrorDisplay::Instance()->ShowError("Quit disabled in Kiosk mode");
+    if (QSNetworkManager::kioskMode)
+        return UIErrorDisplay::Instance()->ShowError("Quit disabled in Kiosk mode");
     Application::Quit();
 }
 

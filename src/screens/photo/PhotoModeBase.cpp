@@ -1,12 +1,13 @@
 #include "screens/photo/PhotoModeBase.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostVolume.h"
 #include "foundation/account/AccountManager.h"
-#include "npc/dialogue/NPCDialogueChain.h"
+#include "npc/behaviour/NPCDialogueChain.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/avatar/Player.h"
 #include "player/input/InputController.h"
@@ -46,7 +47,7 @@ void PhotoModeBase::PhotoModeActive() {
 void PhotoModeBase::PhotoModeInactive() { UICharacterActions::Instance()->ToggleCamera(); }
 
 void PhotoModeBase::Enter() {
-    Player& player = *Player::localPlayer;
+    Player& player = *Player::localPlayer.Get();
     player.ControllerDisabled(true, false);
     cameraRoot->SetActive(true);
     player.PhotoMode(true);
@@ -96,7 +97,7 @@ void PhotoModeBase::CheckForNPCs() {
         if (Dot(lens.Forward(), direction) <= 0.5F) continue;
 
         if (const auto* npc = collider->object().FindInParents<NPCDialogueChain>()) {
-            Player::localPlayer->NPCStrikeAPose(npc->UniqueID(), lens.Position());
+            Player::localPlayer->NPCStrikeAPose(npc->Record().uniqueID, lens.Position());
         } else {
             Log::Info("Could not get NPCDialogueChain");
         }

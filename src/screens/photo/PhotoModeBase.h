@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Colour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Quaternion.h"
 #include "engine/render/Texture.h"
 
 namespace qs {

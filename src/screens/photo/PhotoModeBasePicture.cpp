@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -56,7 +57,8 @@ std::string PhotoModeBase::NewFileName() {
 
 std::string PhotoModeBase::ShareMessage() {
     const Shared<TitleSettings> title = AccountManager::titleSettings();
-    return title->eventDetails.eventReady ? title->eventDetails.eventSelfieShareMessage : title->sharingMessage;
+    return title->eventDetails.eventReady ? title->eventDetails.eventSelfieShareMessage
+                                          : title->sharingMessage;
 }
 
 Routine PhotoModeBase::PostToMediaEndpoint() {
@@ -67,7 +69,8 @@ Routine PhotoModeBase::PostToMediaEndpoint() {
 }
 
 void PhotoModeBase::ShareToFacebook(const std::string& linkParameter, const std::string& nameParameter,
-                                    const std::string& captionParameter, const std::string& redirectParameter) {
+                                    const std::string& captionParameter,
+                                    const std::string& redirectParameter) {
     const Settings& settings = Service<Settings>();
     const std::string FACEBOOK_URL = settings.Text("sharing.feed_host") + "/dialog/feed";
     const std::string& FACEBOOK_APP_ID = settings.Text("sharing.feed_app_id");

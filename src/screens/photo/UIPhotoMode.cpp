@@ -1,6 +1,7 @@
 #include "screens/photo/UIPhotoMode.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Gallery.h"
 #include "engine/device/Screen.h"

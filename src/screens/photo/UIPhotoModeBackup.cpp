@@ -1,6 +1,7 @@
 #include "screens/photo/UIPhotoModeBackup.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/Storage.h"
@@ -41,7 +42,8 @@ void UIPhotoModeBackup::ClosePhotoCaptureResult() {
 
 void UIPhotoModeBackup::SharePhoto() {
     if (!tex) return;
-    ShareSheet::Get().Share({.fileName = currentPhotoFilename, .message = ShareMessage(), .jpeg = photoBytes});
+    ShareSheet::Get().Share(
+        {.fileName = currentPhotoFilename, .message = ShareMessage(), .jpeg = photoBytes});
 }
 
 void UIPhotoModeBackup::SavePhotoToGallery() {

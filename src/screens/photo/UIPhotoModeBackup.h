@@ -4,7 +4,8 @@
 
 namespace qs {
 
-/// The simpler photo mode: selfies only, a longer countdown, and a form on the website in place of the bucket.
+/// The simpler photo mode: selfies only, a longer countdown, and a form on the website in place of the
+/// bucket.
 class UIPhotoModeBackup : public PhotoModeBase {
 public:
     using PhotoModeEvents = StaticEvent<>;

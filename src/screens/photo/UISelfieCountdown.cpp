@@ -1,5 +1,6 @@
 #include "screens/photo/UISelfieCountdown.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

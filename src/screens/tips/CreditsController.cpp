@@ -1,5 +1,6 @@
 #include "screens/tips/CreditsController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/ScrollView.h"

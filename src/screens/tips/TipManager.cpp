@@ -1,6 +1,7 @@
 #include "screens/tips/TipManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -42,7 +43,9 @@ void TipManager::OnStart() {
 
     int index = 0;
     for (const Tip& tip : allTips)
-        Instantiate(menuButtonTemplate, menuButtonSpawnRoot).Get<TipHelper>().SetupButton(index++, tip.tipTitle);
+        Instantiate(menuButtonTemplate, menuButtonSpawnRoot)
+            .Get<TipHelper>()
+            .SetupButton(index++, tip.tipTitle);
     DrawNextWait();
 }
 

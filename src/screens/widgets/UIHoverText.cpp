@@ -1,5 +1,6 @@
 #include "screens/widgets/UIHoverText.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/PeerLocal.h"
+#include "engine/core/Vector2.h"
 
 namespace qs {
 

@@ -10,7 +10,8 @@ namespace qs {
 /// A regular polygon that fills its rectangle: the sign of a faculty.
 class UIPolygonBadge : public UiElement {
 public:
-    /// The floats "NumberOfSides", "PolygonRotation" (radians) and "PolygonScale", and the colour "MainColor".
+    /// The floats "NumberOfSides", "PolygonRotation" (radians) and "PolygonScale", and the colour
+    /// "MainColor".
     Material material;
 
     void Draw(UiPainter& painter, Vector2 size) override;

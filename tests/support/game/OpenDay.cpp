@@ -8,9 +8,9 @@
 #include "engine/core/Background.h"
 #include "engine/device/Screen.h"
 #include "foundation/network/QSNetworkManager.h"
-#include "foundation/services/SettingsObject.h"
 #include "foundation/util/Dates.h"
 #include "player/avatar/Player.h"
+#include "screens/menus/UISettings.h"
 #include "support/TestWindow.h"
 
 namespace qs {
@@ -103,7 +103,7 @@ Visitor& OpenDay::Connect(const std::string& name, const VisitOptions& options) 
     if (!options.window) Screen::Resize(options.screen, false);
     Service<Scene>().LoadNow(campusScene);
     Frame();
-    if (!options.tips) Service<SettingsObject>().tipsEnabled = false;
+    UISettings::instance->SetTips(!options.tips);  // True switches them off.
     return visitor;
 }
 
