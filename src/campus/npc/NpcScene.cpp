@@ -1,7 +1,13 @@
 #include "campus/npc/NpcScene.h"
 
 #include "campus/GroundPlan.h"
+#include "campus/npc/NpcScreens.h"
 #include "campus/npc/NpcTemplates.h"
+#include "campus/npc/QuestCardLayouts.h"
+#include "campus/npc/QuestCatalogue.h"
+#include "campus/npc/QuestProps.h"
+#include "npc/quests/NPCTasks.h"
+#include "npc/quests/QuestManager.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "foundation/account/BackendClient.h"
@@ -14,6 +20,28 @@ namespace qs {
 
 namespace {
 
+/// The sheet comes from the web, so this is the first moment at which the quests can be checked against it.
+void WarnOfMissingNpcs(const NPCDialogueDB& sheet) {
+    const auto isListed = [&](const std::string& id) {
+        return std::ranges::any_of(sheet.NPCDialogueChains, [&](const auto& npc) { return npc->npcEnabled && npc->npcID == id; });
+    };
+    for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
+        for (const QuestTaskData& step : container.quest.questTaskData) {
+            for (const auto& task : step.questTasks) {
+                const auto* bound = dynamic_cast<const NPCQuestTask*>(task.get());
+                if (bound && !isListed(bound->npcID)) Log::Warning("The quest '{}' needs the NPC '{}', which the sheet lacks", container.quest.ID, bound->npcID);
+            }
+        }
+    }
+}
+
+void BuildQuestManager() {
+    QuestCatalogue& catalogue = Service<QuestCatalogue>();
+    auto& manager = CreateObject("Quest Manager").Add<QuestManager>();
+    for (QuestContainer& quest : catalogue.quests) manager.allQuests.push_back(&quest);
+    manager.starterQuests = catalogue.starters;
+}
+
 void BuildNpcManager() {
     const Settings& settings = Service<Settings>();
     SceneObject& object = CreateObject("NPC Manager");
@@ -22,6 +50,7 @@ void BuildNpcManager() {
     sheet.DBUrl = SiteUrl(settings.Text("npcs.sheet"));
     sheet.DBUrlDev = SiteUrl(settings.Text("npcs.dev_sheet"));
     sheet.useDevSpreadsheet = settings.Bool("npcs.use_dev_sheet");
+    NPCDialogueDB::OnDialogueUpdated.Join(sheet, [&sheet] { WarnOfMissingNpcs(sheet); });
     RegisterNpcTemplates(object.Add<NPCManager>());
 }
 
@@ -42,10 +71,21 @@ void BuildNavigation() {
 }  // namespace
 
 void BuildNpcWorld() {
+    Service<QuestCatalogue>();  // A fault in the files stops the server too.
     BuildNpcManager();
     BuildNavigation();
 }
 
-void BuildNpcScreens() {}
+void BuildNpcScreens() {
+    BuildQuestManager();
+    BuildQuestProps();
+    BuildQuestHint();
+    BuildSubjectPicker();
+    BuildNotices();
+    BuildDialogueDisplay();
+    BuildQuestCards();
+    BuildQuestVideo();
+    BuildIntroVideo();
+}
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include "campus/GroundPlan.h"
 #include "campus/figure/Figure.h"
 #include "campus/npc/Creatures.h"
+#include "campus/npc/QuestCardLayouts.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/net/Network.h"
@@ -44,13 +45,11 @@ AnimatorControllerPtr MarkerController() {
     auto controller = std::make_shared<AnimatorController>();
     for (const Faction faction : {Faction::general, Faction::creativeTech, Faction::filmArts,
                                   Faction::visualCommunication, Faction::animationArts}) {
-        const Colour colour =
-            faction == Faction::general ? Colour::Hex(0x2FD48A) : ProfileDataExtensions::GetColour(faction);
         const char* flag = UIQuestMarker::FlagOf(faction);
         controller->State(flag, AnimationClip::Loop(2.4F)
                                     .Move("Sign", [](float t) { return Vector3::up * 0.06F * Wave(t, 2); })
                                     .Turn("Sign", [](float t) { return Vector3::up * 360 * t; })
-                                    .Tint("Colour", colour));
+                                    .Tint("Colour", QuestColour(faction)));
         controller->FromAny(flag, {When::True(flag)}, {.fade = 0});
     }
     return controller;
@@ -92,7 +91,7 @@ void AddFigure(SceneObject& root, NPCControl& control) {
 void BuildNpc(SceneObject& root, const Kind& kind) {
     root.tag = "NPC";
     root.SetLayer(NPCControl::npcLayer);
-    root.SetPosition(plan::nooks[1].position);  // For a row of the sheet that names no place.
+    root.SetPosition(plan::nooks[5].position);  // For a row of the sheet that names no place.
     root.Add<NetworkIdentity>();
     root.Add<NetworkTransform>();
     root.Add<RigidBody>().kinematic = true;

@@ -28,7 +28,7 @@ void Wear(WardrobeItem& piece) {
 }  // namespace
 
 void UIQuestModalRewardIcon::SetIconColour(const Sprite& sprite, Colour colour) {
-    text->object().SetActive(false);
+    xpLabel->SetActive(false);
     equipButton->SetActive(false);
     wardrobeItem = nullptr;
     itemContainer = nullptr;
@@ -41,7 +41,7 @@ void UIQuestModalRewardIcon::SetIconColour(const Sprite& sprite, Colour colour) 
 void UIQuestModalRewardIcon::SetXPColour(int xp, const Sprite& sprite, Colour colour) {
     SetIconColour(sprite, colour);
     text->text = std::to_string(xp);
-    text->object().SetActive(true);
+    xpLabel->SetActive(true);
 }
 
 void UIQuestModalRewardIcon::SetWardrobeReward(WardrobeItem& item) {

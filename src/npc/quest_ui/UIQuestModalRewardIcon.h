@@ -17,6 +17,7 @@ class UIQuestModalRewardIcon : public Component {
 public:
     Ref<Image> icon;
     Ref<Text> text;
+    Ref<SceneObject> xpLabel;  ///< Holds the text.
     Ref<Image> bgColourImage;
     Ref<SceneObject> equipButton;
 

@@ -3,6 +3,7 @@
 #include "npc/quest_ui/QuestCards.h"
 #include "npc/quests/QuestManager.h"
 #include "player/wardrobe/Wardrobe.h"
+#include "world/items/AwardSticker.h"
 #include "world/items/UIItemModalDisplayReward.h"
 
 namespace qs {
@@ -71,7 +72,7 @@ void QuestTask_QuestLine::QuestCompleted() {
 }
 
 void QuestTask_QuestLine::Complete() {
-    if (addPassportSticker) AwardSticker(passportStickerData);
+    if (addPassportSticker) { AwardSticker(passportStickerData.stickerType, passportStickerData.stickerFaction, passportStickerData.description); }
     QuestTask::Complete();
 }
 

@@ -1,23 +1,17 @@
 #include "npc/quests/QuestReward.h"
 
+#include "engine/core/Log.h"
 #include "foundation/profile/UserProfile.h"
-#include "foundation/util/Dates.h"
 #include "player/avatar/Player.h"
 #include "player/wardrobe/Wardrobe.h"
-#include "screens/journal/UIJournal.h"
+#include "world/items/AwardSticker.h"
 
 namespace qs {
-
-void AwardSticker(PassportStickerData sticker) {
-    sticker.dateAchieved = ShortDate(DateTime::LocalNow());
-    UIJournal::Instance()->AddPassportSticker(Shared<PassportStickerData>::New(std::move(sticker)), false);
-}
 
 void QuestRewardXP::Reward(Faction faction, const std::string& questID, const std::string& description) {
     Player::localUserProfile->ClientAddXPValue(xp, faction, questID);
     Log::Info("Quest rewarded: [{0}] XP", xp);
-    AwardSticker(
-        {.stickerType = stickerData.stickerType, .description = description, .stickerFaction = faction});
+    AwardSticker(stickerData.stickerType, faction, description);
 }
 
 void QuestRewardCosmeticItem::Reward(Faction, const std::string& questID, const std::string&) {

@@ -36,7 +36,4 @@ public:
     void Reward(Faction faction, const std::string& questID, const std::string& description) override;
 };
 
-/// Puts a copy of the sticker into the passport, dated today.
-void AwardSticker(PassportStickerData sticker);
-
 }  // namespace qs

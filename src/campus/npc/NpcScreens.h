@@ -1,0 +1,14 @@
+#pragma once
+
+
+namespace qs {
+
+// The parts of BuildNpcScreens.
+void BuildNotices();
+void BuildDialogueDisplay();
+void BuildIntroVideo();
+void BuildQuestVideo();
+void BuildQuestHint();
+void BuildSubjectPicker();
+
+}  // namespace qs
