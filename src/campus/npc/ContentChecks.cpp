@@ -13,7 +13,9 @@ std::string RequiredText(const Json& value) {
     return text;
 }
 
-std::string OptionalText(const Json& value, const std::string& otherwise) { return value.IsNull() ? otherwise : value.AsText(); }
+std::string OptionalText(const Json& value, const std::string& otherwise) {
+    return value.IsNull() ? otherwise : value.AsText();
+}
 
 bool OptionalFlag(const Json& value, bool otherwise) { return value.IsNull() ? otherwise : value.AsBool(); }
 
@@ -23,7 +25,9 @@ std::vector<Json> RequiredItems(const Json& list) {
     return items;
 }
 
-std::vector<Json> OptionalItems(const Json& list) { return list.IsNull() ? std::vector<Json>() : list.Items(); }
+std::vector<Json> OptionalItems(const Json& list) {
+    return list.IsNull() ? std::vector<Json>() : list.Items();
+}
 
 std::vector<std::string> RequiredLines(const Json& list) {
     std::vector<std::string> lines;
@@ -37,7 +41,8 @@ WardrobeItem& RequiredPiece(const Json& id) {
     return *piece;
 }
 
-std::vector<DialogueSegment> ReadSegments(const Json& list, const std::string& linkKey, const std::function<void(const Json&, DialogueChoice&)>& link) {
+std::vector<DialogueSegment> ReadSegments(const Json& list, const std::string& linkKey,
+                                          const std::function<void(const Json&, DialogueChoice&)>& link) {
     const auto textOf = [](const Json& entry, const std::string& otherKey) {
         if (entry.IsText()) return RequiredText(entry);
         RequireKnownKeys(entry, {"text", otherKey});

@@ -22,6 +22,7 @@ std::vector<std::string> RequiredLines(const Json& list);
 WardrobeItem& RequiredPiece(const Json& id);
 
 /// A segment or a choice is a plain text, or an object. `link` is given a choice's value under `linkKey`.
-std::vector<DialogueSegment> ReadSegments(const Json& list, const std::string& linkKey, const std::function<void(const Json&, DialogueChoice&)>& link);
+std::vector<DialogueSegment> ReadSegments(const Json& list, const std::string& linkKey,
+                                          const std::function<void(const Json&, DialogueChoice&)>& link);
 
 }  // namespace qs

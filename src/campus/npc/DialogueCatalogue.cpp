@@ -12,7 +12,8 @@ namespace {
 template <class Entry>
 Entry& Required(std::map<std::string, Entry>& table, const char* section, const std::string& name) {
     const auto match = table.find(name);
-    if (match == table.end()) throw StartupError(Format("content/dialogue.json: {}.{}: is missing", section, name));
+    if (match == table.end())
+        throw StartupError(Format("content/dialogue.json: {}.{}: is missing", section, name));
     return match->second;
 }
 
@@ -21,7 +22,8 @@ Entry& Required(std::map<std::string, Entry>& table, const char* section, const 
 DialogueCatalogue::DialogueCatalogue() {
     ReadCatalogue("dialogue.json", [&](const Json& file) {
         RequireKnownKeys(file, {"lines", "conversations"});
-        for (const std::string& name : file["lines"].Keys()) lines[name].lines = RequiredLines(file["lines"][name]);
+        for (const std::string& name : file["lines"].Keys())
+            lines[name].lines = RequiredLines(file["lines"][name]);
 
         const Json all = file["conversations"];
         const auto link = [&](const Json& name, DialogueChoice& choice) {
@@ -30,13 +32,16 @@ DialogueCatalogue::DialogueCatalogue() {
         };
         for (const std::string& name : all.Keys()) {
             conversations[name].name = name;
-            if (!all[name].Items().empty()) conversations[name].dialogueSegments = ReadSegments(all[name], "next", link);
+            if (!all[name].Items().empty())
+                conversations[name].dialogueSegments = ReadSegments(all[name], "next", link);
         }
     });
 }
 
 const Dialogue& DialogueCatalogue::Lines(const std::string& name) { return Required(lines, "lines", name); }
 
-DialogueObject& DialogueCatalogue::Conversation(const std::string& name) { return Required(conversations, "conversations", name); }
+DialogueObject& DialogueCatalogue::Conversation(const std::string& name) {
+    return Required(conversations, "conversations", name);
+}
 
 }  // namespace qs

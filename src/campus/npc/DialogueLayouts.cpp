@@ -13,7 +13,10 @@ namespace {
 void BuildOption(SceneObject& root) {
     const Ui holder = Ui(root).AsColumn();
     auto& option = holder.Add<UIDialogueOption>();
-    const auto button = holder.Button("Answer", ButtonLook::Secondary).Named("Answer").Height(34).OnClick(option, &UIDialogueOption::SelectOption);
+    const auto button = holder.Button("Answer", ButtonLook::Secondary)
+                            .Named("Answer")
+                            .Height(34)
+                            .OnClick(option, &UIDialogueOption::SelectOption);
     option.button = button;
     option.dialogueText = button->label;
     option.image = button.Box(Colour::clear, {}, theme::round).Outline(theme::accent, 2).Fill();
@@ -46,17 +49,24 @@ void BuildNotice(SceneObject& root) {
     platform.OnValid.Join(phone, &UINPCChatMobile::SetMobilePadding);
 
     const auto bubble = frame.Pressable("Notice").Pad({14, 12, 10, 10}).Gap(6).MinWidth(190).MaxWidth(320);
-    bubble.Background(theme::surface, theme::cardRadius).Shadow().OnClick(notice, [&notice] { notice.InitWaitForFade(); });
+    bubble.Background(theme::surface, theme::cardRadius).Shadow().OnClick(notice, [&notice] {
+        notice.InitWaitForFade();
+    });
     bubble->dimsWhenInert = false;
     notice.button = bubble;
-    const auto tail = bubble.Box(theme::surface, {16, 16}, 3).Anchor(Align::Bottom, {0, -7}).Pivot({0.5F, 0.5F});
+    const auto tail =
+        bubble.Box(theme::surface, {16, 16}, 3).Anchor(Align::Bottom, {0, -7}).Pivot({0.5F, 0.5F});
     tail.rect().anchoredPosition = {0, 1};
     tail.object().SetLocalRotation(Quaternion::Euler({0, 0, 45}));
 
     const Ui head = bubble.Row().Gap(6).Height(30);
     notice.nameText = head.Text(theme::heading.Sized(16).In(theme::accentInk)).OneLine().Grow();
-    notice.videoLinkGO = head.IconButton("play_arrow", ButtonLook::Secondary, 30).Named("Intro video").OnClick(notice, &UINotice::IntroVideoLink);
-    notice.hyperlinkButton = head.IconButton("open_in_new", ButtonLook::Secondary, 30).Named("Notice link").OnClick(notice, &UINotice::OpenURL);
+    notice.videoLinkGO = head.IconButton("play_arrow", ButtonLook::Secondary, 30)
+                             .Named("Intro video")
+                             .OnClick(notice, &UINotice::IntroVideoLink);
+    notice.hyperlinkButton = head.IconButton("open_in_new", ButtonLook::Secondary, 30)
+                                 .Named("Notice link")
+                                 .OnClick(notice, &UINotice::OpenURL);
 
     const Ui dial = head.Child("Dial").Size(26, 26);
     notice.radialImage = dial.Ring(26, theme::muted);
@@ -94,7 +104,11 @@ void BuildNotices() {
 
 void BuildDialogueDisplay() {
     const Ui screen = ScreenLayer("Dialogue");
-    const auto layer = screen.Layer("Dialogue panel").SwitchedOff().Background(theme::scrim.WithAlpha(0.25F)).Pad(theme::margin).Aligned(Align::Bottom);
+    const auto layer = screen.Layer("Dialogue panel")
+                           .SwitchedOff()
+                           .Background(theme::scrim.WithAlpha(0.25F))
+                           .Pad(theme::margin)
+                           .Aligned(Align::Bottom);
     auto& display = screen.Add<UIDialogueDisplay>();
     display.dialogueCanvas = layer;
 

@@ -6,13 +6,13 @@
 #include "campus/npc/QuestCardLayouts.h"
 #include "campus/npc/QuestCatalogue.h"
 #include "campus/npc/QuestProps.h"
-#include "npc/quests/NPCTasks.h"
-#include "npc/quests/QuestManager.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "foundation/account/BackendClient.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "npc/behaviour/PathSetup.h"
+#include "npc/quests/NPCTasks.h"
+#include "npc/quests/QuestManager.h"
 #include "npc/registry/NPCDialogueDB.h"
 #include "npc/registry/NPCManager.h"
 
@@ -23,13 +23,16 @@ namespace {
 /// The sheet comes from the web, so this is the first moment at which the quests can be checked against it.
 void WarnOfMissingNpcs(const NPCDialogueDB& sheet) {
     const auto isListed = [&](const std::string& id) {
-        return std::ranges::any_of(sheet.NPCDialogueChains, [&](const auto& npc) { return npc->npcEnabled && npc->npcID == id; });
+        return std::ranges::any_of(sheet.NPCDialogueChains,
+                                   [&](const auto& npc) { return npc->npcEnabled && npc->npcID == id; });
     };
     for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
         for (const QuestTaskData& step : container.quest.questTaskData) {
             for (const auto& task : step.questTasks) {
                 const auto* bound = dynamic_cast<const NPCQuestTask*>(task.get());
-                if (bound && !isListed(bound->npcID)) Log::Warning("The quest '{}' needs the NPC '{}', which the sheet lacks", container.quest.ID, bound->npcID);
+                if (bound && !isListed(bound->npcID))
+                    Log::Warning("The quest '{}' needs the NPC '{}', which the sheet lacks",
+                                 container.quest.ID, bound->npcID);
             }
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace qs {
 
 // The parts of BuildNpcScreens.

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float cardWidth = 470;
 
-/// When several cards are open, the one that came of the earlier deed is in front. All lie under the pop-up of
-/// a found item.
+/// When several cards are open, the one that came of the earlier deed is in front. All lie under the pop-up
+/// of a found item.
 enum Order { IntroOrder = theme::modalOrder - 10, NpcCardOrder, ConclusionOrder, RewardOrder, RedeemOrder };
 
 struct Banner {
@@ -63,12 +63,15 @@ UIQuestModalRewardIcon& FillRewardIcon(Ui column, float size) {
     reward.bgColourImage = tile;
     reward.icon = tile.Image().Fill(size * 0.13F);
 
-    const Ui plate = tile.Row("XP").Pad({7, 2}).Gap(3).Background(theme::gold, theme::round).Outline(theme::surface, 2);
+    const Ui plate =
+        tile.Row("XP").Pad({7, 2}).Gap(3).Background(theme::gold, theme::round).Outline(theme::surface, 2);
     reward.xpLabel = plate.Anchor(Align::Bottom, {0, -9}).Inactive();
     reward.text = plate.Text(theme::label.Sized(12));
     plate.Text("XP", theme::label.Sized(12));
 
-    reward.equipButton = column.Button("Equip", "checkroom", ButtonLook::Secondary).OnClick(reward, &UIQuestModalRewardIcon::EquipItem).Inactive();
+    reward.equipButton = column.Button("Equip", "checkroom", ButtonLook::Secondary)
+                             .OnClick(reward, &UIQuestModalRewardIcon::EquipItem)
+                             .Inactive();
     return reward;
 }
 
@@ -80,7 +83,8 @@ POOL_UIQuestModalRewardIcon& BuildRewardRow(Ui parent, float iconSize) {
 }
 
 POOL_UIQuestModalRewardIcon& BuildRewardWell(Ui parent, const std::string& label) {
-    const Ui well = parent.Row("Reward well").Pad({14, 14, 8, 14}).Background(theme::sunken, theme::radius + 2);
+    const Ui well =
+        parent.Row("Reward well").Pad({14, 14, 8, 14}).Background(theme::sunken, theme::radius + 2);
     well.Text(label, theme::label.In(theme::muted)).Grow();
     return BuildRewardRow(well, 54);
 }
@@ -140,7 +144,9 @@ void BuildRedeemCard(Ui screen) {
 
 }  // namespace
 
-UIQuestModalRewardIcon& BuildRewardIcon(Ui parent) { return FillRewardIcon(parent.Child("Reward icon"), 116); }
+UIQuestModalRewardIcon& BuildRewardIcon(Ui parent) {
+    return FillRewardIcon(parent.Child("Reward icon"), 116);
+}
 
 void BuildQuestCards() {
     const Ui screen = ScreenLayer("Quest cards");
@@ -167,7 +173,8 @@ UIQuestModalDisplayCallToAction& BuildNpcCard(SceneObject& root, Faction faction
     using Card = UIQuestModalDisplayCallToAction;
     const Ui buttons = modal.Row();
     display.exitButton = buttons.Button("Not now", ButtonLook::Secondary).OnClick(display, &Card::Exit);
-    display.callToActionButton = buttons.Button("Open", "open_in_new").Named("Link").Grow().OnClick(display, &Card::CallToAction);
+    display.callToActionButton =
+        buttons.Button("Open", "open_in_new").Named("Link").Grow().OnClick(display, &Card::CallToAction);
     display.questCallToActionText = display.callToActionButton->label;
     display.continueButton = buttons.Button("Continue", display, &Card::Continue).Grow();
     return display;

@@ -67,7 +67,8 @@ QuestCatalogue::QuestCatalogue() {
     for (const std::string& name : files) ReadCatalogue(name, [&](const Json& file) { Read(file); });
 
     for (const plan::Subject& subject : plan::subjects) {
-        if (!subjects.contains(subject.name)) throw StartupError(Format("content/quests: no quest has the subject '{}'", subject.name));
+        if (!subjects.contains(subject.name))
+            throw StartupError(Format("content/quests: no quest has the subject '{}'", subject.name));
     }
 }
 
@@ -77,7 +78,8 @@ QuestCatalogue::QuestCatalogue(const Json& file) {
 }
 
 QuestContainer* QuestCatalogue::Find(std::string_view id) {
-    const auto match = std::ranges::find_if(quests, [&](const QuestContainer& each) { return each.quest.ID == id; });
+    const auto match =
+        std::ranges::find_if(quests, [&](const QuestContainer& each) { return each.quest.ID == id; });
     return match == quests.end() ? nullptr : &*match;
 }
 
@@ -111,9 +113,11 @@ void QuestCatalogue::ReadQuest(const Json& entry, QuestContainer& container) {
 
     if (!entry.Has("subject")) return;
     const std::string name = entry["subject"].AsText();
-    const auto sector = std::ranges::find_if(plan::subjects, [&](const plan::Subject& each) { return each.name == name; });
+    const auto sector =
+        std::ranges::find_if(plan::subjects, [&](const plan::Subject& each) { return each.name == name; });
     if (sector == plan::subjects.end()) entry["subject"].Fail(Format("the hub has no sector '{}'", name));
-    if (sector->faculty != quest.factionAlignment) entry["faculty"].Fail(Format("this subject belongs to {}", EnumName(sector->faculty)));
+    if (sector->faculty != quest.factionAlignment)
+        entry["faculty"].Fail(Format("this subject belongs to {}", EnumName(sector->faculty)));
     if (!subjects.emplace(name, &container).second) entry["subject"].Fail("another quest has this subject");
 }
 

@@ -1,6 +1,7 @@
 #include "campus/npc/ContentChecks.h"
 #include "campus/npc/QuestCardLayouts.h"
 #include "campus/npc/QuestCatalogue.h"
+#include "engine/core/Log.h"
 #include "engine/web/Url.h"
 #include "foundation/util/Catalogue.h"
 #include "npc/quest_ui/UIQuestModalDisplayCallToAction.h"
@@ -46,12 +47,14 @@ VideoClip ReadClip(const Json& name) {
         });
         return names;
     }();
-    if (std::ranges::count(known, name.AsText()) == 0) name.Fail(Format("videos.json has no video '{}'", name.AsText()));
+    if (std::ranges::count(known, name.AsText()) == 0)
+        name.Fail(Format("videos.json has no video '{}'", name.AsText()));
     return {name.AsText()};
 }
 
 std::shared_ptr<QuestTask> ReadIntro(const Json& entry, const QuestData& quest) {
-    const auto task = NewTask<QuestTask_QuestIntro>(entry, {"icon", "title", "introduction", "body", "closing"});
+    const auto task =
+        NewTask<QuestTask_QuestIntro>(entry, {"icon", "title", "introduction", "body", "closing"});
     task->questHeader = ReadIcon(entry);
     task->questTitle = OptionalText(entry["title"], quest.questTitle);
     task->questIntroduction = RequiredText(entry["introduction"]);
@@ -68,22 +71,29 @@ std::shared_ptr<QuestTask> ReadConclusion(const Json& entry) {
 }
 
 std::shared_ptr<QuestTask> ReadVideo(const Json& entry) {
-    const auto task = NewNpcTask<QuestTask_NPCVideoInteraction, QuestInteract_NPCVideo>(entry, {"video", "title"});
+    const auto task =
+        NewNpcTask<QuestTask_NPCVideoInteraction, QuestInteract_NPCVideo>(entry, {"video", "title"});
     task->videoClip = ReadClip(entry["video"]);
     task->videoTitle = RequiredText(entry["title"]);
     return task;
 }
 
 std::shared_ptr<QuestTask> ReadCard(const Json& entry, Faction faction) {
-    const auto task = NewNpcTask<QuestTask_NPCInteractionModal, QuestInteract_NPCModal>(entry, {"icon", "title", "text"});
-    task->taskTemplate = HoldingCard([&task = *task, faction, title = RequiredText(entry["title"]), icon = ReadIcon(entry), text = RequiredText(entry["text"])](SceneObject& root) {
-        BuildNpcCard(root, faction).SetQuestTaskData(title, icon, text, "", "", {task, [&task] { task.Complete(); }});
-    });
+    const auto task =
+        NewNpcTask<QuestTask_NPCInteractionModal, QuestInteract_NPCModal>(entry, {"icon", "title", "text"});
+    task->taskTemplate =
+        HoldingCard([&task = *task, faction, title = RequiredText(entry["title"]), icon = ReadIcon(entry),
+                     text = RequiredText(entry["text"])](SceneObject& root) {
+            BuildNpcCard(root, faction).SetQuestTaskData(title, icon, text, "", "", {task, [&task] {
+                                                                                         task.Complete();
+                                                                                     }});
+        });
     return task;
 }
 
 std::shared_ptr<QuestTask> ReadCallToAction(const Json& entry, Faction faction) {
-    const auto task = NewNpcTask<QuestTask_QuestCallToAction, QuestInteract_NPCModal>(entry, {"icon", "title", "text", "link", "button", "opensNearby"});
+    const auto task = NewNpcTask<QuestTask_QuestCallToAction, QuestInteract_NPCModal>(
+        entry, {"icon", "title", "text", "link", "button", "opensNearby"});
     task->taskTemplate = HoldingCard([faction](SceneObject& root) { BuildNpcCard(root, faction); });
     task->headerImage = ReadIcon(entry);
     task->title = RequiredText(entry["title"]);
@@ -93,7 +103,8 @@ std::shared_ptr<QuestTask> ReadCallToAction(const Json& entry, Faction faction) 
 
     task->callToActionURL = entry["link"].AsText();
     task->callToActionText = RequiredText(entry["button"]);
-    if (!task->callToActionURL.starts_with('/') && !IsWebUrl(task->callToActionURL)) entry["link"].Fail("must begin with /, http:// or https://");
+    if (!task->callToActionURL.starts_with('/') && !IsWebUrl(task->callToActionURL))
+        entry["link"].Fail("must begin with /, http:// or https://");
     return task;
 }
 
@@ -106,14 +117,16 @@ std::shared_ptr<QuestTask> QuestCatalogue::ReadTask(const Json& entry, const Que
     if (kind == "video") return ReadVideo(entry);
     if (kind == "card") return ReadCard(entry, quest.factionAlignment);
     if (kind == "callToAction") return ReadCallToAction(entry, quest.factionAlignment);
-    if (kind == "summon") return NewNpcTask<QuestTask_NPCTravelToPlayer, QuestInteract_QueueAndTravelToPlayer>(entry, {});
+    if (kind == "summon")
+        return NewNpcTask<QuestTask_NPCTravelToPlayer, QuestInteract_QueueAndTravelToPlayer>(entry, {});
     if (kind == "lines") {
         const auto task = NewNpcTask<QuestTask_NPCInteraction, QuestInteract_NPCDialogue>(entry, {"lines"});
         task->dialogue.lines = RequiredLines(entry["lines"]);
         return task;
     }
     if (kind == "dialogue") {
-        const auto task = NewNpcTask<QuestTask_NPCDialogue, QuestInteract_NPCDialogueObject>(entry, {"segments"});
+        const auto task =
+            NewNpcTask<QuestTask_NPCDialogue, QuestInteract_NPCDialogueObject>(entry, {"segments"});
         task->dialogue = &ReadDialogue(entry["segments"]);
         return task;
     }
@@ -126,7 +139,8 @@ std::shared_ptr<QuestTask> QuestCatalogue::ReadTask(const Json& entry, const Que
         const auto task = NewTask<QuestTask_QuestLine>(entry, {"quests", "sticker"});
         for (const Json& id : RequiredItems(entry["quests"])) task->questsToComplete.push_back(&Named(id));
         task->addPassportSticker = OptionalFlag(entry["sticker"]);
-        task->passportStickerData = {StickerType::FactionQuestComplete, quest.questTitle, quest.factionAlignment};
+        task->passportStickerData = {StickerType::FactionQuestComplete, quest.questTitle,
+                                     quest.factionAlignment};
         return task;
     }
     entry["kind"].Fail(Format("there is no kind of task '{}'", kind));
@@ -134,7 +148,9 @@ std::shared_ptr<QuestTask> QuestCatalogue::ReadTask(const Json& entry, const Que
 
 DialogueObject& QuestCatalogue::ReadDialogue(const Json& segments) {
     DialogueObject& dialogue = dialogues.emplace_back();
-    dialogue.dialogueSegments = ReadSegments(segments, "starts", [&](const Json& id, DialogueChoice& choice) { choice.followOnQuest = &Named(id); });
+    dialogue.dialogueSegments = ReadSegments(segments, "starts", [&](const Json& id, DialogueChoice& choice) {
+        choice.followOnQuest = &Named(id);
+    });
     return dialogue;
 }
 

@@ -48,7 +48,8 @@ void BuildHubArea() {
 }  // namespace
 
 void BuildQuestHint() {
-    const Ui panel = HudLayer("Quest hint").Column("Hint").Anchor(Align::TopLeft, {theme::margin, 72}).Width(216);
+    const Ui panel =
+        HudLayer("Quest hint").Column("Hint").Anchor(Align::TopLeft, {theme::margin, 72}).Width(216);
     panel.Pad({12, 10}).Gap(5).Background(theme::glass, theme::radius + 4).Hidden();
     auto& hint = panel.Add<UIQuestActiveHint>();
     hint.canvasGroup = panel.Group();
@@ -58,7 +59,8 @@ void BuildQuestHint() {
     hint.questTitle = head.Text(theme::heading.Sized(14).In(theme::gold)).Grow();
     hint.questTaskDescription = panel.Text(theme::body.Sized(13).In(Colour::white));
 
-    const Ui dots = panel.Row().Row("Steps").Gap(5).Pad({6, 4}).Background(Colour::black.WithAlpha(0.25F), theme::round);
+    const Ui dots =
+        panel.Row().Row("Steps").Gap(5).Pad({6, 4}).Background(Colour::black.WithAlpha(0.25F), theme::round);
     auto& pool = dots.Add<POOL_UIQuestTaskCounterDot>();
     pool.opPrefab = BuildDot;
     pool.bgImage = dots;
@@ -67,13 +69,21 @@ void BuildQuestHint() {
 }
 
 void BuildSubjectPicker() {
-    const Ui card = HudLayer("Subject picker").Card("Picker").Anchor(Align::Bottom, {0, 84}).Pad(12).Gap(theme::gap).Width(270).Hidden();
+    const Ui card = HudLayer("Subject picker")
+                        .Card("Picker")
+                        .Anchor(Align::Bottom, {0, 84})
+                        .Pad(12)
+                        .Gap(theme::gap)
+                        .Width(270)
+                        .Hidden();
     auto& picker = card.Add<Picker>();
     picker.canvasGroup = card.Group();
     picker.audioRef = {"event:/UI/SubjectSelect"};
     for (std::size_t sector = 0; sector < plan::subjects.size(); ++sector) {
         const plan::Subject& subject = plan::subjects[sector];
-        picker.questsOnAngles[sector] = {subject.name, FactionName(subject.faculty), Service<QuestCatalogue>().subjects.at(subject.name), subject.faculty};
+        picker.questsOnAngles[sector] = {subject.name, FactionName(subject.faculty),
+                                         Service<QuestCatalogue>().subjects.at(subject.name),
+                                         subject.faculty};
     }
 
     const Ui head = card.Row().Gap(10);
@@ -95,7 +105,10 @@ void BuildSubjectPicker() {
     picker.buttonText = start->label;
     picker.eventTrigger = start.Add<HoverEvents>();
     start.Add<UISetCursor>();
-    picker.repeatButton = buttons.IconButton("replay", ButtonLook::Secondary).Named("Repeat quest").OnClick(picker, &Picker::RepeatQuest).Inactive();
+    picker.repeatButton = buttons.IconButton("replay", ButtonLook::Secondary)
+                              .Named("Repeat quest")
+                              .OnClick(picker, &Picker::RepeatQuest)
+                              .Inactive();
     BuildHubArea();
 }
 

@@ -93,17 +93,26 @@ MeshPtr WhirlMesh() {
 void BuildDuckPortal() {
     static const MeshPtr ring = PortalMesh();
     static const MeshPtr whirlMesh = WhirlMesh();
-    static const AnimatorControllerPtr spin = std::make_shared<AnimatorController>(
-        AnimatorController().State("Spin", AnimationClip::Loop(3).Turn("", [](float t) { return Vector3{0, 0, 360 * t}; })));
+    static const AnimatorControllerPtr spin = std::make_shared<AnimatorController>(AnimatorController().State(
+        "Spin", AnimationClip::Loop(3).Turn("", [](float t) { return Vector3{0, 0, 360 * t}; })));
 
-    Interactable_Event& portal = Place({"Duck Portal", "Takes you to somebody. The duck decides who.", plan::duckPortal, ring, {2.2F, 2.5F, 0.6F}});
+    Interactable_Event& portal = Place({"Duck Portal",
+                                        "Takes you to somebody. The duck decides who.",
+                                        plan::duckPortal,
+                                        ring,
+                                        {2.2F, 2.5F, 0.6F}});
     portal.OnSuccess.Join(portal.object().Add<DuckPortal>(), &DuckPortal::PortalPlayer);
 
     SceneObject& whirl = portal.object().AddChild("Whirl", {0, 1.15F, 0});
     whirl.Add<MeshRenderer>(whirlMesh).castShadows = false;
     whirl.Add<Animator>(spin);
-    const ParticleStyle sparks{.blend = Blend::Additive, .colours = {Colour::Hex(0xB8F1FF), yolk}, .rate = 10, .duration = infinity,
-                               .size = {0.05F, 0.12F}, .speed = {0.2F, 0.7F}, .area = {1.6F, 1.6F, 0.3F}};
+    const ParticleStyle sparks{.blend = Blend::Additive,
+                               .colours = {Colour::Hex(0xB8F1FF), yolk},
+                               .rate = 10,
+                               .duration = infinity,
+                               .size = {0.05F, 0.12F},
+                               .speed = {0.2F, 0.7F},
+                               .area = {1.6F, 1.6F, 0.3F}};
     whirl.Add<ParticleSystem>(sparks).playOnEnable = true;
 }
 
@@ -120,7 +129,8 @@ MeshPtr HelpPointMesh() {
 void BuildHelpPoint() {
     static const MeshPtr mesh = HelpPointMesh();
     DialogueCatalogue& catalogue = Service<DialogueCatalogue>();
-    Interactable_Event& point = Place({"Help Point", "Ask it anything. Well, four things.", plan::nooks[0], mesh, {0.9F, 1.7F, 0.5F}});
+    Interactable_Event& point = Place(
+        {"Help Point", "Ask it anything. Well, four things.", plan::nooks[0], mesh, {0.9F, 1.7F, 0.5F}});
 
     SceneObject& display = point.object().AddChild("Display", {0, 1.2F, 0.15F});
     display.SetLocalRotation(Quaternion::Yaw(180));
@@ -152,8 +162,12 @@ MeshPtr RobotMesh() {
     mesh.At({0, 1, 0}).Cylinder(0.012F, 0.2F, 5);
     mesh.Mirrored([&](int side) {
         mesh.Glow(0).Paint(navy).At({0.24F, 0.11F, 0}).Box({0.14F, 0.22F, 0.52F}, 0.06F);
-        mesh.Paint(stone).Tube({{0.23F, 0.55F, 0}, {0.38F, 0.48F, 0.04F}, {0.44F, side ? 0.72F : 0.32F, 0.1F}}, 0.04F);
-        mesh.Glow().Paint(Colour::Hex(0x6FF0E0)).At({0.09F, side ? 0.85F : 0.875F, 0.19F}, {}, {1, 1.3F, 0.4F}).Sphere(0.04F, 8);
+        mesh.Paint(stone).Tube(
+            {{0.23F, 0.55F, 0}, {0.38F, 0.48F, 0.04F}, {0.44F, side ? 0.72F : 0.32F, 0.1F}}, 0.04F);
+        mesh.Glow()
+            .Paint(Colour::Hex(0x6FF0E0))
+            .At({0.09F, side ? 0.85F : 0.875F, 0.19F}, {}, {1, 1.3F, 0.4F})
+            .Sphere(0.04F, 8);
     });
     return mesh.Glow().Paint(yolk).At({0, 1.22F, 0}).Sphere(0.045F, 6).Build();
 }
@@ -161,7 +175,9 @@ MeshPtr RobotMesh() {
 MeshPtr BustMesh() {
     const Colour bronze = Colour::Hex(0xC9904A);
     MeshBuilder mesh;
-    mesh.Paint(stone.Shaded(0.85F), stone).Block({0.56F, 0.1F, 0.56F}, 0.02F).Block({0.4F, 0.68F, 0.4F}, 0.03F);
+    mesh.Paint(stone.Shaded(0.85F), stone)
+        .Block({0.56F, 0.1F, 0.56F}, 0.02F)
+        .Block({0.4F, 0.68F, 0.4F}, 0.03F);
     mesh.Smooth().Paint(bronze.Shaded(0.8F), bronze).At({0, 0.76F, 0}, {}, {1, 0.6F, 0.62F}).Sphere(0.27F);
     mesh.At({0, 1.06F, 0}).Sphere(0.2F).At({0, 1.04F, 0.2F}).Sphere(0.04F, 6);
     mesh.Paint(bronze.Shaded(0.6F)).Mirrored([&](int) {
@@ -179,8 +195,18 @@ void BuildQuestProps() {
     static const MeshPtr bust = BustMesh();
     BuildDuckPortal();
     BuildHelpPoint();
-    PlaceSpeaker({"Bolt", "A second-year project, with opinions", plan::RoomSpot(plan::studios[0], 4), robot, {0.8F, 1.2F, 0.6F}}, "robot");
-    PlaceSpeaker({"The Founder", "Professor Sagewick, in bronze", plan::RoomSpot(plan::gallery, 3), bust, {0.6F, 1.3F, 0.6F}}, "founder");
+    PlaceSpeaker({"Bolt",
+                  "A second-year project, with opinions",
+                  plan::RoomSpot(plan::studios[0], 4),
+                  robot,
+                  {0.8F, 1.2F, 0.6F}},
+                 "robot");
+    PlaceSpeaker({"The Founder",
+                  "Professor Sagewick, in bronze",
+                  plan::RoomSpot(plan::gallery, 3),
+                  bust,
+                  {0.6F, 1.3F, 0.6F}},
+                 "founder");
 }
 
 }  // namespace qs

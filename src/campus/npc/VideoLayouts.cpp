@@ -20,8 +20,11 @@ constexpr float videoAspect = 16.0F / 9;
 AnimatorControllerPtr FlashController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->State("Idle");
-    controller->State("Flash", AnimationClip::Once(0.8F).Float("Opacity", {{0, 1}, {0.4F, 1}, {1, 0}}).Scale("", {{0, Vector3::one * 0.8F}, {1, Vector3::one * 1.25F}}));
-    controller->FromAny("Flash", {When::Trigger("StateChanged")}, {.fade = 0}).FromAny("Flash", {When::Trigger("Started")}, {.fade = 0});
+    controller->State("Flash", AnimationClip::Once(0.8F)
+                                   .Float("Opacity", {{0, 1}, {0.4F, 1}, {1, 0}})
+                                   .Scale("", {{0, Vector3::one * 0.8F}, {1, Vector3::one * 1.25F}}));
+    controller->FromAny("Flash", {When::Trigger("StateChanged")}, {.fade = 0})
+        .FromAny("Flash", {When::Trigger("Started")}, {.fade = 0});
     controller->Transition("Flash", "Idle");
     return controller;
 }
@@ -39,19 +42,24 @@ void AddPicture(Ui frame, VideoControls& controls) {
     controls.stateImage = badge.Icon("play_arrow", 44, Colour::white);
     controls.playPauseAnimator = badge.Add<Animator>(flash);
     CanvasGroup& group = badge.Group();
-    controls.playPauseAnimator->BindFloat("Opacity", {group, [&group](float opacity) { group.alpha = opacity; }});
+    controls.playPauseAnimator->BindFloat("Opacity",
+                                          {group, [&group](float opacity) { group.alpha = opacity; }});
 }
 
 }  // namespace
 
 void BuildIntroVideo() {
-    const auto screen = ScreenLayer("NPC intro video", theme::modalOrder).SwitchedOff().Background(Colour::black);
+    const auto screen =
+        ScreenLayer("NPC intro video", theme::modalOrder).SwitchedOff().Background(Colour::black);
     auto& video = screen.Add<UINPCIntroVideo>();
     AddPicture(screen.Pressable("Play or pause").Fill().OnClick(video, &UINPCIntroVideo::TogglePlay), video);
     video.videoPlayer->playWhenPrepared = true;
-    UINotice::OnIntroVideoActivated.Join(video, [&video] { video.videoPlayer->audioSource->volume = Service<SettingsObject>().soundValue; });
+    UINotice::OnIntroVideoActivated.Join(
+        video, [&video] { video.videoPlayer->audioSource->volume = Service<SettingsObject>().soundValue; });
 
-    const auto exit = screen.IconButton("close", ButtonLook::Floating, 44).Named("Close video").Anchor(Align::TopRight, {theme::margin, theme::margin});
+    const auto exit = screen.IconButton("close", ButtonLook::Floating, 44)
+                          .Named("Close video")
+                          .Anchor(Align::TopRight, {theme::margin, theme::margin});
     video.exitButtonCG = exit.OnClick(video, &UINPCIntroVideo::ExitVideo).Group();
 }
 
@@ -77,7 +85,9 @@ void BuildQuestVideo() {
     video.videoAudioSource = video.videoPlayer->audioSource;
 
     const Ui controls = modal.Row().Gap(theme::gapLarge);
-    controls.IconButton("not_started", ButtonLook::Secondary, 32).Named("Play or pause").OnClick(video, &Video::TogglePlay);
+    controls.IconButton("not_started", ButtonLook::Secondary, 32)
+        .Named("Play or pause")
+        .OnClick(video, &Video::TogglePlay);
     video.timeFill = controls.Bar().Grow();
 }
 

@@ -72,7 +72,10 @@ void QuestTask_QuestLine::QuestCompleted() {
 }
 
 void QuestTask_QuestLine::Complete() {
-    if (addPassportSticker) { AwardSticker(passportStickerData.stickerType, passportStickerData.stickerFaction, passportStickerData.description); }
+    if (addPassportSticker) {
+        AwardSticker(passportStickerData.stickerType, passportStickerData.stickerFaction,
+                     passportStickerData.description);
+    }
     QuestTask::Complete();
 }
 

@@ -38,7 +38,8 @@ TEST(Playthrough, EveryQuestCanBeFinishedAndPaysOnce) {
 
     const auto expectPaidOnce = [&] {
         int earned = 0;
-        for (const QuestContainer& each : catalogue.quests) earned += each.quest.isComplete ? XPOf(each.quest) : 0;
+        for (const QuestContainer& each : catalogue.quests)
+            earned += each.quest.isComplete ? XPOf(each.quest) : 0;
         day.Pass(1s);
         EXPECT_EQ(ann.Profile().XP, earned);
     };

@@ -76,7 +76,8 @@ bool QuestPlayer::PlayUntil(const std::string& questID, const std::function<bool
     for (int turns = 0; !done(); ++turns) {
         if (std::exchange(step, quest.currentTaskIndex) != step) turns = 0;
         if (turns == patience) {
-            ADD_FAILURE() << questID << " is stuck at step " << step << ", showing:\n" << visitor_.VisibleText();
+            ADD_FAILURE() << questID << " is stuck at step " << step << ", showing:\n"
+                          << visitor_.VisibleText();
             return false;
         }
         if (PressCardButton()) continue;
@@ -114,7 +115,8 @@ bool QuestPlayer::Approach(const std::string& npcID) {
         visitor_.ClickAt(npc.Position() + Vector3::up * 0.55F);
         if (day_.Await([&] { return IsAnythingOpen(); }, 4s)) return true;
     }
-    ADD_FAILURE() << "Could not talk to " << npcID << " at " << npc.Position().ToText() << " from " << visitor_.Position().ToText();
+    ADD_FAILURE() << "Could not talk to " << npcID << " at " << npc.Position().ToText() << " from "
+                  << visitor_.Position().ToText();
     return false;
 }
 
