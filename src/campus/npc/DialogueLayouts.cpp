@@ -93,7 +93,7 @@ void BindNavigation(UIDialogueDisplay& display) {
 
 }  // namespace
 
-void BuildNotices() {
+void BuildDialogueNotices() {
     const Ui layer = HudLayer("Notices");
     auto& pool = layer.Child("Idle notices").Add<POOL_UINotice>();
     pool.opPrefab = BuildNotice;

@@ -15,6 +15,7 @@
 #include "npc/quests/QuestManager.h"
 #include "npc/registry/NPCDialogueDB.h"
 #include "npc/registry/NPCManager.h"
+#include "player/actions/UICharacterActions.h"
 
 namespace qs {
 
@@ -43,6 +44,10 @@ void BuildQuestManager() {
     auto& manager = CreateObject("Quest Manager").Add<QuestManager>();
     for (QuestContainer& quest : catalogue.quests) manager.allQuests.push_back(&quest);
     manager.starterQuests = catalogue.starters;
+
+    auto& actionBar = *FindInScene<UICharacterActions>(Inactive::Include);
+    actionBar.selfieCamQuestRequirement = catalogue.subjects.at("Photography");
+    actionBar.emotesQuestRequirement = catalogue.subjects.at("Acting & Screen Writing");
 }
 
 void BuildNpcManager() {
@@ -84,7 +89,7 @@ void BuildNpcScreens() {
     BuildQuestProps();
     BuildQuestHint();
     BuildSubjectPicker();
-    BuildNotices();
+    BuildDialogueNotices();
     BuildDialogueDisplay();
     BuildQuestCards();
     BuildQuestVideo();

@@ -3,7 +3,7 @@
 namespace qs {
 
 // The parts of BuildNpcScreens.
-void BuildNotices();
+void BuildDialogueNotices();
 void BuildDialogueDisplay();
 void BuildIntroVideo();
 void BuildQuestVideo();
