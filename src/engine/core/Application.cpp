@@ -35,6 +35,34 @@ Platform PlatformFromSettings() {
 
 PeerLocal<Platform> platform{PlatformFromSettings};
 volatile std::sig_atomic_t stopSignalled = 0;
+volatile std::sig_atomic_t reportSignalled = 0;
+
+/// How long frames have taken, without their sleep, since the last report.
+class FrameTimes {
+public:
+    void Add(double seconds) {
+        ++counts_[std::min(std::size_t(seconds * 1000 / bucketMs), counts_.size() - 1)];
+        ++frames_;
+        busySeconds_ += seconds;
+    }
+
+    void Report() {
+        std::size_t bucket = 0;
+        for (long covered = 0; covered * 100 < frames_ * 99; ++bucket) covered += counts_[bucket];
+        const double seconds = Time::UnscaledNow() - since_;
+        Log::Info("Frames: {:.1f} a second, mean {:.2f} ms, 99% within {:.1f} ms", double(frames_) / seconds,
+                  busySeconds_ * 1000 / double(frames_), double(bucket) * bucketMs);
+        *this = {};
+    }
+
+private:
+    static constexpr double bucketMs = 0.1;
+
+    std::vector<long> counts_ = std::vector<long>(10'000);
+    long frames_ = 0;
+    double busySeconds_ = 0;
+    double since_ = Time::UnscaledNow();
+};
 
 }  // namespace
 
@@ -81,12 +109,20 @@ int Application::RunLoop(Peer& peer) {
     const Peer::Scope scope(peer);
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
 
+    std::signal(SIGUSR1, [](int) { reportSignalled = 1; });
+
+    FrameTimes times;
     auto lastFrame = steady_clock::now();
     while (!HasFinished()) {
         const auto now = steady_clock::now();
         if (stopSignalled) Quit();
         peer.Step(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
+        times.Add(std::chrono::duration<double>(steady_clock::now() - now).count());
+        if (reportSignalled) {
+            reportSignalled = 0;
+            times.Report();
+        }
         if (targetFrameRate > 0)
             std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / targetFrameRate));
     }

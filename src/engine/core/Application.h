@@ -46,7 +46,8 @@ public:
     /// Quit was asked for and nothing holds it any longer.
     static bool HasFinished();
 
-    /// Steps the peer in real time until it has finished; SIGINT and SIGTERM quit it. Gives the exit code.
+    /// Steps the peer in real time until it has finished; SIGINT and SIGTERM quit it, and SIGUSR1 logs its
+    /// frame times since the last SIGUSR1. Gives the exit code.
     static int RunLoop(Peer& peer);
 };
 

@@ -123,6 +123,17 @@ RunningProgram& RealPrograms::Start(std::vector<std::string> command, Environmen
     return programs_.emplace_back(command, variables, Folder() / Format("{}.log", programs_.size()));
 }
 
+std::string RealPrograms::StartDisplay(int width, int height) {
+    // It picks a free number itself, and prints it on a line of its own when it is ready.
+    const RunningProgram& server = Start({"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", Format("{}x{}x24", width, height)});
+    std::optional<int> number;
+    EXPECT_TRUE(Eventually([&] {
+        for (const std::string& line : Split(server.LogText(), '\n')) number = number ? number : ParseInt(line);
+        return number.has_value();
+    }));
+    return Format(":{}", number.value());
+}
+
 RunningProgram& RealPrograms::StartBackend() {
     RunningProgram& backend = Start({"quarrystone-backend"});
     EXPECT_TRUE(backend.Says("listens on"));

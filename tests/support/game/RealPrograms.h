@@ -18,6 +18,7 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     ~RunningProgram();
 
+    int Pid() const { return pid_; }
     std::string LogText() const;
 
     /// Waits until its log holds the text that many times. A failure shows the log.
@@ -49,6 +50,9 @@ public:
 
     /// Any program of the build by its name, or any other by its path.
     RunningProgram& Start(std::vector<std::string> command, EnvironmentVariables variables = {});
+
+    /// A virtual screen of that size; gives the value for DISPLAY.
+    std::string StartDisplay(int width, int height);
 
     const std::filesystem::path& Folder() const { return folder_.path; }
     const std::string& Variable(const std::string& name) const { return variables_.at(name); }

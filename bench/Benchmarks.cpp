@@ -1,0 +1,144 @@
+#include "Benchmarks.h"
+
+#include <csignal>
+#include <thread>
+
+#include "Floor.h"
+#include "campus/GroundPlan.h"
+#include "engine/core/Settings.h"
+#include "engine/device/FolderStorage.h"
+#include "foundation/account/BackendClient.h"
+#include "foundation/util/Dates.h"
+
+namespace qs {
+namespace {
+
+constexpr double arrivalsPerSecond = 20;
+
+float Percentile99(std::vector<float> values) {
+    if (values.empty()) throw std::runtime_error("No chat line was heard.");
+    const auto rank = values.begin() + long(values.size() * 99 / 100);
+    std::ranges::nth_element(values, rank);
+    return *rank;
+}
+
+/// Gives the client with that home a profile at the welcome point, so that no screen covers its view.
+void PrepareViewer(Venue& venue, const std::string& name) {
+    const auto profile = BotProfile(name);
+    profile->transformPosRot = {plan::start.position, plan::start.yaw};
+    *profile->loginStreakData = {ShortDate(DateTime::UtcNow()), ShortDate(DateTime::UtcNow())};
+    const calls::LoginWithDevice login{.deviceId = FolderStorage(venue.programs.Folder() / name).DeviceId(),
+                                       .titleId = Service<Settings>().Text("backend.title_id")};
+    BackendClient& backend = Service<BackendClient>();
+    backend.Send(login, {backend, [&](const calls::Login& result) {
+                             backend.Send(calls::UpdateUserData{result.playerId, "UserProfile", ToJson(profile).ToText()});
+                         }});
+    while (backend.PendingCount() > 0) venue.Pass(0.1);
+}
+
+FrameReport WatchClient(Venue& venue, EnvironmentVariables variables) {
+    variables.insert({{"QUARRYSTONE_WINDOW_WIDTH", "1280"}, {"QUARRYSTONE_WINDOW_HEIGHT", "720"},
+                      {"QUARRYSTONE_GRAPHICS_QUALITY", "4"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                      {"LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency())}});
+    RunningProgram& client = venue.programs.StartClient("Viewer", {}, variables);
+    venue.Pass(10);
+    if (!client.Says("Client connected", 1, 0s)) throw std::runtime_error(client.LogText());
+    AskForFrames(client);
+    venue.Pass(10);
+    const FrameReport report = AskForFrames(client);
+    client.End(SIGTERM);
+    return report;
+}
+
+}  // namespace
+
+CrowdResult MeasureCrowd(int visitors, double seconds) {
+    CrowdResult result{visitors};
+    Traffic traffic;
+    {
+        Venue venue;
+        // A short run of a small crowd must still hear some chat.
+        venue.chatInterval = float(std::min(60.0, visitors * seconds / 10));
+        AskForFrames(*venue.server);
+        venue.Admit(visitors, arrivalsPerSecond);
+        const FrameReport arrival = AskForFrames(*venue.server);
+        venue.Pass(2);
+
+        venue.traffic = {.chatDelays = std::move(venue.traffic.chatDelays)};
+        const double cpuBefore = CpuSeconds(*venue.server);
+        venue.Pass(seconds);
+        result.cpu_share = float((CpuSeconds(*venue.server) - cpuBefore) / seconds);
+        result.frame_p99_ms = float(std::max(arrival.p99Ms, AskForFrames(*venue.server).p99Ms));
+        result.rss_mb = float(ResidentMegabytes(*venue.server));
+        result.dropped = venue.DroppedCount();
+        traffic = std::move(venue.traffic);
+    }
+    result.down_kb_per_s = float(double(traffic.bytesDown) / 1000 / seconds / visitors);
+    result.chat_p99_ms = Percentile99(traffic.chatDelays) * 1000;
+    result.floor_cpu_share = float(MeasureFloor(visitors, traffic, seconds));
+    return result;
+}
+
+void MeasureEmptyServer() {
+    constexpr double seconds = 10;
+    Venue venue;
+    venue.Pass(2);
+    const double before = CpuSeconds(*venue.server);
+    venue.Pass(seconds);
+    fmt::print("An empty server uses {:.1f}% of a core.\n", (CpuSeconds(*venue.server) - before) / seconds * 100);
+}
+
+void MeasureLoginRush() {
+    constexpr int count = 1000;
+    Venue venue;
+    BackendClient& backend = Service<BackendClient>();
+    int succeeded = 0;
+    const auto loggedIn = [&](const calls::Login& login) {
+        backend.Send(calls::GetUserData{login.playerId}, {backend, [&] { ++succeeded; }}, {}, login.sessionToken);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (int number = 0; number < count; ++number) {
+        const calls::LoginWithDevice call{.deviceId = Format("rush-{}", number), .titleId = Service<Settings>().Text("backend.title_id")};
+        backend.Send(call, {backend, loggedIn});
+        if (number % 12 == 11) venue.Pass(0.1);
+    }
+    const Duration begun = std::chrono::steady_clock::now() - start;
+    while (backend.PendingCount() > 0) venue.Pass(0.1);
+    fmt::print("Of {} logins begun within {:.1f} s, {} succeeded.\n", count, begun.count(), succeeded);
+}
+
+void MeasureClient() {
+    Venue venue;
+    PrepareViewer(venue, "Viewer");
+    const std::string display = venue.programs.StartDisplay(1280, 720);
+    const FrameReport alone = WatchClient(venue, {{"DISPLAY", display}});
+    fmt::print("A client alone at the welcome point draws {:.1f} frames a second.\n", alone.perSecond);
+
+    venue.area = {{-6, 0, -6}, {6, 0, 12}};  // All of it in view from there.
+    venue.Admit(100, 50);
+    const FrameReport drawn = WatchClient(venue, {{"DISPLAY", display}});
+    // With a driver that does nothing, what is left of a frame is our own work.
+    const FrameReport undrawn = WatchClient(venue, {{"GALLIUM_NOOP", "1"}});
+    fmt::print("With 100 avatars in view it draws {:.1f} frames a second, and spends {:.2f} ms a frame outside the driver.\n",
+               drawn.perSecond, undrawn.meanMs);
+}
+
+void MeasureChurn(int minutes) {
+    constexpr int crowd = 500;
+    constexpr int turnover = 25;  // Every five seconds.
+    Venue venue;
+    venue.Admit(crowd, arrivalsPerSecond);
+    int dropped = 0;
+    for (int minute = 1; minute <= minutes; ++minute) {
+        for (int round = 0; round < 12; ++round) {
+            for (int leaver = 0; leaver < turnover; ++leaver) {
+                dropped += venue.bots.front().WasDropped();
+                venue.bots.pop_front();
+            }
+            venue.Admit(turnover, 5);
+        }
+        fmt::print("Minute {}: {:.1f} MB, {} dropped\n", minute, ResidentMegabytes(*venue.server), dropped + venue.DroppedCount());
+    }
+}
+
+}  // namespace qs
