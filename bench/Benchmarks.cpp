@@ -31,14 +31,17 @@ void PrepareViewer(Venue& venue, const std::string& name) {
                                        .titleId = Service<Settings>().Text("backend.title_id")};
     BackendClient& backend = Service<BackendClient>();
     backend.Send(login, {backend, [&](const calls::Login& result) {
-                             backend.Send(calls::UpdateUserData{result.playerId, "UserProfile", ToJson(profile).ToText()});
+                             backend.Send(calls::UpdateUserData{result.playerId, "UserProfile",
+                                                                ToJson(profile).ToText()});
                          }});
     while (backend.PendingCount() > 0) venue.Pass(0.1);
 }
 
 FrameReport WatchClient(Venue& venue, EnvironmentVariables variables) {
-    variables.insert({{"QUARRYSTONE_WINDOW_WIDTH", "1280"}, {"QUARRYSTONE_WINDOW_HEIGHT", "720"},
-                      {"QUARRYSTONE_GRAPHICS_QUALITY", "4"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+    variables.insert({{"QUARRYSTONE_WINDOW_WIDTH", "1280"},
+                      {"QUARRYSTONE_WINDOW_HEIGHT", "720"},
+                      {"QUARRYSTONE_GRAPHICS_QUALITY", "4"},
+                      {"LIBGL_ALWAYS_SOFTWARE", "1"},
                       {"LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency())}});
     RunningProgram& client = venue.programs.StartClient("Viewer", {}, variables);
     venue.Pass(10);
@@ -85,7 +88,8 @@ void MeasureEmptyServer() {
     venue.Pass(2);
     const double before = CpuSeconds(*venue.server);
     venue.Pass(seconds);
-    fmt::print("An empty server uses {:.1f}% of a core.\n", (CpuSeconds(*venue.server) - before) / seconds * 100);
+    fmt::print("An empty server uses {:.1f}% of a core.\n",
+               (CpuSeconds(*venue.server) - before) / seconds * 100);
 }
 
 void MeasureLoginRush() {
@@ -94,11 +98,13 @@ void MeasureLoginRush() {
     BackendClient& backend = Service<BackendClient>();
     int succeeded = 0;
     const auto loggedIn = [&](const calls::Login& login) {
-        backend.Send(calls::GetUserData{login.playerId}, {backend, [&] { ++succeeded; }}, {}, login.sessionToken);
+        backend.Send(calls::GetUserData{login.playerId}, {backend, [&] { ++succeeded; }}, {},
+                     login.sessionToken);
     };
     const auto start = std::chrono::steady_clock::now();
     for (int number = 0; number < count; ++number) {
-        const calls::LoginWithDevice call{.deviceId = Format("rush-{}", number), .titleId = Service<Settings>().Text("backend.title_id")};
+        const calls::LoginWithDevice call{.deviceId = Format("rush-{}", number),
+                                          .titleId = Service<Settings>().Text("backend.title_id")};
         backend.Send(call, {backend, loggedIn});
         if (number % 12 == 11) venue.Pass(0.1);
     }
@@ -119,8 +125,10 @@ void MeasureClient() {
     const FrameReport drawn = WatchClient(venue, {{"DISPLAY", display}});
     // With a driver that does nothing, what is left of a frame is our own work.
     const FrameReport undrawn = WatchClient(venue, {{"GALLIUM_NOOP", "1"}});
-    fmt::print("With 100 avatars in view it draws {:.1f} frames a second, and spends {:.2f} ms a frame outside the driver.\n",
-               drawn.perSecond, undrawn.meanMs);
+    fmt::print(
+        "With 100 avatars in view it draws {:.1f} frames a second, and spends {:.2f} ms a frame outside the "
+        "driver.\n",
+        drawn.perSecond, undrawn.meanMs);
 }
 
 void MeasureChurn(int minutes) {
@@ -137,7 +145,8 @@ void MeasureChurn(int minutes) {
             }
             venue.Admit(turnover, 5);
         }
-        fmt::print("Minute {}: {:.1f} MB, {} dropped\n", minute, ResidentMegabytes(*venue.server), dropped + venue.DroppedCount());
+        fmt::print("Minute {}: {:.1f} MB, {} dropped\n", minute, ResidentMegabytes(*venue.server),
+                   dropped + venue.DroppedCount());
     }
 }
 

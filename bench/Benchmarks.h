@@ -15,7 +15,8 @@ struct CrowdResult {
     float chat_p99_ms = 0;
     int dropped = 0;
 };
-QS_RECORD(CrowdResult, visitors, cpu_share, floor_cpu_share, frame_p99_ms, down_kb_per_s, rss_mb, chat_p99_ms, dropped)
+QS_RECORD(CrowdResult, visitors, cpu_share, floor_cpu_share, frame_p99_ms, down_kb_per_s, rss_mb, chat_p99_ms,
+          dropped)
 
 /// Lets the crowd arrive, twenty a second, and then watches it for that long.
 CrowdResult MeasureCrowd(int visitors, double seconds);

@@ -17,7 +17,9 @@ constexpr float walkingSpeed = 4;
 constexpr double stepInterval = 1.0 / 20;
 constexpr std::string_view chatText = "Has anyone found the duck yet? ";
 
-double RealNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double RealNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -34,16 +36,24 @@ Shared<ProfileData> BotProfile(const std::string& nickname) {
     for (int index = 0; index < 6; ++index) {
         const std::string id = Format("earlier-{}", index);
         profile->XPHistory->Add(id);
-        profile->questProgression->questProgression.push_back(Shared<QuestProgress>::New(id, std::vector(6, true)));
+        profile->questProgression->questProgression.push_back(
+            Shared<QuestProgress>::New(id, std::vector(6, true)));
         profile->passportStickerProgression->passportStickerProgression.push_back(
-            Shared<PassportStickerData>::New(StickerType::XP_50, "A quest well done", profile->faction, "2026-03-14"));
+            Shared<PassportStickerData>::New(StickerType::XP_50, "A quest well done", profile->faction,
+                                             "2026-03-14"));
     }
     return profile;
 }
 
 Bot::Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic)
-    : number_(number), serverPort_(serverPort), area_(area), chatInterval_(chatInterval), traffic_(traffic),
-      profile_(BotProfile(Format("Bot {}", number))), position_(ExtensionMethods::RandomPointInBounds(area)), goal_(position_) {
+    : number_(number),
+      serverPort_(serverPort),
+      area_(area),
+      chatInterval_(chatInterval),
+      traffic_(traffic),
+      profile_(BotProfile(Format("Bot {}", number))),
+      position_(ExtensionMethods::RandomPointInBounds(area)),
+      goal_(position_) {
     LogIn();
 }
 
@@ -60,10 +70,12 @@ void Bot::LogIn() {
         backend.Send(calls::GetUserData{playerId_}, {}, refused, login.sessionToken);
         backend.Send(calls::UpdateDisplayName{profile_->nickname}, {}, refused, login.sessionToken);
         backend.Send(calls::GetTitleData{}, {}, refused, login.sessionToken);
-        backend.Send(calls::UpdateUserData{playerId_, "UserProfile", ToJson(profile_).ToText()}, {}, refused, login.sessionToken);
+        backend.Send(calls::UpdateUserData{playerId_, "UserProfile", ToJson(profile_).ToText()}, {}, refused,
+                     login.sessionToken);
         backend.Send(calls::CreateJoinTicket{}, {*this, dial}, refused, login.sessionToken);
     };
-    const calls::LoginWithDevice call{.deviceId = Format("bot-{}", number_), .titleId = Service<Settings>().Text("backend.title_id")};
+    const calls::LoginWithDevice call{.deviceId = Format("bot-{}", number_),
+                                      .titleId = Service<Settings>().Text("backend.title_id")};
     Service<BackendClient>().Send(call, {*this, loggedIn}, refused);
 }
 
@@ -95,7 +107,8 @@ void Bot::Read(std::string_view packet) {
     traffic_.bytesDown += long(packet.size());
     for (Reader messages(packet); !messages.AtEnd();) {
         auto [op, reader] = Unframe(TakeFramed(messages));
-        if (op == Op::Accepted) outbox_ += Framed(Op::Ready) + FramedTyped(SpawnMessage{position_, {}, playerId_});
+        if (op == Op::Accepted)
+            outbox_ += Framed(Op::Ready) + FramedTyped(SpawnMessage{position_, {}, playerId_});
         if (op == Op::Spawn) Spawned(reader);
         if (op == Op::Call) Called(reader);
         if (op != Op::Snapshot) continue;
@@ -122,7 +135,8 @@ void Bot::Called(Reader& reader) {
     reader.TakeBytes(sizeof(NetworkId) + 1);
     if (reader.Take<std::uint32_t>() != WireId("RpcSendChatMessage")) return;
     const auto line = GeneratedNetworkCode::Read<std::string>(reader);
-    if (line.starts_with(chatText)) traffic_.chatDelays.push_back(float(RealNow() - std::stod(line.substr(chatText.size()))));
+    if (line.starts_with(chatText))
+        traffic_.chatDelays.push_back(float(RealNow() - std::stod(line.substr(chatText.size()))));
 }
 
 bool Bot::IsTime(double& next, float interval) {
@@ -137,7 +151,9 @@ void Bot::Act() {
     Walk();
     if (IsTime(nextHeartBeat_, 10)) Command(player, "CmdHeartBeat");
     if (IsTime(nextEmote_, 60)) Command(emotions, "CmdSetEmote", Random::Int(1, 9));
-    if (IsTime(nextAward_, 120)) Command(userProfile, "CmdClientAddXP", XPEventType::Item, Format("find-{}", ++awards_), profile_->faction);
+    if (IsTime(nextAward_, 120))
+        Command(userProfile, "CmdClientAddXP", XPEventType::Item, Format("find-{}", ++awards_),
+                profile_->faction);
     if (IsTime(nextChat_, chatInterval_)) {
         Command(player, "CmdOpenCloseChat", true);
         Command(player, "CmdSendChatMessage", Format("{}{:.4f}", chatText, RealNow()));
@@ -150,7 +166,8 @@ void Bot::Walk() {
     if (position_ == goal_) goal_ = ExtensionMethods::RandomPointInBounds(area_);
     const Quaternion facing = Quaternion::Yaw(YawOf(goal_ - position_));
     position_ = MoveTowards(position_, goal_, walkingSpeed * stepInterval);
-    Send(Channel::Unreliable, Framed(Op::OwnerPose, ToWire(avatar_, ++sequence_, position_, facing, Vector3::one)));
+    Send(Channel::Unreliable,
+         Framed(Op::OwnerPose, ToWire(avatar_, ++sequence_, position_, facing, Vector3::one)));
 }
 
 }  // namespace qs

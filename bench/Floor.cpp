@@ -10,7 +10,8 @@ using std::chrono::steady_clock;
 
 int ServeFloor(const std::vector<std::string>& arguments) {
     ENetAddress address{.port = enet_uint16(std::stoi(arguments.at(1)))};
-    const std::array perSecond{std::stod(arguments.at(2)), std::stod(arguments.at(3))};  // Reliable, unreliable.
+    const std::array perSecond{std::stod(arguments.at(2)),
+                               std::stod(arguments.at(3))};  // Reliable, unreliable.
     const std::string payload(std::stoul(arguments.at(4)), 'x');
     enet_initialize();
     enet_address_set_host(&address, "127.0.0.1");
@@ -20,11 +21,13 @@ int ServeFloor(const std::vector<std::string>& arguments) {
 
     std::array<double, 2> owed{};
     for (auto frame = steady_clock::now();; std::this_thread::sleep_until(frame += 16667us)) {
-        for (ENetEvent event; enet_host_check_events(host, &event) > 0 || enet_host_service(host, &event, 0) > 0;) {
+        for (ENetEvent event;
+             enet_host_check_events(host, &event) > 0 || enet_host_service(host, &event, 0) > 0;) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
         }
         for (enet_uint8 channel = 0; channel < 2; ++channel) {
-            const auto flags = channel == 0 ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+            const auto flags =
+                channel == 0 ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
             for (owed[channel] += perSecond[channel] / 60; owed[channel] >= 1; --owed[channel]) {
                 enet_host_broadcast(host, channel, enet_packet_create(payload.data(), payload.size(), flags));
             }
@@ -37,22 +40,26 @@ double MeasureFloor(int peers, const Traffic& traffic, double seconds) {
     const auto perPeer = [&](long count) { return double(count) / seconds / peers; };
     const int port = FreePort();
     RealPrograms programs;
-    RunningProgram& floor = programs.Start({"quarrystone-bench", "--floor", std::to_string(port),
-                                            std::to_string(perPeer(traffic.packetsDown - traffic.snapshotsDown)),
-                                            std::to_string(perPeer(traffic.snapshotsDown)),
-                                            std::to_string(traffic.bytesDown / traffic.packetsDown)});
+    RunningProgram& floor =
+        programs.Start({"quarrystone-bench", "--floor", std::to_string(port),
+                        std::to_string(perPeer(traffic.packetsDown - traffic.snapshotsDown)),
+                        std::to_string(perPeer(traffic.snapshotsDown)),
+                        std::to_string(traffic.bytesDown / traffic.packetsDown)});
     if (!floor.Says("listens")) throw std::runtime_error(floor.LogText());
     PinToOneCore(floor);
 
     std::vector<std::unique_ptr<Transport>> clients;
-    for (int peer = 0; peer < peers; ++peer) clients.emplace_back(TransportFactory().Make(TransportKind::ReliableUdp))->Connect("127.0.0.1", port);
+    for (int peer = 0; peer < peers; ++peer)
+        clients.emplace_back(TransportFactory().Make(TransportKind::ReliableUdp))->Connect("127.0.0.1", port);
 
     const std::string payload(std::size_t(traffic.bytesUp / traffic.packetsUp), 'x');
     const auto start = steady_clock::now();
     long sent = 0;
     const auto exchange = [&] {
         constexpr LinkId onlyLink = 1;
-        for (; double(sent) < Duration(steady_clock::now() - start).count() * perPeer(traffic.packetsUp) * peers; ++sent) {
+        for (; double(sent) <
+               Duration(steady_clock::now() - start).count() * perPeer(traffic.packetsUp) * peers;
+             ++sent) {
             clients[sent % peers]->Send(onlyLink, Channel::Unreliable, payload);
         }
         for (const auto& client : clients) client->Poll();

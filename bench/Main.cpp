@@ -12,7 +12,8 @@
 namespace qs {
 namespace {
 
-constexpr const char* usage = "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client | --churn MINUTES";
+constexpr const char* usage =
+    "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client | --churn MINUTES";
 
 /// Every bot has a socket of its own.
 void AllowManyFiles() {
@@ -24,12 +25,14 @@ void AllowManyFiles() {
 
 /// False when anybody was dropped.
 bool MeasureCrowds(const std::vector<int>& sizes, int seconds, const std::string& jsonFile) {
-    fmt::print("visitors  cpu_share  floor_cpu_share  frame_p99_ms  down_kb_per_s  rss_mb  chat_p99_ms  dropped\n");
+    fmt::print(
+        "visitors  cpu_share  floor_cpu_share  frame_p99_ms  down_kb_per_s  rss_mb  chat_p99_ms  dropped\n");
     std::vector<CrowdResult> results;
     for (const int size : sizes) {
         const CrowdResult& row = results.emplace_back(MeasureCrowd(size, seconds));
-        fmt::print("{:8}  {:9.3f}  {:15.3f}  {:12.1f}  {:13.1f}  {:6.0f}  {:11.0f}  {:7}\n", row.visitors, row.cpu_share,
-                   row.floor_cpu_share, row.frame_p99_ms, row.down_kb_per_s, row.rss_mb, row.chat_p99_ms, row.dropped);
+        fmt::print("{:8}  {:9.3f}  {:15.3f}  {:12.1f}  {:13.1f}  {:6.0f}  {:11.0f}  {:7}\n", row.visitors,
+                   row.cpu_share, row.floor_cpu_share, row.frame_p99_ms, row.down_kb_per_s, row.rss_mb,
+                   row.chat_p99_ms, row.dropped);
         std::ofstream(jsonFile) << ToJson(results).ToText() << '\n';
     }
     return std::ranges::all_of(results, [](const CrowdResult& row) { return row.dropped == 0; });
@@ -44,8 +47,10 @@ int RunBench(const std::vector<std::string>& arguments) {
         return 0;
     }
 
-    std::map<std::string, std::string> options{
-        {"--visitors", ""}, {"--seconds", "20"}, {"--churn", ""}, {"--json", Paths::Install() / "bench.json"}};
+    std::map<std::string, std::string> options{{"--visitors", ""},
+                                               {"--seconds", "20"},
+                                               {"--churn", ""},
+                                               {"--json", Paths::Install() / "bench.json"}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (!options.contains(arguments[i]) || i + 1 == arguments.size()) throw StartupError(usage);
         options[arguments[i]] = arguments[i + 1];
@@ -60,8 +65,10 @@ int RunBench(const std::vector<std::string>& arguments) {
         MeasureChurn(number("--churn"));
         return 0;
     }
-    if (!options["--visitors"].empty()) return MeasureCrowds({number("--visitors")}, number("--seconds"), options["--json"]) ? 0 : 1;
-    const bool nobodyDropped = MeasureCrowds({64, 128, 250, 500, 1000}, number("--seconds"), options["--json"]);
+    if (!options["--visitors"].empty())
+        return MeasureCrowds({number("--visitors")}, number("--seconds"), options["--json"]) ? 0 : 1;
+    const bool nobodyDropped =
+        MeasureCrowds({64, 128, 250, 500, 1000}, number("--seconds"), options["--json"]);
     MeasureEmptyServer();
     MeasureLoginRush();
     MeasureClient();

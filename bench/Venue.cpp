@@ -20,12 +20,15 @@ FrameReport AskForFrames(RunningProgram& program) {
     const std::size_t known = program.LogText().size();
     kill(program.Pid(), SIGUSR1);
     FrameReport report;
-    const bool answered = Eventually([&] {
-        const std::string log = program.LogText();
-        const std::size_t line = log.find("Frames: ", known);
-        return line != log.npos && std::sscanf(&log[line], "Frames: %lf a second, mean %lf ms, 99%% within %lf",
-                                               &report.perSecond, &report.meanMs, &report.p99Ms) == 3;
-    }, 30s);
+    const bool answered = Eventually(
+        [&] {
+            const std::string log = program.LogText();
+            const std::size_t line = log.find("Frames: ", known);
+            return line != log.npos &&
+                   std::sscanf(&log[line], "Frames: %lf a second, mean %lf ms, 99%% within %lf",
+                               &report.perSecond, &report.meanMs, &report.p99Ms) == 3;
+        },
+        30s);
     if (!answered) throw std::runtime_error("A program has stopped answering:\n" + program.LogText());
     return report;
 }
@@ -33,7 +36,8 @@ FrameReport AskForFrames(RunningProgram& program) {
 double CpuSeconds(const RunningProgram& program) {
     clockid_t clock = 0;
     timespec time{};
-    if (clock_getcpuclockid(program.Pid(), &clock) != 0 || clock_gettime(clock, &time) != 0) throw std::runtime_error("A program has gone.");
+    if (clock_getcpuclockid(program.Pid(), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("A program has gone.");
     return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
 }
 
@@ -51,7 +55,8 @@ void PinToOneCore(const RunningProgram& program) {
 
 void RunFor(double seconds, const std::function<bool()>& work) {
     const auto end = steady_clock::now() + Duration(seconds);
-    for (auto now = steady_clock::now(); now < end && work(); now = steady_clock::now()) std::this_thread::sleep_until(now + 10ms);
+    for (auto now = steady_clock::now(); now < end && work(); now = steady_clock::now())
+        std::this_thread::sleep_until(now + 10ms);
 }
 
 Venue::Venue() {
@@ -89,12 +94,15 @@ void Venue::Admit(int count, double perSecond) {
             bots.emplace_back(++arrivals_, port, area, chatInterval, traffic);
         }
         Step();
-        return added < count || std::ranges::any_of(bots, [](const Bot& bot) { return !bot.IsPlaying() && !bot.WasDropped(); });
+        return added < count ||
+               std::ranges::any_of(
+                   bots, [](const Bot& bot) { return !bot.IsPlaying() && !bot.WasDropped(); });
     });
 }
 
 int Venue::DroppedCount() const {
-    return int(std::ranges::count_if(bots, [](const Bot& bot) { return bot.WasDropped() || !bot.IsPlaying(); }));
+    return int(
+        std::ranges::count_if(bots, [](const Bot& bot) { return bot.WasDropped() || !bot.IsPlaying(); }));
 }
 
 }  // namespace qs

@@ -125,10 +125,12 @@ RunningProgram& RealPrograms::Start(std::vector<std::string> command, Environmen
 
 std::string RealPrograms::StartDisplay(int width, int height) {
     // It picks a free number itself, and prints it on a line of its own when it is ready.
-    const RunningProgram& server = Start({"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", Format("{}x{}x24", width, height)});
+    const RunningProgram& server = Start({"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen",
+                                          "0", Format("{}x{}x24", width, height)});
     std::optional<int> number;
     EXPECT_TRUE(Eventually([&] {
-        for (const std::string& line : Split(server.LogText(), '\n')) number = number ? number : ParseInt(line);
+        for (const std::string& line : Split(server.LogText(), '\n'))
+            number = number ? number : ParseInt(line);
         return number.has_value();
     }));
     return Format(":{}", number.value());
