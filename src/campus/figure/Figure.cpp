@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "player/wardrobe/SkeletonConnections.h"
+#include "player/wardrobe/UpdateSkinnedMeshes.h"
 
 namespace qs {
 namespace {
@@ -37,6 +38,25 @@ std::vector<SceneObject*> BuildSkeleton(SceneObject& model) {
     return bones;
 }
 
+/// It rests on the chest, wherever the body's shape puts that.
+void AddMedal(SceneObject& model, SkinnedMeshRenderer& body, const std::vector<SceneObject*>& bones) {
+    static const MeshPtr medal = [] {
+        MeshBuilder mesh;
+        mesh.Bone(Chest).Smooth(40).Paint(Colour::white).Mirrored([&](int) {
+            mesh.Tube({{0.085F, 0.69F, 0.05F}, {0.055F, 0.64F, 0.112F}, {0, 0.57F, 0.13F}}, 0.012F, 4);
+        });
+        mesh.Paint(Colour::Hex(0xFFC53D)).At({0, 0.54F, 0.128F}, {86, 0, 0}).Cylinder(0.05F, 0.018F, 12, 0.006F);
+        for (const auto& [shape, outwards] : {std::pair{"Slim", -0.022F}, {"Full", 0.055F}, {"Curved", -0.035F}})
+            mesh.BlendShape(shape, [=](Vector3 point) { return Vector3::forward * outwards * InverseLerp(0.69F, 0.56F, point.y); });
+        return mesh.Build();
+    }();
+    SceneObject& object = model.AddChild("Medal");
+    auto& shape = object.Add<UpdateSkinnedMeshes>();
+    shape.sourceRenderer = body;
+    shape.targetRenderer = object.Add<SkinnedMeshRenderer>(medal);
+    shape.targetRenderer->SetBones(bones);
+}
+
 }  // namespace
 
 Figure BuildFigure(SceneObject& root, FigureRole role) {
@@ -44,6 +64,7 @@ Figure BuildFigure(SceneObject& root, FigureRole role) {
     auto& mesh = model.AddChild("Body").Add<SkinnedMeshRenderer>(BodyMesh());
     const auto bones = BuildSkeleton(model);
     mesh.SetBones(bones);
+    if (role == FigureRole::Podium) AddMedal(model, mesh, bones);
 
     auto& rig = root.Add<SkeletonConnections>();
     rig.headBone = bones[Head]->AddChild("Head socket", headCentre - neck);

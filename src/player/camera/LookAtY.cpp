@@ -5,11 +5,11 @@
 namespace qs {
 
 void LookAtY::OnStart() {
-    if (!cam && Camera::Main()) cam = Camera::Main()->object();
+    if (!_cam && Camera::Main()) _cam = Camera::Main()->object();
 }
 
 void LookAtY::OnLateFrame() {
-    const SceneObject* eye = camOverride ? camOverride : cam.Get();
+    const SceneObject* eye = _camOverride ? _camOverride : _cam.Get();
     if (!eye) return;
     object().LookAt(eye->Position());
     if (!onlyY) return;

@@ -8,7 +8,7 @@ namespace qs {
 /// Turns its object's +z towards the camera.
 class LookAtY : public Component {
 public:
-    Ref<SceneObject> camOverride;
+    Ref<SceneObject> _camOverride;
     bool onlyY = true;  ///< Lets the two below apply.
     bool zeroX = false;
     bool zeroZ = false;
@@ -17,7 +17,7 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
 
-    static inline PeerLocal<Ref<SceneObject>> cam;
+    static inline PeerLocal<Ref<SceneObject>> _cam;
 };
 
 }  // namespace qs

@@ -34,7 +34,7 @@ void FollowMovingObject::OnTriggerExit(Collider& other) {
 }
 
 void Follow::OnFrame() {
-    if (!target && !tag.empty()) target = FindTagged(Service<Scene>().Roots(), tag);
+    if (!target && !_tag.empty()) target = FindTagged(Service<Scene>().Roots(), _tag);
     if (target) object().SetPosition(target->Position());
 }
 

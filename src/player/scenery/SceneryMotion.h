@@ -20,7 +20,7 @@ private:
 class Follow : public Component {
 public:
     Ref<SceneObject> target;
-    std::string tag;  ///< What to look for while there is no target.
+    std::string _tag;  ///< What to look for while there is no target.
 
 private:
     void OnFrame() override;
