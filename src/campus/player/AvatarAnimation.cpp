@@ -76,8 +76,12 @@ Hands AvatarAnimation::HandsIn(Stance stance) const {
     if (stance == Stance::Driving) return Hands::Wheel;
     if (player->isHolding || Shows(Player::carryAction)) return Hands::Carrying;
     if (player->animator->GetBool("Ballooning") || Shows(balloonAction)) return Hands::Balloon;
-    const int worn = Shows(Player::skateboardAction) + Shows(dashShoesAction);
-    return int(player->actionIDItems->currentItems.size()) > worn ? Hands::Holding : Hands::Free;
+    const SetItemActionID& held = *player->actionIDItems;
+    const auto isInHand = [&](int index) {
+        const int action = held.itemIDs[index].actionID;
+        return action != Player::skateboardAction && action != dashShoesAction;
+    };
+    return std::ranges::any_of(held.currentItems, isInHand) ? Hands::Holding : Hands::Free;
 }
 
 /// Into a bend; out of it for a negative speed, as a car does.
