@@ -25,8 +25,10 @@ void NetworkServer::Start(TransportKind kind, const std::string& address, int po
 void NetworkServer::Stop() {
     if (!transport_) return;
     while (!connections_.empty()) Drop(connections_.begin()->first);
-    while (!Network::Spawned().empty()) Network::Spawned().rbegin()->second->Stop();
+
+    // No longer active from here on, or an object that is replaced when it stops would never let this end.
     transport_.reset();
+    while (!Network::Spawned().empty()) Network::Spawned().rbegin()->second->Stop();
 }
 
 std::vector<Connection*> NetworkServer::Connections() const {
