@@ -1,0 +1,165 @@
+#include <algorithm>
+
+#include "campus/GroundPlan.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Theme.h"
+#include "foundation/account/TitleSettings.h"
+#include "support/TestPeer.h"
+#include "support/game/OpenDay.h"
+#include "world/Stories.h"
+#include "world/ambience/AmbeinceZoneController.h"
+#include "world/ambience/TimedComponents.h"
+#include "world/floors/DoorCtrl.h"
+#include "world/floors/HideFloors.h"
+#include "world/floors/SDFTrigger.h"
+#include "world/map/Map.h"
+#include "world/map/MapLocator.h"
+#include "world/map/UIMapLocator.h"
+
+namespace qs {
+namespace {
+
+using namespace testing;
+
+TEST(Wayfinding, TheMapNamesEveryPlaceAndEveryDestinationLiesInItsOwn) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto nameAt = [&](Vector3 position) { return ann.Do([&] { return Map::Instance()->GetLocationNameAtPosition(position); }); };
+    for (const plan::Place& place : {plan::dungeon, plan::arena, plan::tower, plan::gallery}) EXPECT_EQ(nameAt(place.centre), place.name);
+    EXPECT_EQ(nameAt({500, 0, 0}), "");
+    EXPECT_EQ(nameAt({0, 500, 0}), "");
+
+    const auto& destinations = ann.The<UIMapLocator>().mapDetails.mapLocations;
+    ASSERT_FALSE(destinations.empty());
+    for (const MapLocation& destination : destinations) {
+        EXPECT_EQ(nameAt(destination.locationPosition), destination.locationName);
+        EXPECT_GE(Contrast(destination.locationBGColour, destination.locationTextColour), 4.5F) << destination.locationName;
+    }
+}
+
+TEST(Wayfinding, ADestinationIsPointedAtUntilTheAvatarGetsThere) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& marker = ann.The<MapLocator>();
+    const auto isPointedAt = [&] { return std::ranges::count(ann.player().targets, &marker.object(), &Ref<SceneObject>::Get) == 1; };
+    ann.ClickOn("Map");
+    ann.ClickOn("Hall of Fame");
+    day.Pass(0.5s);
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Where to?")));
+    EXPECT_TRUE(isPointedAt());
+
+    ASSERT_TRUE(ann.WalkTo(marker.object().Position()));
+    day.Pass(1.5s);
+    EXPECT_FALSE(isPointedAt());
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Hall of Fame"));
+}
+
+TEST(Floors, LetGoOfAnAvatarThatDisconnectsIndoors) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto floors = [&] { return ann.Do([] { return HideFloors::onFloors.Get(); }); };
+    ann.Teleport(plan::cafeteria.At(0, 3));
+    EXPECT_THAT(floors(), ElementsAre(Floor::A1));
+    EXPECT_TRUE(ann.player().inBuilding);
+    EXPECT_EQ(Named(ann, "Gamepad").FindChild("Look")->LocalScale(), Vector3::zero);
+
+    day.StopServer();
+    day.Pass(2s);
+    EXPECT_THAT(floors(), IsEmpty());
+}
+
+TEST(Ambience, FollowsTheZoneAndTheNight) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ambience = ann.The<AmbeinceZoneController>();
+    ambience.NightTimeSet(true);
+    const std::pair<Vector3, float> tour[] = {{plan::grotto.centre, 1}, {plan::dungeon.centre, 3}, {plan::arena.centre, 4}, {plan::start.position, 2}};
+    for (const auto& [place, mood] : tour) {
+        ann.Teleport(place);
+        EXPECT_EQ(ambience.Ambience->Parameter(), mood);
+    }
+}
+
+class Places : public PeerTest {
+protected:
+    SceneObject& AddWalker(Vector3 position) {
+        SceneObject& walker = CreateObject("Walker");
+        walker.tag = "NPC";
+        walker.SetPosition(position);
+        walker.Add<RigidBody>().kinematic = true;
+        walker.Add<SphereCollider>(0.2F);
+        peer.Frame(3);
+        return walker;
+    }
+
+    DoorCtrl& AddDoor() {
+        return Instantiate([](SceneObject& root) {
+            auto controller = std::make_shared<AnimatorController>();
+            controller->State("Shut");
+            auto& door = root.Add<DoorCtrl>();
+            door.animCtrl = root.Add<Animator>(controller);
+            door.animOpen = "Open";
+            for (SceneObject* side : {&root.AddChild("Trigger_North", north), &root.AddChild("Trigger_South", -north)}) {
+                side->Add<BoxCollider>().SetTrigger(true);
+                side->Add<DoorTrigger>();
+            }
+        }).Get<DoorCtrl>();
+    }
+
+    static constexpr Vector3 north{0, 0, 1};
+};
+
+TEST_F(Places, ADoorOpensForTheFirstWalkerAndShutsAfterTheLast) {
+    const Animator& leaf = *AddDoor().animCtrl;
+    SceneObject& first = AddWalker(-north);
+    SceneObject& second = AddWalker(north);
+    EXPECT_TRUE(leaf.GetBool("Open_reverse"));
+    EXPECT_FALSE(leaf.GetBool("Open"));
+
+    first.SetPosition({50, 0, 0});
+    peer.Pass(1.1s);
+    EXPECT_TRUE(leaf.GetBool("Open_reverse"));
+    second.Destroy();
+    peer.Pass(1.1s);
+    EXPECT_FALSE(leaf.GetBool("Open_reverse"));
+}
+
+TEST_F(Places, ALockedDoorOpensOnlyFromTheNorth) {
+    DoorCtrl& door = AddDoor();
+    door.isLocked = true;
+    AddWalker(-north).SetPosition({50, 0, 0});
+    EXPECT_FALSE(door.animCtrl->GetBool("Open_reverse"));
+    peer.Frame(3);
+    AddWalker(north);
+    EXPECT_TRUE(door.animCtrl->GetBool("Open"));
+}
+
+TEST_F(Places, ADistanceFieldFollowsItsBoxsYaw) {
+    SceneObject& box = CreateObject("Zone");
+    box.SetLocalScale({2, 2, 8});
+    box.SetRotation(Quaternion::Yaw(45));
+    EXPECT_NEAR(SDFTrigger::GetDistance({}, box), -1, 1e-4F);
+    EXPECT_NEAR(SDFTrigger::GetDistance(box.Forward() * 7, box), 3, 1e-4F);
+    EXPECT_NEAR(SDFTrigger::GetDistance(box.Right() * 7, box), 6, 1e-4F);
+}
+
+TEST_F(Places, AnExpiredTargetGoesAndItsWatcherStays) {
+    const Ref<SceneObject> banner = CreateObject("Banner");
+    const Ref<SceneObject> watcher = Instantiate([&](SceneObject& root) {
+        auto& expiry = root.Add<ExpireBy>();
+        expiry.deactivate = ExpireBy::deactivation::DestroyObject;
+        expiry.target = banner;
+        expiry.year = 2025;
+    });
+    peer.Frame();
+    Application::OnFocusChanged.Raise(true);
+    peer.Frame();
+    EXPECT_FALSE(banner);
+    EXPECT_TRUE(watcher);
+}
+
+}  // namespace
+
+}  // namespace qs

@@ -1,0 +1,201 @@
+#include "campus/GroundPlan.h"
+#include "engine/core/RecordJson.h"
+#include "engine/core/Time.h"
+#include "foundation/account/AccountManager.h"
+#include "foundation/account/TitleData.h"
+#include "player/avatar/Player.h"
+#include "player/vehicles/Interactable_Vehicle.h"
+#include "player/wardrobe/WardrobeItem.h"
+#include "support/TestPeer.h"
+#include "support/game/OpenDay.h"
+#include "world/Stories.h"
+#include "world/balloons/Balloon.h"
+#include "world/balloons/BalloonPlayer.h"
+#include "world/interactables/DungeonSpawn.h"
+#include "world/interactables/Interactable_OpenDayCoffee.h"
+#include "world/interactables/Interactable_PotPlant.h"
+#include "world/sticky_notes/StickyNoteData.h"
+#include "world/sticky_notes/StickyNoteManager.h"
+
+namespace qs {
+namespace {
+
+using namespace testing;
+
+/// Moves game time on at once; its routines catch up in the next frame.
+void PassQuickly(TestPeer& peer, int seconds) {
+    peer.Do([&] { Service<Clock>().now += seconds; });
+}
+
+TEST(Cars, AreDrivenOffTheGreenAndPutBackInsideIt) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    WalkUpAndClick(day, ann, Named(ann, "Car 1"), 0.4F);
+    ASSERT_TRUE(ann.player().vehicle);
+    EXPECT_EQ(Named(ben, "Car 1").LocalScale(), Vector3::zero);
+    EXPECT_THAT(HeldActions(*ann.SeenBy(ben)), ElementsAre(Player::driveAction));
+
+    ben.Do([&] { Named(ben, "Car 1").Get<Interactable_Vehicle>().Interact(); });
+    ann.hands.KeyDown("w");
+    ASSERT_TRUE(day.Await([&] { return !ann.player().vehicle; }));
+    day.Pass(1s);
+    EXPECT_FALSE(ben.player().vehicle);
+    EXPECT_EQ(Named(ben, "Car 1").LocalScale(), Vector3::one);
+    EXPECT_NEAR(Named(ben, "Car 1").Position().z, 30, 0.01F);
+}
+
+TEST(Cars, ComeBackWhenTheirDriverIsGone) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    WalkUpAndClick(day, ann, Named(ann, "Car 2"), 0.4F);
+    ASSERT_TRUE(ann.player().vehicle);
+    ann.Quit();
+    day.Pass(1s);
+    EXPECT_EQ(Named(day.server(), "Car 2").LocalScale(), Vector3::one);
+}
+
+TEST(PotPlants, GoBackToTheirPointAnHourAfterTheLastPutDown) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const std::size_t count = Every<Interactable_PotPlant>(ann).size();
+    const Ref<Interactable_PotPlant> plant = Every<Interactable_PotPlant>(ann).at(0);
+    const Vector3 home = plant->object().Position();
+    const auto toggle = [&] {
+        ann.Do([&] { plant->Interact(); });
+        day.Pass(1s);
+    };
+    const auto wait = [&](int seconds) {
+        PassQuickly(day.server(), seconds);
+        day.Pass(2s);
+    };
+
+    WalkUpAndClick(day, ann, plant->object(), 0.3F);
+    ASSERT_TRUE(ann.player().isHolding);
+    ann.Teleport({10, 0, 25});
+    toggle();
+    EXPECT_LT(Distance(plant->object().Position(), {10, 0, 25}), 1);
+    wait(3000);
+    toggle();
+    wait(1000);
+    toggle();
+    wait(3590);
+    ASSERT_TRUE(plant);
+    wait(10);
+    EXPECT_FALSE(plant);
+
+    const auto plants = Every<Interactable_PotPlant>(ann);
+    ASSERT_EQ(plants.size(), count);
+    EXPECT_EQ(plants.back()->object().Position(), home);
+}
+
+TEST(Coffee, GivesOneStickerAndIsGoneForEveryone) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& coffee = Named(ann, "Cafeteria's coffee").Get<Interactable_OpenDayCoffee>();
+    ann.Do([&] {
+        coffee.Interact();
+        coffee.Interact();
+    });
+    auto& ben = day.Join("Ben");
+    EXPECT_EQ(ann.Profile().passportStickerProgression->passportStickerProgression.size(), 1U);
+    EXPECT_FALSE(Named(ann, "Cafeteria's coffee").IsActive());
+    EXPECT_FALSE(Named(ben, "Cafeteria's coffee").IsActive());
+}
+
+TEST(Dungeon, CountsTheSecondsOfEveryVisit) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& zone = ann.The<DungeonSpawn>();
+    ann.Teleport(zone.object().Position());
+    day.Pass(99s);
+    ann.Teleport(plan::start.position);
+    day.Pass(10s);
+    ann.Teleport(zone.object().Position());
+    day.Pass(137s);
+    EXPECT_FALSE(zone.wardrobeItem->itemUnlocked);
+    day.Pass(4s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr(zone.wardrobeItem->itemName));
+}
+
+TEST(Balloons, APopperTakesAnothersBalloonAndIsCredited) {
+    OpenDay day;
+    auto& ben = day.Join("Ben", Owning({}, {"popper"}));
+    ben.Teleport({10, 0, 28});
+    auto& ann = day.Join("Ann", Owning({}, {"balloon"}));
+    ann.Teleport({10, 0, 22});
+    day.Pass(2s);
+    const SceneObject& seenByBen = ann.SeenBy(ben)->balloonPlayer->object();
+    EXPECT_EQ(seenByBen.LocalScale(), Vector3::one);
+
+    ASSERT_TRUE(ben.WalkTo(ann.Position()));
+    day.Pass(2s);
+    EXPECT_FALSE(ItemOf(ann, "balloon").item.isGained);
+    EXPECT_EQ(ben.Profile().balloonsPopped, 1);
+    EXPECT_EQ(seenByBen.LocalScale(), Vector3::zero);
+
+    ann.Quit();
+    day.Pass(1s);
+    EXPECT_EQ(Every<BalloonPlayer>(ben).size(), 1U);
+}
+
+TEST(Balloons, TheStandGivesOneAtATimeAndUsesItAgain) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", Owning({"popper"}));
+    const auto visitStand = [&] {
+        ann.Teleport(plan::nooks[1].Offset({0, 0, 1.1F}).position);
+        ann.Teleport(plan::start.position);
+        day.Pass(2s);
+    };
+    visitStand();
+    visitStand();
+    ASSERT_EQ(Every<Balloon>(ann).size(), 1U);
+    const Balloon* first = Every<Balloon>(ann)[0];
+    EXPECT_LT(Distance(first->balloonHitBox->Position(), ann.Position()), 2.5F);
+
+    ToggleItem(ann, "popper");
+    day.Pass(2s);
+    EXPECT_THAT(Every<Balloon>(ann), IsEmpty());
+    ToggleItem(ann, "popper");
+    visitStand();
+    EXPECT_THAT(Every<Balloon>(ann), ElementsAre(first));
+}
+
+TEST(StickyNotes, AreWrittenStoredAndReadAfterARestart) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", Owning({}, {"notepad"}));
+    ann.Teleport({10, 0, 25});
+    ann.Do([&] { ann.player().SetStickyNote({}, {-1, 0}); });
+    ann.ClickOn("Write a note");
+    ann.ClickOn("First phrase");
+    ann.ClickOn("Look out for");
+    ann.ClickOn("Stick it here");
+    day.Pass(3s);
+    ann.Quit();
+    day.StopServer();
+    day.StartServer();
+
+    auto& ben = day.Join("Ben");
+    day.server().Do([] { AccountManager::OnTitleDataUpdated.Raise(); });
+    day.Pass(1s);
+    ASSERT_EQ(Every<StickyNote>(ben).size(), 1U);
+    WalkUpAndClick(day, ben, Every<StickyNote>(ben)[0]->object(), 0.3F);
+    EXPECT_THAT(ben.VisibleText(), AllOf(HasSubstr("Look out for this view!"), HasSubstr("Upvotes: 0")));
+}
+
+TEST(StickyNotes, LiveForSevenCalendarDays) {
+    OpenDay day({.prepare = [](OpenDay& opening) {
+        TitleData data;
+        for (const int date : {20260308, 20260307, 20251231, 0}) {
+            data.availableStickyNotes.push_back(Shared<StickyNoteData>::New(std::to_string(date), "", date));
+        }
+        opening.backend().title.Set("TitleData", ToJson(data).ToText());
+    }});
+    day.Pass(3s);
+    EXPECT_EQ(Every<StickyNote>(day.server()).size(), 1U);
+    EXPECT_THAT(day.backend().title.Get("TitleData"), AllOf(HasSubstr("20260308"), Not(HasSubstr("20260307"))));
+}
+
+}  // namespace
+
+}  // namespace qs
