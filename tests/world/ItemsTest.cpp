@@ -42,7 +42,7 @@ TEST(Finds, ATreeGivesItsHatAtTheThirdShakeAndPaysOnContinue) {
         EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Look what you got!")));
         WalkUpAndClick(day, ann, tree, 1.5F);
     }
-    EXPECT_THAT(ann.Profile().wardrobeUnlocks->itemIDs, Contains("propellerhat"));
+    EXPECT_THAT(ann.Profile().wardrobeUnlocks->itemIDs, ElementsAre("propellerhat"));
     EXPECT_EQ(ann.Profile().XP, 0);
 
     ann.ClickOn("Continue");

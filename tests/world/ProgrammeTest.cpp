@@ -111,7 +111,7 @@ TEST(WebsiteEvents, ThePanelFollowsThePage) {
     auto& panel = ann.The<UILMEvents>();
     const auto shows = [&](std::string page, std::string text) {
         day.internet().pages["/events.html"].body = page;
-        return day.Await([&] { return qs::Contains(ann.VisibleText(), text); }, 32s);
+        return day.Await([&] { return Value(ann.VisibleText(), HasSubstr(text)); }, 32s);
     };
     const auto stamp = [&] { return day.backend().title.Get("TitleData"); };
     ann.ClickOn("Events");
@@ -141,7 +141,7 @@ TEST(WebsiteEvents, APageOfAnyShapeGivesCardsThatCanBeSent) {
 TEST(Kiosk, ThePromotionComesWhenIdleAndGoesAtATap) {
     OpenDay day({.title = [](TitleSettings& title) { title.promotionalIdleTime = 5; }});
     auto& kiosk = day.Join("Kiosk", {.arguments = {"-kiosk"}});
-    const auto isShowing = [&] { return qs::Contains(kiosk.VisibleText(), "Touch anywhere"); };
+    const auto isShowing = [&] { return Value(kiosk.VisibleText(), HasSubstr("Touch anywhere")); };
     for (int tap = 0; tap < 3; ++tap) {
         kiosk.hands.Tap({640, 600});
         day.Pass(3s);
