@@ -116,14 +116,17 @@ void PutOnStand(SceneObject& parent, const plan::Spot& spot, Thing& thing) {
     AddLabel(find, NameOf(thing), "", 1.6F);
 }
 
-/// Blossom sets these trees apart from those that are only scenery.
+/// Golden apples set these trees apart from those that are only scenery.
 MeshPtr CrownMesh() {
     MeshBuilder mesh;
-    mesh.Paint(Colour::Hex(0xE8709C), Colour::Hex(0xFFC7DC)).At({0, 2, 0}).Ico(1.25F, 1, 0.12F, 3);
+    mesh.Paint(teal.Shaded(0.7F), lime).At({0, 2, 0}).Ico(1.25F, 1, 0.12F, 3);
     mesh.Around(4, [&](int index) {
         const Vector3 tuft{0, 1.2F + 0.25F * float(index % 2), 1};
-        mesh.Paint(Colour::Hex(0xE8709C), Colour::Hex(0xFFB3CF)).At(tuft).Ico(0.8F, 1, 0.14F, index);
+        mesh.Paint(teal.Shaded(0.7F), lime).At(tuft).Ico(0.8F, 1, 0.14F, index);
         mesh.Paint(bark).Tube({{0, -0.1F, 0}, tuft * 0.7F}, 0.11F, 5, 0.06F);
+for (const Vector3 apple : {tuft + Vector3{0.3F, -0.3F, 0.68F}, tuft + Vector3{-0.5F, 0.3F, 0.56F}, Vector3{0.78F, 2.45F, 0.78F}}) {
+mesh.Paint(gold).Glow(0.5F).At(apple).Ico(0.15F, 0).Glow(0);
+}
     });
     return mesh.Build();
 }
@@ -143,10 +146,10 @@ void HideInTree(SceneObject& parent, Vector3 position, Thing& thing) {
     crown.Add<MeshRenderer>(leaves);
     tree.AddChild("Shade").Add<BlobShadow>(2.2F);
     auto& shaker = tree.Add<InteractiveCustom_Tree>();
-    shaker.leavesParticles = crown.AddChild("Petals", {0, 0.9F, 0})
+    shaker.leavesParticles = crown.AddChild("Leaves", {0, 0.9F, 0})
                                  .Add<ParticleSystem>(ParticleStyle{.stamp = Stamp::Leaf,
                                                                     .lit = true,
-                                                                    .colours = {pink, Colour::Hex(0xFFD5E4)},
+                                                                    .colours = {leaf, lime},
                                                                     .burst = 30,
                                                                     .lifetime = {1.2F, 2},
                                                                     .size = {0.14F, 0.24F},
@@ -166,7 +169,7 @@ void HideInTree(SceneObject& parent, Vector3 position, Thing& thing) {
     Offer(tree, thing, {0.75F, 1.75F, 1.1F}, 0.7F).customInteractable = shaker;
     AddPointerTarget(tree, {1, 2, 1});
     AddPointerTarget(tree, {2.6F, 2.6F, 2.6F}, 1.6F);
-    AddLabel(tree, "Blossom tree", "Give it a good shake, or three.", 1.8F);
+    AddLabel(tree, "Golden apple tree", "Give it a good shake, or three.", 1.8F);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void BuildMarquee() {
     Ui::World(hunt.AddChild("Notice", {-1.7F, 1.6F, -1.8F}))
         .Card()
         .Pad(8)
-        .Text("Treasure hunt:\nshake all five\nblossom trees!", theme::label)
+        .Text("Treasure hunt:\nshake all five\napple trees!", theme::label)
         .Centred();
 
     auto& confetti =
