@@ -169,7 +169,7 @@ TEST(Music, WaitsForTheSoundSliderAndSparesASiteThatIsDown) {
     day.Pass(5s);
     EXPECT_EQ(downloads(), 3);
     day.internet().pages.clear();
-    EXPECT_TRUE(day.Await([&] { return music.source->IsPlaying(); }));
+    EXPECT_TRUE(day.Await([&] { return ann.Do([&] { return music.source->IsPlaying(); }); }));
 }
 
 TEST(RemoteConfig, PutsUpTheMarqueeAndJoinsItsStream) {
