@@ -37,7 +37,8 @@ void OpenDeepLink(OpenDay& day, Visitor& visitor, const std::string& link) {
 TEST(Finds, ATreeGivesItsHatAtTheThirdShakeAndPaysOnContinue) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const SceneObject& tree = Named(ann, "Tree with " + ann.Do([] { return WardrobePiece("propellerhat").itemName; }));
+    const SceneObject& tree =
+        Named(ann, "Tree with " + ann.Do([] { return WardrobePiece("propellerhat").itemName; }));
     for (int shake = 0; shake < 3; ++shake) {
         EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Look what you got!")));
         WalkUpAndClick(day, ann, tree, 1.5F);
@@ -79,7 +80,9 @@ TEST(RewardPopup, ShowsTwoRewardsInTurnAndPaysBoth) {
 TEST(Coupons, RedeemingTurnsAHeldCouponIntoOneSticker) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const auto stickers = [&] { return ann.Profile().passportStickerProgression->passportStickerProgression; };
+    const auto stickers = [&] {
+        return ann.Profile().passportStickerProgression->passportStickerProgression;
+    };
     OpenDeepLink(day, ann, "redeem?coffeecoupon");
     EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Coffee coupon")));
 
@@ -96,7 +99,8 @@ TEST(Coupons, RedeemingTurnsAHeldCouponIntoOneSticker) {
 
 TEST(Coupons, TheBalloonLinkGivesOneAttendanceSticker) {
     OpenDay day;
-    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
+    auto& ann =
+        day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
     OpenDeepLink(day, ann, "redeem?balloon");
     ann.ClickOn("Continue");
     OpenDeepLink(day, ann, "redeem?balloon");
@@ -143,8 +147,9 @@ TEST_F(Items, TheWildcardsSpareOnlyWhatTheyShould) {
 TEST_F(Items, StickersNeverOverlap) {
     // Whole, Half and Quarter are offered in turn; the slots count as in `images`.
     const std::pair<std::string, std::vector<int>> cases[] = {
-        {"QQQQQH", {3, 4, 5, 6}}, {"QHQQ", {3, 2, 4}}, {"HHQH", {1, 2}}, {"HQHQQ", {1, 5, 6}},
-        {"QW", {3}},              {"WQH", {0}},        {"QQHQ", {3, 4, 2}},
+        {"QQQQQH", {3, 4, 5, 6}}, {"QHQQ", {3, 2, 4}}, {"HHQH", {1, 2}},
+        {"HQHQQ", {1, 5, 6}},     {"QW", {3}},         {"WQH", {0}},
+        {"QQHQ", {3, 4, 2}},
     };
     PassportStickerContainer* page = nullptr;
     Build([&] { page = &BuildStickerContainer(Ui::Screen(CreateObject("Book")).Child().Size(150, 150)); });
@@ -157,7 +162,8 @@ TEST_F(Items, StickersNeverOverlap) {
         }
         std::vector<int> filled;
         for (const auto& info : page->stickerInfos) {
-            filled.push_back(int(std::ranges::find(page->images, info.linkedImage.Get(), &Ref<Image>::Get) - page->images.begin()));
+            filled.push_back(int(std::ranges::find(page->images, info.linkedImage.Get(), &Ref<Image>::Get) -
+                                 page->images.begin()));
         }
         EXPECT_EQ(filled, expected) << offered;
     }
@@ -184,8 +190,10 @@ TEST_F(Items, AFaultyCatalogueNamesTheEntryAndTheReason) {
     };
     for (const auto& [fields, reason] : cases) {
         const std::string common = R"({"name": "", "description": "", "model": "duck", )";
-        const Json json = Json::Parse(R"({"items": [)" + common + R"("id": "a"}, )" + common + fields + "}]}");
-        EXPECT_THAT([&] { ItemCatalogue{json}; }, ThrowsMessage<JsonError>(AllOf(HasSubstr("items[1]"), HasSubstr(reason))));
+        const Json json =
+            Json::Parse(R"({"items": [)" + common + R"("id": "a"}, )" + common + fields + "}]}");
+        EXPECT_THAT([&] { ItemCatalogue{json}; },
+                    ThrowsMessage<JsonError>(AllOf(HasSubstr("items[1]"), HasSubstr(reason))));
     }
 }
 

@@ -26,8 +26,11 @@ using namespace testing;
 TEST(Wayfinding, TheMapNamesEveryPlaceAndEveryDestinationLiesInItsOwn) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const auto nameAt = [&](Vector3 position) { return ann.Do([&] { return Map::Instance()->GetLocationNameAtPosition(position); }); };
-    for (const plan::Place& place : {plan::dungeon, plan::arena, plan::tower, plan::gallery}) EXPECT_EQ(nameAt(place.centre), place.name);
+    const auto nameAt = [&](Vector3 position) {
+        return ann.Do([&] { return Map::Instance()->GetLocationNameAtPosition(position); });
+    };
+    for (const plan::Place& place : {plan::dungeon, plan::arena, plan::tower, plan::gallery})
+        EXPECT_EQ(nameAt(place.centre), place.name);
     EXPECT_EQ(nameAt({500, 0, 0}), "");
     EXPECT_EQ(nameAt({0, 500, 0}), "");
 
@@ -35,7 +38,8 @@ TEST(Wayfinding, TheMapNamesEveryPlaceAndEveryDestinationLiesInItsOwn) {
     ASSERT_FALSE(destinations.empty());
     for (const MapLocation& destination : destinations) {
         EXPECT_EQ(nameAt(destination.locationPosition), destination.locationName);
-        EXPECT_GE(Contrast(destination.locationBGColour, destination.locationTextColour), 4.5F) << destination.locationName;
+        EXPECT_GE(Contrast(destination.locationBGColour, destination.locationTextColour), 4.5F)
+            << destination.locationName;
     }
 }
 
@@ -43,7 +47,9 @@ TEST(Wayfinding, ADestinationIsPointedAtUntilTheAvatarGetsThere) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     auto& marker = ann.The<MapLocator>();
-    const auto isPointedAt = [&] { return std::ranges::count(ann.player().targets, &marker.object(), &Ref<SceneObject>::Get) == 1; };
+    const auto isPointedAt = [&] {
+        return std::ranges::count(ann.player().targets, &marker.object(), &Ref<SceneObject>::Get) == 1;
+    };
     ann.ClickOn("Map");
     ann.ClickOn("Hall of Fame");
     day.Pass(0.5s);
@@ -75,7 +81,10 @@ TEST(Ambience, FollowsTheZoneAndTheNight) {
     auto& ann = day.Join("Ann");
     auto& ambience = ann.The<AmbeinceZoneController>();
     ambience.NightTimeSet(true);
-    const std::pair<Vector3, float> tour[] = {{plan::grotto.centre, 1}, {plan::dungeon.centre, 3}, {plan::arena.centre, 4}, {plan::start.position, 2}};
+    const std::pair<Vector3, float> tour[] = {{plan::grotto.centre, 1},
+                                              {plan::dungeon.centre, 3},
+                                              {plan::arena.centre, 4},
+                                              {plan::start.position, 2}};
     for (const auto& [place, mood] : tour) {
         ann.Teleport(place);
         EXPECT_EQ(ambience.Ambience->Parameter(), mood);
@@ -96,16 +105,18 @@ protected:
 
     DoorCtrl& AddDoor() {
         return Instantiate([](SceneObject& root) {
-            auto controller = std::make_shared<AnimatorController>();
-            controller->State("Shut");
-            auto& door = root.Add<DoorCtrl>();
-            door.animCtrl = root.Add<Animator>(controller);
-            door.animOpen = "Open";
-            for (SceneObject* side : {&root.AddChild("Trigger_North", north), &root.AddChild("Trigger_South", -north)}) {
-                side->Add<BoxCollider>().SetTrigger(true);
-                side->Add<DoorTrigger>();
-            }
-        }).Get<DoorCtrl>();
+                   auto controller = std::make_shared<AnimatorController>();
+                   controller->State("Shut");
+                   auto& door = root.Add<DoorCtrl>();
+                   door.animCtrl = root.Add<Animator>(controller);
+                   door.animOpen = "Open";
+                   for (SceneObject* side :
+                        {&root.AddChild("Trigger_North", north), &root.AddChild("Trigger_South", -north)}) {
+                       side->Add<BoxCollider>().SetTrigger(true);
+                       side->Add<DoorTrigger>();
+                   }
+               })
+            .Get<DoorCtrl>();
     }
 
     static constexpr Vector3 north{0, 0, 1};

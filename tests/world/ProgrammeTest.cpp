@@ -50,7 +50,9 @@ Visitor& JoinWithLongVideos(OpenDay& day, const std::string& name, double second
 }
 
 std::string Card(const std::string& title) {
-    return "<div class='t-inside'><p class='t-background-cover'></p><h3 class='t-entry-title'><a href='/more'>" + title + "</a></h3></div>";
+    return "<div class='t-inside'><p class='t-background-cover'></p><h3 class='t-entry-title'><a "
+           "href='/more'>" +
+           title + "</a></h3></div>";
 }
 
 TEST(LiveStream, IsJoinedWhereEveryoneIsAndEndsWithTheEvent) {
@@ -63,7 +65,8 @@ TEST(LiveStream, IsJoinedWhereEveryoneIsAndEndsWithTheEvent) {
     const double expected = ann.Do(DateTime::UtcNow).seconds - TestPeer::startTime + 600;
     for (Visitor* visitor : {&ann, &ben}) {
         ASSERT_EQ(Every<ViewVideo>(*visitor).size(), 2U);
-        for (const ViewVideo* screen : Every<ViewVideo>(*visitor)) EXPECT_NEAR(screen->videoPlayer->PlaybackTime(), expected, 1);
+        for (const ViewVideo* screen : Every<ViewVideo>(*visitor))
+            EXPECT_NEAR(screen->videoPlayer->PlaybackTime(), expected, 1);
     }
     EXPECT_THAT(cat.LogText(), HasSubstr("Live Stream is already over."));
 
@@ -106,7 +109,9 @@ TEST(LiveStream, FillsTheScreenUntilTheViewerLeaves) {
 }
 
 TEST(WebsiteEvents, ThePanelFollowsThePage) {
-    OpenDay day({.prepare = [](OpenDay& opening) { opening.internet().pages["/events.html"] = {200, Card("Jam") + Card("Clinic")}; }});
+    OpenDay day({.prepare = [](OpenDay& opening) {
+        opening.internet().pages["/events.html"] = {200, Card("Jam") + Card("Clinic")};
+    }});
     auto& ann = day.Join("Ann");
     auto& panel = ann.The<UILMEvents>();
     const auto shows = [&](std::string page, std::string text) {
@@ -127,7 +132,8 @@ TEST(WebsiteEvents, ThePanelFollowsThePage) {
 }
 
 TEST(WebsiteEvents, APageOfAnyShapeGivesCardsThatCanBeSent) {
-    const EventCards broken = ReadEventsPage(Card("One") + "<div class='t-inside'><a href=x>No title</div><<" + Card("Three"));
+    const EventCards broken =
+        ReadEventsPage(Card("One") + "<div class='t-inside'><a href=x>No title</div><<" + Card("Three"));
     ASSERT_EQ(broken.size(), 3U);
     EXPECT_FALSE(broken[1]);
     EXPECT_EQ(broken[2]->title, "Three");
@@ -158,7 +164,10 @@ TEST(Kiosk, ThePromotionComesWhenIdleAndGoesAtATap) {
 TEST(Music, WaitsForTheSoundSliderAndSparesASiteThatIsDown) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const auto downloads = [&] { return std::ranges::count_if(day.internet().requested, [](const auto& url) { return url.ends_with(".ogg"); }); };
+    const auto downloads = [&] {
+        return std::ranges::count_if(day.internet().requested,
+                                     [](const auto& url) { return url.ends_with(".ogg"); });
+    };
     ann.Get<SettingsObject>().soundValue = 0.1F;
     day.Pass(12s);
     EXPECT_EQ(downloads(), 0);

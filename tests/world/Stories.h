@@ -1,9 +1,10 @@
 #pragma once
 
-#include <gmock/gmock.h>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "campus/GroundPlan.h"
 #include "player/avatar/Player.h"
@@ -52,7 +53,8 @@ inline void WalkUpAndClick(OpenDay& day, Visitor& visitor, const SceneObject& ob
 /// The action IDs that are switched on in that copy of an avatar.
 inline std::vector<int> HeldActions(const Player& player) {
     std::vector<int> actions;
-    for (const int index : player.actionIDItems->currentItems) actions.push_back(player.actionIDItems->itemIDs[index].actionID);
+    for (const int index : player.actionIDItems->currentItems)
+        actions.push_back(player.actionIDItems->itemIDs[index].actionID);
     return actions;
 }
 

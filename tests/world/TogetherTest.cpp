@@ -193,7 +193,8 @@ TEST(StickyNotes, LiveForSevenCalendarDays) {
     }});
     day.Pass(3s);
     EXPECT_EQ(Every<StickyNote>(day.server()).size(), 1U);
-    EXPECT_THAT(day.backend().title.Get("TitleData"), AllOf(HasSubstr("20260308"), Not(HasSubstr("20260307"))));
+    EXPECT_THAT(day.backend().title.Get("TitleData"),
+                AllOf(HasSubstr("20260308"), Not(HasSubstr("20260307"))));
 }
 
 }  // namespace

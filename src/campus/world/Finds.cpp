@@ -124,9 +124,10 @@ MeshPtr CrownMesh() {
         const Vector3 tuft{0, 1.2F + 0.25F * float(index % 2), 1};
         mesh.Paint(teal.Shaded(0.7F), lime).At(tuft).Ico(0.8F, 1, 0.14F, index);
         mesh.Paint(bark).Tube({{0, -0.1F, 0}, tuft * 0.7F}, 0.11F, 5, 0.06F);
-for (const Vector3 apple : {tuft + Vector3{0.3F, -0.3F, 0.68F}, tuft + Vector3{-0.5F, 0.3F, 0.56F}, Vector3{0.78F, 2.45F, 0.78F}}) {
-mesh.Paint(gold).Glow(0.5F).At(apple).Ico(0.15F, 0).Glow(0);
-}
+        for (const Vector3 apple : {tuft + Vector3{0.3F, -0.3F, 0.68F}, tuft + Vector3{-0.5F, 0.3F, 0.56F},
+                                    Vector3{0.78F, 2.45F, 0.78F}}) {
+            mesh.Paint(gold).Glow(0.5F).At(apple).Ico(0.15F, 0).Glow(0);
+        }
     });
     return mesh.Build();
 }

@@ -39,8 +39,8 @@ void BuildInventory() {
             throw StartupError(
                 Format("items.json: '{}': there is no model named '{}'", container.item.ID, container.model));
         const bool liesFlat = model->bounds.Size().z > model->bounds.Size().y * 2;
-        container.item.itemSprite =
-            PictureOf(model, {}, liesFlat ? PictureOptions{.yaw = 235, .pitch = 32} : PictureOptions{.yaw = 160});
+        container.item.itemSprite = PictureOf(
+            model, {}, liesFlat ? PictureOptions{.yaw = 235, .pitch = 32} : PictureOptions{.yaw = 160});
         items.push_back(&container);
     }
     if (QSNetworkManager::dedicatedServer) return;

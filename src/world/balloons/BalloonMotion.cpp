@@ -51,7 +51,8 @@ void BalloonPosition::OnLateFrame() {
 }
 
 void FloatBalloonUpwards::OnPhysicsStep() {
-    if (from && to) object().SetRotation(Slerp(from->Rotation(), to->Rotation(), floatForce * Time::physicsStep));
+    if (from && to)
+        object().SetRotation(Slerp(from->Rotation(), to->Rotation(), floatForce * Time::physicsStep));
 }
 
 }  // namespace qs
