@@ -1,0 +1,112 @@
+#include "ScreenTools.h"
+#include "engine/device/Browser.h"
+
+namespace qs {
+namespace {
+
+constexpr const char* directField = "Write a message";
+
+TEST(GlobalChatScreens, ShowDotsThenTheLineAsItWasTyped) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+
+    // Another panel closing the composer must not leave a second sender behind.
+    Click(day, ann, {"Chat", "Map", "Chat"});
+    TypeInto(ann, "Chat line", "<b>Hi</b>");
+    day.Pass(1.5s);
+    EXPECT_THAT(ben.VisibleText(), HasSubstr("••\n"));
+    TapKey(ann, "enter");
+    day.Pass(3.5s);
+    EXPECT_THAT(ben.VisibleText(), HasSubstr("<b>Hi</b>"));
+    const std::string& log = day.server().LogText();
+    EXPECT_EQ(log.find("<b>Hi"), log.rfind("<b>Hi"));
+    day.Pass(1s);
+    EXPECT_THAT(ben.VisibleText(), Not(HasSubstr("Hi<")));
+    EXPECT_TRUE(IsFree(ann));
+}
+
+TEST(GlobalChatScreens, DropTheDotsWhenTheComposerClosesDuringALine) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Click(day, ann, {"Chat"});
+    Send(day, ann, "Chat line", "Hello");
+    TypeInto(ann, "Chat line", "and");
+    Click(day, ann, {"Chat"});
+    day.Pass(5s);
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("•")));
+    EXPECT_TRUE(IsFree(ann));
+}
+
+TEST(DirectChatScreens, CarryAConversationFromTheNameTagToTheNextStart) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    ann.ClickAt(ben.Position() + Vector3::up * 0.6F);
+    day.Pass(1s);
+    Click(day, ann, {"Start chat", "Send request"});
+    EXPECT_THAT(ben.VisibleText(), HasSubstr("Ann [ONLINE]"));
+    EXPECT_FALSE(FindOnScreen(ben, directField));
+
+    Click(day, ben, {"Accept"});
+    Send(day, ann, directField, "<size=99>see www.larkmoor.example/?a=1&b=2");
+    EXPECT_THAT(ben.VisibleText(), HasSubstr("<size=99>see www.larkmoor.example/?a=1&b=2"));
+    Click(day, ben, {"Open link"});
+    EXPECT_THAT(ben.Do([] { return Service<QuietBrowser>().opened; }),
+                testing::ElementsAre("https://www.larkmoor.example/?a=1&b=2"));
+
+    ben.Quit();
+    day.Pass(1s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Ben [OFFLINE]"));
+    EXPECT_FALSE(FindOnScreen(ann, directField));
+    EXPECT_TRUE(IsFree(ann));
+
+    auto& again = day.Join("Ben");
+    Click(day, again, {"Chat tab"});
+    EXPECT_THAT(again.VisibleText(), AllOf(HasSubstr("Ann [ONLINE]"), HasSubstr("see www")));
+    Send(day, again, directField, "I am back");
+    EXPECT_THAT(ann.VisibleText(), AllOf(HasSubstr("Ben [ONLINE]"), HasSubstr("I am back")));
+}
+
+TEST(DirectChatScreens, LeaveNothingOfADeclinedChatOnThePageThatIsReused) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    auto& cat = day.Join("Cat");
+    BeginChat(day, ann, ben);
+    Click(day, ann, {"Send request"});
+    Send(day, ann, directField, "A secret");
+    Click(day, ben, {"Decline"});
+    EXPECT_THAT(ben.Profile().directChats, testing::IsEmpty());
+
+    BeginChat(day, ben, cat);
+    Click(day, ben, {"Send request"});
+    EXPECT_THAT(ben.VisibleText(), AllOf(HasSubstr("Cat [ONLINE]"), Not(HasSubstr("A secret"))));
+
+    // Her next line is a new invitation, which waits behind its tab.
+    Send(day, ann, directField, "Still there?");
+    EXPECT_EQ(ben.Profile().directChats.size(), 2U);
+    EXPECT_THAT(ben.VisibleText(), AllOf(HasSubstr("Cat [ONLINE]"), Not(HasSubstr("Still there?"))));
+}
+
+TEST(DirectChatScreens, LeadToThePartnerUntilTheyMeetOrThePartnerLeaves) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    const std::size_t questTargets = ann.player().targets.size();
+    ben.Teleport(ann.Position() + Vector3::right * 10);
+    BeginChat(day, ann, ben);
+    Click(day, ann, {"Find them"});
+    EXPECT_EQ(ann.player().targets.size(), questTargets + 1);
+    ann.Teleport(ben.Position() + Vector3::right);
+    EXPECT_EQ(ann.player().targets.size(), questTargets);
+
+    ben.Teleport(ann.Position() + Vector3::forward * 8);
+    Click(day, ann, {"Chat tab", "Find them"});
+    ben.Quit();
+    day.Pass(1s);
+    EXPECT_EQ(ann.player().targets.size(), questTargets);
+}
+
+}  // namespace
+}  // namespace qs

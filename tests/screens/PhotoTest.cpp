@@ -1,0 +1,123 @@
+#include "ScreenTools.h"
+#include "engine/device/Browser.h"
+#include "engine/device/Gallery.h"
+#include "engine/device/ShareSheet.h"
+#include "engine/device/Storage.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "screens/photo/UIPhotoMode.h"
+#include "screens/photo/UISelfieCountdown.h"
+
+namespace qs {
+namespace {
+
+using testing::ContainsRegex;
+
+constexpr const char* photoName = "Quarrystone_[0-9]{8}_[0-9]{6}\\.jpg";
+
+Visitor& JoinWithCamera(OpenDay& day, const std::string& name, VisitOptions options = {}) {
+    options.screen = {640, 360};
+    Visitor& visitor = day.Join(name, options);
+    UnlockCamera(visitor);
+    Click(day, visitor, {"Camera"});
+    return visitor;
+}
+
+std::string Album(OpenDay& day) { return day.backend().Handle({.url = "/games/qssnapshots/"}).body; }
+
+TEST(PhotoMode, TakesUploadsSavesAndSharesAPhotoWhileANeighbourSeesTheFlash) {
+    OpenDay day;
+    auto& ben = day.Join("Ben");
+    auto& ann = JoinWithCamera(day, "Ann");
+    EXPECT_THAT(ann.VisibleText(), AllOf(HasSubstr("#LarkmoorOpenDay"), Not(HasSubstr("Journal"))));
+
+    Click(day, ann, {"Take photo"});
+    const auto& sign = *ann.SeenBy(ben)->object().FindInChildren<UISelfieCountdown>();
+    EXPECT_TRUE(sign.selfieCanvas->IsEnabled());
+    EXPECT_TRUE(day.Await([&] { return sign.flashCanvasGroup->alpha >= 0.5F; }, 2s));
+    day.Pass(0.5s);
+    EXPECT_THAT(Album(day), ContainsRegex(photoName));
+
+    Click(day, ann, {"Save", "Share"});
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("IMAGE SAVE SUCCESSFUL"));
+    EXPECT_FALSE(FindOnScreen(ann, "Post picture"));
+    ann.Do([&] {
+        EXPECT_EQ(Service<QuietGallery>().pictures.size(), 1U);
+        EXPECT_EQ(Service<QuietShareSheet>().shared.at(0).message, "Live from the Larkmoor Open Day!");
+    });
+
+    // The shared file stays for as long as the share sheet has the focus.
+    const auto& files = ann.Do([]() -> auto& { return dynamic_cast<QuietStorage&>(Storage::Get()).files; });
+    ann.Do([] { Application::SetFocus(false); });
+    day.Pass(3s);
+    EXPECT_EQ(files.size(), 1U);
+    ann.Do([] { Application::SetFocus(true); });
+    day.Pass(0.2s);
+    EXPECT_THAT(files, testing::IsEmpty());
+
+    Click(day, ann, {"Close photo", "Leave photo mode"});
+    EXPECT_TRUE(IsFree(ann));
+    EXPECT_FALSE(sign.selfieCanvas->IsEnabled());
+}
+
+TEST(PhotoMode, KeepsTheCameraOnItsRail) {
+    OpenDay day;
+    auto& ann = JoinWithCamera(day, "Ann");
+    const SceneObject& lens = ann.The<UIPhotoMode>().camera->object();
+    const auto hold = [&](const char* key) {
+        ann.hands.MoveMouse(FindOnScreen(ann, key).value());
+        ann.hands.MouseDown();
+        day.Pass(6s);
+        ann.hands.MouseUp();
+        return lens.LocalPosition().z;
+    };
+    EXPECT_NEAR(hold("Zoom in"), -0.2F, 0.02F);
+    Click(day, ann, {"Flip camera"});
+    EXPECT_NEAR(hold("Zoom in"), -6, 0.02F);
+}
+
+TEST(PhotoMode, WorksAgainAfterTheConnectionWasLostDuringAPhoto) {
+    OpenDay day;
+    auto& ann = JoinWithCamera(day, "Ann");
+    ann.Do([&] { ann.The<UIPhotoMode>().TakeSnapShot(); });
+    day.network().Cut();
+    day.StopServer();
+    day.Pass(2s);
+    EXPECT_FALSE(ann.The<UIPhotoMode>().takingPhoto);
+    EXPECT_FALSE(ann.The<UIPhotoMode>().active);
+    EXPECT_FALSE(ann.Do(UIManager::openUI));
+}
+
+TEST(PhotoMode, InItsSimpleFormPostsToTheWebsiteAndToTheNetworksThatAreSet) {
+    OpenDay day;
+    day.internet().pages["/1.1/media/upload.json"] = {200};
+    auto& ann = JoinWithCamera(day, "Ann",
+                               {.settings = {{"photos.simple_mode", "true"},
+                                             {"sharing.media_host", "https://media.example"},
+                                             {"sharing.feed_host", "http://feed.example"},
+                                             {"sharing.feed_app_id", "42"}}});
+    Click(day, ann, {"Take photo"});
+    day.Pass(3s);
+    EXPECT_THAT(Album(day), ContainsRegex(photoName));
+
+    Click(day, ann, {"Post picture", "Post to feed", "Close photo", "Leave photo mode"});
+    EXPECT_THAT(ann.LogText(), HasSubstr("Shared To Twitter"));
+    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened.at(0); }),
+                testing::StartsWith("http://feed.example/dialog/feed?app_id=42&link=&name=&caption=&description=I%20"));
+    EXPECT_TRUE(IsFree(ann));
+}
+
+TEST(PhotoMode, ShowsThePhotoEvenWhenItCannotBeUploaded) {
+    for (const auto& [secret, line] : {std::pair{"", "no credentials"}, {"a-wrong-secret", "HTTP 403"}}) {
+        OpenDay day;
+        auto& ann = JoinWithCamera(day, "Ann", {.settings = {{"photos.secret_key", secret}}});
+        Click(day, ann, {"Take photo"});
+        day.Pass(2s);
+        EXPECT_THAT(ann.VisibleText(), HasSubstr("Nice shot!"));
+        EXPECT_THAT(ann.LogText(), AllOf(HasSubstr(line), Not(HasSubstr("a-wrong-secret"))));
+        EXPECT_THAT(Album(day), Not(ContainsRegex(photoName)));
+    }
+}
+
+}  // namespace
+}  // namespace qs
