@@ -55,7 +55,8 @@ void Layout::CheckOnboarding() {
         Check(step);
         Click(day, ann, {"Next"});
     }
-    Send(day, ann, "New name", longName);
+    TypeInto(ann, "New name", longName);
+    day.Pass(0.2s);
     Check("Name");
     Visit({"Choose my look"});
     Visit({"Hair", "Bob"});

@@ -15,11 +15,13 @@ TEST(Onboarding, LeadsANewcomerThroughTutorialNameLookAndTipsOnce) {
     day.Join("Ben");
     auto& ann = day.Join("Ann", {.newcomer = true});
     Click(day, ann, {"Next", "Next", "Next"});
-    Send(day, ann, "New name", "Ben");
+    TypeInto(ann, "New name", "Ben");
+    day.Pass(0.2s);
     Click(day, ann, {"Choose my look"});
     EXPECT_THAT(ann.VisibleText(), HasSubstr("Username Unavailable"));
 
-    Send(day, ann, "New name", "Annika");
+    TypeInto(ann, "New name", "Annika");
+    day.Pass(0.2s);
     Click(day, ann, {"Choose my look", "Beret", "Save", "Show tips"});
     EXPECT_THAT(ann.VisibleText(), HasSubstr("Two ways to walk"));
     Click(day, ann, {"Close tips"});
@@ -88,7 +90,8 @@ TEST(Menu, SignsStaffInAndOutAndResetsAProfile) {
     Send(day, ann, "Password", "correct horse");
     day.Pass(2s);
     Click(day, ann, {"Next", "Next", "Next"});
-    Send(day, ann, "New name", "The Dean");
+    TypeInto(ann, "New name", "The Dean");
+    day.Pass(0.2s);
     Click(day, ann, {"Choose my look", "Top Hat", "Save", "Let's go"});
     EXPECT_EQ(ann.Profile().hatPrefabIndex, 12) << "Staff may wear anything.";
     EXPECT_TRUE(IsFree(ann));

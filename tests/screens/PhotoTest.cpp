@@ -1,4 +1,5 @@
 #include "ScreenTools.h"
+#include "engine/core/Application.h"
 #include "engine/device/Browser.h"
 #include "engine/device/Gallery.h"
 #include "engine/device/ShareSheet.h"
@@ -80,7 +81,7 @@ TEST(PhotoMode, WorksAgainAfterTheConnectionWasLostDuringAPhoto) {
     OpenDay day;
     auto& ann = JoinWithCamera(day, "Ann");
     ann.Do([&] { ann.The<UIPhotoMode>().TakeSnapShot(); });
-    day.network().Cut();
+    day.network().Cut("Ann");
     day.StopServer();
     day.Pass(2s);
     EXPECT_FALSE(ann.The<UIPhotoMode>().takingPhoto);
