@@ -46,12 +46,12 @@ MeshPtr MeshOf(const pieces::Recipe& recipe) {
 }
 
 /// The names are those by which the dresser knows what to recolour.
-Materials PieceMaterials() {
+Materials PieceMaterials(Colour team = sampleTeam) {
     return {Material::Lit(),
             Material::Lit(sampleHair, "Hair"),
-            Material::Lit(sampleTeam.Shaded(1.2F), "Team_light"),
-            Material::Lit(sampleTeam, "Team_mid"),
-            Material::Lit(sampleTeam.Shaded(0.8F), "Team_dark"),
+            Material::Lit(team.Shaded(1.2F), "Team_light"),
+            Material::Lit(team, "Team_mid"),
+            Material::Lit(team.Shaded(0.8F), "Team_dark"),
             Material::Glass(Colour::Hex(0xBFE9FF).WithAlpha(0.14F))};
 }
 
@@ -68,9 +68,22 @@ void BuildPiece(SceneObject& root, const pieces::Recipe& recipe) {
     propeller.Add<RotatePropellerHat>().rotateSpeed = 720;
 }
 
-TexturePtr PiecePicture(std::string itemID, WardrobeItemType type) {
-    const auto onAHead = [itemID] {
-        return std::vector<Model>{{HeadMesh(), {Material::Lit(sampleSkin)}}, WardrobePieceModel(itemID)};
+Model PieceModel(std::string_view itemID, Colour team) {
+    Model model{MeshOf(RecipeOf(itemID)), PieceMaterials(team)};
+    if (itemID == propellerHat)
+        model.mesh = MeshBuilder()
+                         .Append(*model.mesh)
+                         .At(pieces::propellerHub, propellerTurn)
+                         .Append(*pieces::Propeller())
+                         .Build();
+    for (const MaterialPtr& material : model.materials)
+        material->doubleSided = material->blend == Blend::Opaque;
+    return model;
+}
+
+TexturePtr PiecePicture(std::string itemID, WardrobeItemType type, Colour team = sampleTeam) {
+    const auto onAHead = [itemID, team] {
+        return std::vector<Model>{{HeadMesh(), {Material::Lit(sampleSkin)}}, PieceModel(itemID, team)};
     };
     const bool onTheFace = type == WardrobeItemType::FacialAccessory || type == WardrobeItemType::FacialHair;
     return PictureOf(onAHead,
@@ -83,6 +96,10 @@ WardrobeCatalogue& CatalogueWithMeshes() {
         if (item.itemPrefab) break;
         item.itemPrefab = [&recipe = RecipeOf(item.itemID)](SceneObject& root) { BuildPiece(root, recipe); };
         item.itemImage = PiecePicture(item.itemID, item.itemType);
+        for (int faction = 0; item.useSchoolColors && faction < factionCount; ++faction) {
+            const Colour team = faction < facultyCount ? ProfileDataExtensions::GetColour(Faction(faction)) : staffColour;
+            item.factionImages.push_back(PiecePicture(item.itemID, item.itemType, team));
+        }
     }
     return catalogue;
 }
@@ -134,18 +151,7 @@ WardrobeItem& WardrobePiece(std::string_view itemID) {
     return *item;
 }
 
-Model WardrobePieceModel(std::string_view itemID) {
-    Model model{MeshOf(RecipeOf(itemID)), PieceMaterials()};
-    if (itemID == propellerHat)
-        model.mesh = MeshBuilder()
-                         .Append(*model.mesh)
-                         .At(pieces::propellerHub, propellerTurn)
-                         .Append(*pieces::Propeller())
-                         .Build();
-    for (const MaterialPtr& material : model.materials)
-        material->doubleSided = material->blend == Blend::Opaque;
-    return model;
-}
+Model WardrobePieceModel(std::string_view itemID) { return PieceModel(itemID, sampleTeam); }
 
 TexturePtr OutfitPicture(int shirtPantsIndex) {
     const Wardrobe::Fabrics fabrics{Material::Lit(sampleSkin), Material::Lit(), Material::Lit(),

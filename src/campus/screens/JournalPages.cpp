@@ -120,16 +120,17 @@ Ui AddSubPage(Ui pages, const std::string& title) {
     return page.Scroll().Grow().Gap(theme::gapSmall);
 }
 
-/// A slider with a picture over each of its three stops. `step` is how far apart their outfits are.
-Ui AddOutfitSlider(Ui page, const std::string& title, int step) {
+/// A slider with a picture over each of its three stops. `step` is how far apart their outfits are, and `focus`
+/// the height in each picture, from 0 to 1, that is enlarged.
+Ui AddOutfitSlider(Ui page, const std::string& title, int step, float focus) {
     page.Text(title, overline);
     const Ui pictures = page.Row().Gap(theme::gapLarge);
     const auto slider = page.Row().Pad({40, 0}).Slider(0, 2).Named(title).Grow();
     slider->wholeNumbers = true;
     for (int stop = 0; stop < 3; ++stop) {
         const auto cell = pictures.Pressable(Format("{} {}", title, stop)).Background(well, cellRadius);
-        auto& item = cell.Height(84).Pad(3).Grow().Add<UiJournalSelectionGridItem>();
-        item.itemImage = cell.Image().Grow();
+        auto& item = cell.Height(84).Clip().Grow().Add<UiJournalSelectionGridItem>();
+        item.itemImage = cell.Image({}, {170, 170}).Anchor(Align::Centre).Pivot({0.5F, focus});
         item.AssignImage(OutfitPicture(stop * step));
         cell.OnClick(*slider, [slider, stop] { slider->SetValue(float(stop)); });
     }
@@ -152,7 +153,7 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
     const auto& catalogue = Service<WardrobeCatalogue>();
     const Ui pages = sheet.Child("Pages").Fill();
     journal.CustomisationSelectionGrids = pages;
-    constexpr Vector2 cell{60, 64};
+    constexpr Vector2 cell{62, 66};
 
     journal.SelectionGridContent_Hats = AddGrid(AddSubPage(pages, "Hats"), cell, 5,
                                                 journal.SelectedItemHighlighter_Hat, journal.HLHats_Image);
@@ -162,7 +163,7 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
 
     const Ui hair = AddSubPage(pages, "Hair");
     journal.SelectionGridContent_Hair =
-        AddGrid(hair, {76, 68}, 4, journal.SelectedItemHighlighter_Hair, journal.HLHair_Image);
+        AddGrid(hair, {79, 70}, 4, journal.SelectedItemHighlighter_Hair, journal.HLHair_Image);
     hair.Text("COLOUR", overline);
     journal.HairColorSelection_Content =
         AddSwatches(hair, journal, CustomisationOption::Hair, catalogue.hairColours, 32,
@@ -170,13 +171,13 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
 
     const Ui beard = AddSubPage(pages, "Moustache and beard");
     journal.SelectionGridContent_Mustache =
-        AddGrid(beard, {60, 62}, 5, journal.SelectedItemHighlighter_Mustache, journal.HLMustache_Image);
+        AddGrid(beard, {62, 64}, 5, journal.SelectedItemHighlighter_Mustache, journal.HLMustache_Image);
     journal.SelectionGridContent_Beard =
-        AddGrid(beard, {60, 62}, 5, journal.SelectedItemHighlighter_Beard, journal.HLBeard_Image);
+        AddGrid(beard, {62, 64}, 5, journal.SelectedItemHighlighter_Beard, journal.HLBeard_Image);
 
     const Ui outfit = AddSubPage(pages, "Outfit");
-    journal.shirtsSlider = AddOutfitSlider(outfit, "TOP", 1);
-    journal.pantsSlider = AddOutfitSlider(outfit, "TROUSERS", 3);
+    journal.shirtsSlider = AddOutfitSlider(outfit, "TOP", 1, 0.38F);
+    journal.pantsSlider = AddOutfitSlider(outfit, "TROUSERS", 3, 0.22F);
     journal.shirtsSlider->onChanged.Join(journal, &UIJournal::UpdateShirt);
     journal.pantsSlider->onChanged.Join(journal, &UIJournal::UpdatePants);
 
@@ -196,7 +197,7 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
 void FillInventoryPage(Ui sheet, UIJournal& journal) {
     const Ui page = sheet.Column().Fill().Pad(pageMargins).Gap(theme::gapSmall);
     page.Text("In your bag", theme::heading);
-    const Ui grid = page.Scroll().Grow().Grid({76, 88}, 4).Gap(5).Pad({0, 3}).Aligned(Align::TopLeft);
+    const Ui grid = page.Scroll().Grow().Grid({79, 88}, 4).Gap(5).Pad({0, 3}).Aligned(Align::TopLeft);
     const auto highlighter = AddHighlighter(grid, cellRadius).Inactive();
     journal.JournalInventory_Content = grid;
     journal.SelectedItemHighlighter_Inventory = highlighter;

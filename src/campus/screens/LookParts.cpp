@@ -15,8 +15,6 @@ constexpr Colour cellColour = Colour::Hex(0xF1E7D2);
 constexpr Colour pencil = Colour::Hex(0xC9BA9B);
 constexpr float cellRadius = 12;
 
-Colour TintOf(Faction faction) { return ProfileDataExtensions::GetColour(faction); }
-
 }  // namespace
 
 LookPreview BuildLookPreview(int studio) {
@@ -31,9 +29,9 @@ LookPreview BuildLookPreview(int studio) {
     wardrobe.profileData = Shared<ProfileData>::New();
 
     SceneObject& lens = root.AddChild("Camera", {0, 1.15F, -4});
-    lens.LookAt(root.TransformPoint({0, 0.76F, 0}));
+    lens.LookAt(root.TransformPoint({0, 0.72F, 0}));
     auto& camera = lens.Add<Camera>();
-    camera.fieldOfView = 25;
+    camera.fieldOfView = 23.5F;
     camera.farPlane = 8;
     camera.background = Colour::clear;
     camera.studioLighting = true;
@@ -56,12 +54,7 @@ void BuildPictureCell(SceneObject& root) {
     const Ui button = Ui(root).Background(cellColour, cellRadius);
     button.Add<Button>().dimsWhenInert = false;
     auto& cell = button.Add<UIJournalCustomisationOption>();
-    cell.materialCT = TintOf(Faction::creativeTech);
-    cell.materialFA = TintOf(Faction::filmArts);
-    cell.materialVC = TintOf(Faction::visualCommunication);
-    cell.materialAA = TintOf(Faction::animationArts);
-    cell.materialGEN = TintOf(Faction::guest);
-    cell.materialDISABLED = Colour::Bytes(40, 40, 40, 90);
+    cell.materialDISABLED = Colour::Bytes(70, 60, 60, 110);
 
     const Ui frame = button.Child("Frame").Fill().AsColumn().Pad(4).Gap(0);
     cell.itemImage = frame.Image().Grow();

@@ -71,10 +71,10 @@ void FillMainPage(Ui page, UISettings& settings, UIPauseMenu& pause) {
 class Tabs {
 public:
     explicit Tabs(Ui page)
-        : row_(page.Row("Tabs").Pad(3).Gap(3).Background(theme::sunken, 13)),
+        : row_(page.Row("Tabs").Pad(3).Gap(3).Background(Colour::clear, 14).Outline(theme::line)),
           panels_(page.Column("Panels").MinHeight(112)),
           marks_(row_.Add<UIActiveButton>()) {
-        marks_.activeParColour = theme::surface;
+        marks_.activeParColour = theme::accentSoft;
         marks_.inActiveParColour = Colour::clear;
     }
 

@@ -45,7 +45,7 @@ void BuildLoginStreak() {
     head.Box(Colour::Hex(0xFFE9DC), {46, 46}, theme::round).Icon("whatshot", 28, flame);
     const Ui words = head.Column().Gap(0).Grow();
     words.Text("Login streak", theme::heading);
-    words.Text(Format("Come back {} days in a row for a prize.", streak.maxLoginStreakDays), theme::caption);
+    words.Text(Format("{} days in a row win a prize.", streak.maxLoginStreakDays), theme::caption);
 
     const Ui progress = card.Row();
     const Ui track = progress.Box(theme::sunken, {0, 22}, theme::round).Grow();

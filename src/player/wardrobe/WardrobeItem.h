@@ -17,6 +17,7 @@ struct WardrobeItem {
     std::string itemDescription;
     Template itemPrefab;  ///< What is attached to the head.
     TexturePtr itemImage;
+    std::vector<TexturePtr> factionImages;  ///< By Faction, for a piece that takes the faction's colours.
     bool itemUnlocked = true;  ///< For the local player. What cannot be locked is always unlocked.
     bool useSchoolColors = false;
     WardrobeItemType itemType = WardrobeItemType::Hair;

@@ -6,25 +6,33 @@
 
 namespace qs {
 
-void UIJournalCustomisationOption::AssignImage(const TexturePtr& image, Faction faction,
-                                               bool useFactionColour) {
-    itemImage->sprite = image;
-    Tint(faction, useFactionColour);
+void UIJournalCustomisationOption::AssignFactionImages(const std::vector<TexturePtr>& images) {
+    const auto of = [&](Faction faction) { return images.at(std::size_t(faction)); };
+    materialCT = of(Faction::creativeTech);
+    materialFA = of(Faction::filmArts);
+    materialVC = of(Faction::visualCommunication);
+    materialAA = of(Faction::animationArts);
+    materialGEN = of(Faction::general);
+}
+
+void UIJournalCustomisationOption::AssignImage(const TexturePtr& image, Faction faction, bool useFactionColour) {
+    itemImage->sprite = materialDEFAULT = image;
+    ShowPicture(faction, useFactionColour);
 }
 
 void UIJournalCustomisationOption::SetUnlocked(bool unlocked, Faction faction, bool useFactionColour) {
     object().Get<Button>().interactable = unlocked;
     padlock->SetActive(!unlocked);
-    if (unlocked) return Tint(faction, useFactionColour);
-    itemImage->tint = materialDISABLED;
+    itemImage->tint = unlocked ? Colour::white : materialDISABLED;
+    ShowPicture(faction, unlocked && useFactionColour);
 }
 
-void UIJournalCustomisationOption::Tint(Faction faction, bool useFactionColour) {
-    const std::array tints{materialCT, materialFA, materialVC, materialAA, materialGEN, materialGEN};
+void UIJournalCustomisationOption::ShowPicture(Faction faction, bool useFactionColour) {
+    const std::array pictures{materialCT, materialFA, materialVC, materialAA, materialGEN, materialGEN};
     if (!useFactionColour) {
-        itemImage->tint = materialDEFAULT;
-    } else if (std::size_t(faction) < tints.size()) {
-        itemImage->tint = tints.at(std::size_t(faction));
+        itemImage->sprite = materialDEFAULT;
+    } else if (std::size_t(faction) < pictures.size()) {
+        itemImage->sprite = pictures.at(std::size_t(faction));
     }
 }
 

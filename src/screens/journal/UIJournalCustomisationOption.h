@@ -18,15 +18,16 @@ public:
     Ref<Image> itemImage;
     int index = 0;  ///< In its table of pieces or colours.
 
-    /// The picture's tints: for each faculty, for the other factions, neutral, and locked.
-    Colour materialAA, materialCT, materialFA, materialVC, materialGEN;
-    Colour materialDEFAULT = Colour::white;
-    Colour materialDISABLED;
+    /// The picture in each faculty's colours, in those of the other factions, and as it is.
+    TexturePtr materialAA, materialCT, materialFA, materialVC, materialGEN, materialDEFAULT;
+    Colour materialDISABLED;  ///< Turns the picture into a silhouette.
 
     NotificationDot notificationDot;
     Ref<SceneObject> padlock;  ///< Shown while it is locked.
     Ref<Text> caption;         ///< Inactive until it is given a text.
 
+    /// By Faction; call it before AssignImage.
+    void AssignFactionImages(const std::vector<TexturePtr>& images);
     void AssignImage(const TexturePtr& image, Faction faction, bool useFactionColour);
     void SetUnlocked(bool unlocked, Faction faction, bool useFactionColour);
     void SetCaption(std::string text);
@@ -38,7 +39,7 @@ public:
     void PrevOption() {}
 
 private:
-    void Tint(Faction faction, bool useFactionColour);
+    void ShowPicture(Faction faction, bool useFactionColour);
 };
 
 /// A cell that is only a picture.

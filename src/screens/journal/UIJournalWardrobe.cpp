@@ -69,6 +69,7 @@ void UIJournal::PopulateCustomisationGridData(SceneObject& content, SceneObject&
     cell.option = option;
     if (wardrobeItem) {
         cell.object().name = wardrobeItem->itemName;
+        if (wardrobeItem->useSchoolColors) cell.AssignFactionImages(wardrobeItem->factionImages);
         cell.AssignImage(wardrobeItem->itemImage, faction, wardrobeItem->useSchoolColors);
         cell.SetUnlocked(MayWear(*wardrobeItem), faction, wardrobeItem->useSchoolColors);
     } else {
@@ -206,6 +207,7 @@ void UIJournal::UpdateToMatchUserProfile(const Shared<ProfileData>& profile) {
     currentFaction = updatedFaction = int(profile->faction);
     wardrobe->UpdateForeignCharacter(workingCopy, customisationMesh, false, false);
     ResetWardrobe(workingCopy);
+    OnFactionShown.Raise(profile->faction);
 }
 
 void UIJournal::ResetWardrobe(const Shared<ProfileData>& profileInfo) {
