@@ -26,7 +26,8 @@ TEST(HallOfFame, FollowsTheRankingAndOpensTheAlbum) {
                                       HasSubstr("Film Arts\n130\n")));
 
     Click(day, ann, {"Photo album"});
-    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened.at(0); }), testing::EndsWith("/games/qssnapshots/"));
+    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened.at(0); }),
+                testing::EndsWith("/games/qssnapshots/"));
 }
 
 TEST(HallOfFame, CountsABarToItsTotalEvenWhileNewTotalsKeepComing) {

@@ -24,8 +24,9 @@ VisitOptions Owning(std::vector<std::string> itemIDs) {
 TEST(Journal, SavesNameFacultyAndLookForTheNextStart) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    Click(day, ann, {"Journal", "Beret", "Glasses", "Sunglasses", "Hair", "Bob", "Hair colour 6", "Beard", "Walrus",
-                     "Goatee", "Outfit", "TOP 1", "TROUSERS 2", "Body", "Skin 4", "Curved", "Faculty"});
+    Click(day, ann,
+          {"Journal", "Beret", "Glasses", "Sunglasses", "Hair", "Bob", "Hair colour 6", "Beard", "Walrus",
+           "Goatee", "Outfit", "TOP 1", "TROUSERS 2", "Body", "Skin 4", "Curved", "Faculty"});
     day.Join("Ben");  // An arrival is dressed by another dresser.
     TypeInto(ann, "Name", "Annika");
     Click(day, ann, {"Save"});
@@ -87,7 +88,9 @@ TEST(Journal, MarksAnUnlockedPieceAsNewUntilItsPageIsLeft) {
 TEST(Journal, EquipsAnItemAndAsksBeforeOpeningALink) {
     OpenDay day;
     auto& ann = day.Join("Ann", Owning({"coffeecoupon", "prospectus", "skateboard"}));
-    const auto item = [&](const char* id) { return ann.Do([&] { return Service<ItemCatalogue>().Find(id); }); };
+    const auto item = [&](const char* id) {
+        return ann.Do([&] { return Service<ItemCatalogue>().Find(id); });
+    };
     ann.Do([&] { InventoryManager::Instance()->RemoveItem(*item("coffeecoupon")); });
 
     Click(day, ann, {"Journal", "Stuff", item("prospectus")->item.itemName});
@@ -105,7 +108,8 @@ TEST(Journal, CountsAsOneScreenAndRestoresTheBlockWhenStickersPopInARow) {
     auto& ann = day.Join("Ann");
     for (int i = 0; i < 2; ++i) {
         ann.Do([] {
-            UIJournal::Instance()->PopupPassportUI(AwardSticker(StickerType::XP_5, Faction::filmArts, "Well done"));
+            UIJournal::Instance()->PopupPassportUI(
+                AwardSticker(StickerType::XP_5, Faction::filmArts, "Well done"));
         });
         day.Pass(0.2s);
     }

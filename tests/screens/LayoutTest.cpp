@@ -73,8 +73,8 @@ void Layout::CheckOnboarding() {
 void Layout::CheckJournal() {
     Visit({"Journal", "Stuff"});
     ann.Do([] {
-        for (const char* id : {"skateboard", "dashshoes", "balloon", "popper", "notepad", "prospectus", "coffeecoupon",
-                               "3dprintcoupon", "popcorncoupon"})
+        for (const char* id : {"skateboard", "dashshoes", "balloon", "popper", "notepad", "prospectus",
+                               "coffeecoupon", "3dprintcoupon", "popcorncoupon"})
             UIJournal::Instance()->AddInventoryItem(*Service<ItemCatalogue>().Find(id), false);
         for (int kind = int(StickerType::Stickers); kind >= 0; --kind)
             AwardSticker(StickerType(kind), Faction(kind % facultyCount), "Well done");

@@ -35,7 +35,8 @@ TEST(Onboarding, LeadsANewcomerThroughTutorialNameLookAndTipsOnce) {
     day.Pass(1s);
     EXPECT_EQ(again.Profile().nickname, "Annika");
     EXPECT_EQ(again.Profile().hatPrefabIndex, 4);
-    EXPECT_THAT(again.VisibleText(), AllOf(HasSubstr("The open day is on!"), Not(HasSubstr("Welcome to Larkmoor"))));
+    EXPECT_THAT(again.VisibleText(),
+                AllOf(HasSubstr("The open day is on!"), Not(HasSubstr("Welcome to Larkmoor"))));
 }
 
 TEST(Kiosk, SkipsOnboardingAndRefusesToQuit) {
@@ -170,8 +171,8 @@ using VersionRule = PeerTest;
 TEST_F(VersionRule, ComparesComponentByComponent) {
     for (const char* rule : {"=1.2.0", "<=1.2.0", "1.2.0<=", "<1.10", "1.2.0<1.3", "1.2<=1.2.0", "1.1,1.2.0"})
         EXPECT_TRUE(MeetsVersionRule("1.2.0", rule)) << rule;
-    for (const char* rule : {"", "1.2.0", "=1.2", "<1.2.0", "0.9<1.2.0", "1.3<2.0", "1.2.0=1.2.0", "1.0<1.5<2.0",
-                             "<=", "<2", "x<2.0", "<=1.-3", "1.1,1.3"})
+    for (const char* rule : {"", "1.2.0", "=1.2", "<1.2.0", "0.9<1.2.0", "1.3<2.0", "1.2.0=1.2.0",
+                             "1.0<1.5<2.0", "<=", "<2", "x<2.0", "<=1.-3", "1.1,1.3"})
         EXPECT_FALSE(MeetsVersionRule("1.2.0", rule)) << rule;
     EXPECT_FALSE(MeetsVersionRule("beta", "<9.0"));
 }

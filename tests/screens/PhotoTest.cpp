@@ -91,6 +91,7 @@ TEST(PhotoMode, WorksAgainAfterTheConnectionWasLostDuringAPhoto) {
 
 TEST(PhotoMode, InItsSimpleFormPostsToTheWebsiteAndToTheNetworksThatAreSet) {
     OpenDay day;
+    day.internet().pages["/games/qssnapshots/qssnapsup.php"] = {200};
     day.internet().pages["/1.1/media/upload.json"] = {200};
     auto& ann = JoinWithCamera(day, "Ann",
                                {.settings = {{"photos.simple_mode", "true"},
@@ -99,12 +100,14 @@ TEST(PhotoMode, InItsSimpleFormPostsToTheWebsiteAndToTheNetworksThatAreSet) {
                                              {"sharing.feed_app_id", "42"}}});
     Click(day, ann, {"Take photo"});
     day.Pass(3s);
-    EXPECT_THAT(Album(day), ContainsRegex(photoName));
+    EXPECT_THAT(ann.LogText(), HasSubstr("Finished Uploading Screenshot."));
+    EXPECT_THAT(Album(day), Not(ContainsRegex(photoName))) << "Nothing goes to the bucket.";
 
     Click(day, ann, {"Post picture", "Post to feed", "Close photo", "Leave photo mode"});
     EXPECT_THAT(ann.LogText(), HasSubstr("Shared To Twitter"));
     EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened.at(0); }),
-                testing::StartsWith("http://feed.example/dialog/feed?app_id=42&link=&name=&caption=&description=I%20"));
+                testing::StartsWith(
+                    "http://feed.example/dialog/feed?app_id=42&link=&name=&caption=&description=I%20"));
     EXPECT_TRUE(IsFree(ann));
 }
 

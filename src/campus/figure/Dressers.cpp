@@ -97,7 +97,8 @@ WardrobeCatalogue& CatalogueWithMeshes() {
         item.itemPrefab = [&recipe = RecipeOf(item.itemID)](SceneObject& root) { BuildPiece(root, recipe); };
         item.itemImage = PiecePicture(item.itemID, item.itemType);
         for (int faction = 0; item.useSchoolColors && faction < factionCount; ++faction) {
-            const Colour team = faction < facultyCount ? ProfileDataExtensions::GetColour(Faction(faction)) : staffColour;
+            const Colour team =
+                faction < facultyCount ? ProfileDataExtensions::GetColour(Faction(faction)) : staffColour;
             item.factionImages.push_back(PiecePicture(item.itemID, item.itemType, team));
         }
     }

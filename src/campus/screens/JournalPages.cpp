@@ -120,8 +120,8 @@ Ui AddSubPage(Ui pages, const std::string& title) {
     return page.Scroll().Grow().Gap(theme::gapSmall);
 }
 
-/// A slider with a picture over each of its three stops. `step` is how far apart their outfits are, and `focus`
-/// the height in each picture, from 0 to 1, that is enlarged.
+/// A slider with a picture over each of its three stops. `step` is how far apart their outfits are, and
+/// `focus` the height in each picture, from 0 to 1, that is enlarged.
 Ui AddOutfitSlider(Ui page, const std::string& title, int step, float focus) {
     page.Text(title, overline);
     const Ui pictures = page.Row().Gap(theme::gapLarge);

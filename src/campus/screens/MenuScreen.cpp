@@ -152,7 +152,8 @@ void AddSignInPage(Ui overlay, UISettings& settings) {
     AddBackHeader(page, "Staff sign-in").OnClick(form, &UIAccountInput::DisableUI);
     page.Text("Sign in to stand in for your lecturer on campus.", theme::caption);
     page.Field("E-mail address", 254).OnChanged(form, &UIAccountInput::InputUsername);
-    const auto password = page.Field("Password", 128).Named("Password").OnChanged(form, &UIAccountInput::InputPassword);
+    const auto password =
+        page.Field("Password", 128).Named("Password").OnChanged(form, &UIAccountInput::InputPassword);
     password.OnSubmit(form, &UIAccountInput::SignIn)->password = true;
     form.OnHidden.Join(*password, [password] { password->SetValueSilently(""); });
     form.signInError = page.Text(theme::caption.In(theme::danger)).Inactive();

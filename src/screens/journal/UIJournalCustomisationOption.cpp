@@ -15,7 +15,8 @@ void UIJournalCustomisationOption::AssignFactionImages(const std::vector<Texture
     materialGEN = of(Faction::general);
 }
 
-void UIJournalCustomisationOption::AssignImage(const TexturePtr& image, Faction faction, bool useFactionColour) {
+void UIJournalCustomisationOption::AssignImage(const TexturePtr& image, Faction faction,
+                                               bool useFactionColour) {
     itemImage->sprite = materialDEFAULT = image;
     ShowPicture(faction, useFactionColour);
 }
