@@ -31,8 +31,8 @@ void BuildClientSide() {
     BuildPlayerHud();
     BuildWorldScreens();
     BuildScreens();
-    BuildNpcScreens();
     BuildFoundationScreens();
+    BuildNpcScreens();
 }
 
 }  // namespace

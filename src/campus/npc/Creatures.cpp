@@ -65,7 +65,7 @@ Bird DuckMeshes() {
             head.Pop().Build(),
             Wing(down.Shaded(0.93F), 0.17F),
             {0, 0.39F, 0.13F},
-            {0.22F, 0.35F, 0}};
+            {0.19F, 0.35F, 0.03F}};
 }
 
 /// A white goose with a frown and a stolen scarf.
@@ -94,7 +94,7 @@ Bird GooseMeshes() {
             head.Build(),
             Wing(white.Shaded(0.9F), 0.23F),
             {0, 0.53F, 0.17F},
-            {0.23F, 0.5F, -0.02F}};
+            {0.19F, 0.5F, 0.02F}};
 }
 
 AnimatorControllerPtr IdleAndPose(AnimationClip idle, AnimationClip pose) {

@@ -4,6 +4,7 @@
 #include "campus/npc/QuestCatalogue.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerListener.h"
+#include "foundation/ui/UICanvasScalerOrientation.h"
 #include "npc/quest_ui/UIQuestActiveHint.h"
 #include "npc/quest_ui/UIQuestSelectSubjectAlignment.h"
 #include "player/camera/UISetCursor.h"
@@ -69,15 +70,14 @@ void BuildQuestHint() {
 }
 
 void BuildSubjectPicker() {
-    const Ui card = HudLayer("Subject picker")
-                        .Card("Picker")
-                        .Anchor(Align::Bottom, {0, 84})
-                        .Pad(12)
-                        .Gap(theme::gap)
-                        .Width(270)
-                        .Hidden();
+    const Ui card = HudLayer("Subject picker").Card("Picker").Pad(10).Width(372).Hidden();
     auto& picker = card.Add<Picker>();
     picker.canvasGroup = card.Group();
+    // Upright, the foot of the screen belongs to the touch controls.
+    UICanvasScalerOrientation::OnScreenOrientationChanged.Join(picker, [card](ScreenOrientation orientation) {
+        const bool upright = orientation == ScreenOrientation::Portrait;
+        card.Anchor(upright ? Align::Top : Align::Bottom, {0, upright ? 184.0F : 88.0F});
+    });
     picker.audioRef = {"event:/UI/SubjectSelect"};
     for (std::size_t sector = 0; sector < plan::subjects.size(); ++sector) {
         const plan::Subject& subject = plan::subjects[sector];
@@ -96,11 +96,11 @@ void BuildSubjectPicker() {
         icon->colour = theme::TextOn(ProfileDataExtensions::GetColour(subject.faculty));
     });
     const Ui words = head.Column().Gap(0).Grow();
-    picker.subjectTitle = words.Text(theme::heading).OneLine();
+    picker.subjectTitle = words.Text(theme::heading.Sized(16));
     picker.schoolTitle = words.Text(theme::caption);
 
-    const Ui buttons = card.Row();
-    const auto start = buttons.Button(picker.incompleteText, picker, &Picker::BeginQuest).Grow();
+    const Ui buttons = head.Row().Gap(theme::gapSmall);
+    const auto start = buttons.Button(picker.incompleteText, picker, &Picker::BeginQuest);
     picker.button = start;
     picker.buttonText = start->label;
     picker.eventTrigger = start.Add<HoverEvents>();

@@ -3,17 +3,17 @@
 #include "campus/GroundPlan.h"
 #include "campus/npc/QuestCatalogue.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/UIManager.h"
+#include "npc/dialogue/NoticeManager.h"
 #include "npc/dialogue/UINotice.h"
 #include "npc/quests/NPCTasks.h"
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
+#include "world/items/UIItemModalDisplayReward.h"
 
 namespace qs {
 
@@ -21,7 +21,8 @@ namespace {
 
 /// The one that is neither fading away nor idle.
 UINotice* ShownNotice(Visitor& visitor) {
-    for (UINotice* notice : visitor.Do([] { return FindAllInScene<UINotice>(); })) {
+    const SceneObject& holder = *visitor.Do([] { return NoticeManager::Instance()->chatMessageSpawnParent; });
+    for (UINotice* notice : holder.FindAllInChildren<UINotice>()) {
         if (!notice->acknowledgedGO->IsActive()) return notice;
     }
     return nullptr;
@@ -98,7 +99,11 @@ bool QuestPlayer::PlayUntil(const std::string& questID, const std::function<bool
     return true;
 }
 
-bool QuestPlayer::IsAnythingOpen() { return ShownNotice(visitor_) || visitor_.Do(UIManager::openUI); }
+bool QuestPlayer::IsCardOpen() {
+    return visitor_.Do([] { return UIManager::openUI() || UIItemModalDisplayReward::Instance()->canvasGroup->alpha > 0; });
+}
+
+bool QuestPlayer::IsAnythingOpen() { return ShownNotice(visitor_) || IsCardOpen(); }
 
 bool QuestPlayer::Approach(const std::string& npcID) {
     const SceneObject& npc = Npc(npcID);
@@ -140,7 +145,7 @@ std::string QuestPlayer::HearLine() {
 }
 
 bool QuestPlayer::PressCardButton() {
-    if (!visitor_.Do(UIManager::openUI)) return false;
+    if (!IsCardOpen()) return false;
     day_.Pass(0.3s);  // Another card may be fading in over it.
     for (const char* label : {"Continue", "Let's go", "Not now", "Finish quest"}) {
         if (!FindOnScreen(visitor_, label)) continue;

@@ -40,6 +40,7 @@ public:
 
 private:
     bool PlayUntil(const std::string& questID, const std::function<bool()>& done);
+    bool IsCardOpen();
     bool IsAnythingOpen();
     bool PressCardButton();
     void Press(const std::string& label);

@@ -1,0 +1,196 @@
+#include "campus/GroundPlan.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Paths.h"
+#include "engine/navigation/Navigation.h"
+#include "foundation/account/AccountManager.h"
+#include "foundation/network/QSNetworkManager.h"
+#include "npc/behaviour/NPCControl.h"
+#include "npc/behaviour/NPCDialogueChain.h"
+#include "npc/registry/NPCManager.h"
+#include "player/avatar/Player.h"
+#include "support/game/QuestPlayer.h"
+
+namespace qs {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* sheetPath = "/sheets/npcs/export";
+
+SceneObject& NpcOn(TestPeer& peer, const std::string& id) {
+    return *peer.Do([&] { return Ref<SceneObject>(NPCManager::Instance->FindNPCByID(id)); });
+}
+
+/// The bundled sheet, with more rows at its end.
+DayOptions WithRows(const std::string& rows) {
+    return {.prepare = [rows](OpenDay& day) {
+        const std::string bundled = ReadFile(Paths::Content() / "site/npcs.tsv").value();
+        day.internet().pages[sheetPath] = {.status = 200, .body = bundled + rows};
+    }};
+}
+
+std::string Row(const std::string& id, const std::string& chain, const std::string& look = "") {
+    return id + "\t\t\t" + id + "\t\t\t1,0,19\t" + look + "\t\t\t" + chain + "\n";
+}
+
+TEST(Npcs, WithoutTheSheetNobodyIsAdmitted) {
+    OpenDay day({.prepare = [](OpenDay& early) { early.internet().pages[sheetPath] = {.status = 404}; }});
+    auto& ann = day.Connect("Ann");
+    day.Pass(5s);
+    EXPECT_FALSE(ann.IsInWorld());
+    EXPECT_THAT(day.server().TakeErrors(), HasSubstr("HTTP 404: the NPC sheet could not be read"));
+}
+
+TEST(Npcs, ReachClientsWithTheirRecordsEvenWhenALookIsBroken) {
+    OpenDay day(WithRows(Row("ducky", "", "1,2,x") + "Off\t\t\toff\t\tTRUE\t\t\t\t\t\n"));
+    auto& ann = day.Join("Ann");
+    EXPECT_EQ(NpcOn(day.server(), "duckmarlow").name, "[DUCK]");
+    EXPECT_EQ(NpcOn(day.server(), "ducky").name, "[NPC] ducky");
+    EXPECT_THAT(day.server().LogText(), HasSubstr("the look '1,2,x' is not 11 whole numbers"));
+    EXPECT_THAT(day.server().LogText(), testing::Not(HasSubstr("which the sheet lacks")));
+
+    EXPECT_LT(Distance(NpcOn(ann, "ducky").Position(), {1, 0, 19}), 0.05F);
+    EXPECT_EQ(NpcOn(ann, "wren").Get<NPCDialogueChain>().nPCData->_profile->bodyShapeCurved, 60);
+    EXPECT_EQ(ann.Do([] { return NPCManager::Instance->FindNPCByID("off"); }), nullptr);
+}
+
+TEST(Npcs, SmallTalkGoesFromGeneralLinesToFactionOrRandomOnes) {
+    OpenDay day(WithRows(Row("plain", "GEN\ta\tb") + Row("random", "GEN\ta") + Row("", "RAND\tx\ty") + Row("", "RAND\tz") +
+                         Row("loyal", "GEN\ta") + Row("", "FA\tfilm") + Row("", "RAND\tnever") + Row("other", "CT\tcode")));
+    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
+    QuestPlayer player(day, ann);
+
+    const auto talks = [&](const std::string& id, int count) {
+        auto& chain = player.Npc(id).Get<NPCDialogueChain>();
+        std::vector<std::string> heard;
+        while (count-- > 0) {
+            ann.Do([&] { chain.Interact(); });
+            for (heard.emplace_back(); chain.inDialogue && heard.back().size() < 9;) heard.back() += player.HearLine();
+        }
+        return heard;
+    };
+    EXPECT_THAT(talks("plain", 2), ElementsAre("ab", "ab"));
+    EXPECT_THAT(talks("random", 4), ElementsAre("a", "z", "xy", "z"));
+    EXPECT_THAT(talks("loyal", 3), ElementsAre("a", "film", "film"));
+    EXPECT_THAT(talks("other", 1), ElementsAre(""));
+
+    // An interruption starts the introduction over.
+    ann.Do([&] { player.Npc("random").Get<NPCDialogueChain>().Interact(); });
+    day.Pass(0.5s);
+    EXPECT_THAT(talks("plain", 1), ElementsAre("ab"));
+    EXPECT_THAT(talks("random", 1), ElementsAre("a"));
+}
+
+TEST(Npcs, WanderNearHomeOnTheMeshAFewAtATime) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto npcs = day.server().Do([] {
+        NPCManager::Instance->simultaneousWanderers = 2;
+        return FindAllInScene<NPCControl>();
+    });
+    day.Pass(15s);  // For those that already held a slot.
+
+    std::map<NPCControl*, float> walked;
+    float fastestStride = 0;
+    Animator& pip = *NpcOn(ann, "pip").Get<NPCControl>()._anim;
+    for (int frame = 0; frame < 6000; ++frame) {
+        std::map<NPCControl*, Vector3> before;
+        for (NPCControl* npc : npcs) before[npc] = npc->object().Position();
+        day.Frame();
+        for (NPCControl* npc : npcs) walked[npc] += Distance(before[npc].WithY(0), npc->object().Position().WithY(0));
+        ASSERT_LE(std::ranges::count_if(npcs, [](NPCControl* npc) { return npc->desiredVelocityNorm > 0; }), 2);
+        fastestStride = std::max(fastestStride, pip.GetFloat("VelocityZ"));
+    }
+    for (NPCControl* npc : npcs) {
+        SCOPED_TRACE(npc->object().name);
+        EXPECT_EQ(walked[npc] > 1, npc->shouldWander.Get());
+        const Vector3 position = npc->object().Position();
+        EXPECT_TRUE(day.server().Do([&] { return Service<Navigation>().NearestPoint(position, 1); }));
+    }
+    EXPECT_GT(fastestStride, 0.8F);
+    EXPECT_LT(Distance(NpcOn(day.server(), "pip").Position(), plan::nooks[4].position), 4);
+    EXPECT_TRUE(plan::pond.Covers(NpcOn(day.server(), "duckmarlow").Position(), 5));
+}
+
+TEST(Npcs, TheGhostVisitsEachCallerInTurnOnAnyFloor) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    auto& cat = day.Join("Cat");
+    ann.Teleport(plan::RoomSpot(plan::gallery, 4).position);
+    cat.Teleport(plan::hub.At(0, -6));
+    for (Visitor* caller : {&ann, &ann, &ben, &cat}) {
+        caller->Do([&] { caller->player().QueueUpForNPCVisit("sagewick"); });
+        day.Pass(0.2s);
+    }
+    const SceneObject& ghost = NpcOn(day.server(), "sagewick");
+    EXPECT_EQ(ghost.Get<NPCControl>().playersQueuedToVisit.size(), 3U);
+
+    ASSERT_TRUE(day.Await([&] { return Distance(ghost.Position(), ann.Position()) < 1.1F; }, 40s));
+    day.Pass(4s);
+    ben.Quit();
+    ASSERT_TRUE(day.Await([&] { return Distance(ghost.Position(), cat.Position()) < 1.1F; }, 40s));
+    day.Pass(4s);
+    EXPECT_FALSE(ghost.Get<NPCControl>().stalkingPlayer);
+}
+
+TEST(Npcs, PoseTowardsTheCameraUntilFiveSecondsAfterTheLastRequest) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const SceneObject& wren = NpcOn(ann, "wren");
+    const auto ask = [&] {
+        const int id = wren.Get<NPCDialogueChain>().Record().uniqueID;
+        ann.Do([&] { ann.player().NPCStrikeAPose(id, wren.Position() + Vector3{4, 1, 0}); });
+        day.Pass(4s);
+    };
+    ask();
+    ask();
+    const Animator& animator = *wren.Get<NPCControl>()._anim;
+    EXPECT_TRUE(animator.GetBool("StrikeAPose"));
+    EXPECT_GT(wren.Forward().x, 0.99F);
+    day.Pass(1.5s);
+    EXPECT_FALSE(animator.GetBool("StrikeAPose"));
+}
+
+TEST(Npcs, ALecturerIsGoneWhileTheirStaffAccountIsSignedIn) {
+    OpenDay day;
+    day.backend().accounts.AddStaff("iris@larkmoor.example", "golden hour");
+    auto& iris = day.Join("Iris");
+    auto& ann = day.Join("Ann");
+    iris.Do([] { AccountManager::Instance()->SignIn("iris@larkmoor.example", "golden hour", {}); });
+    day.Pass(3s);
+    auto& late = day.Join("Late");
+    for (Visitor* visitor : {&ann, &late}) EXPECT_EQ(NpcOn(*visitor, "iris").LocalScale(), Vector3::zero);
+
+    iris.Quit();
+    day.Pass(1s);
+    for (Visitor* visitor : {&ann, &late}) EXPECT_EQ(NpcOn(*visitor, "iris").LocalScale(), Vector3::one);
+}
+
+TEST(Npcs, ThoseUpstairsAreHiddenFromTheGroundFloor) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto isShown = [&](const char* id) { return NpcOn(ann, id).Get<NPCControl>().children.at(0)->LocalScale() == Vector3::one; };
+    ann.Teleport(plan::RoomSpot(plan::cafeteria, 4).position);
+    EXPECT_FALSE(isShown("dev"));
+    EXPECT_TRUE(isShown("bea"));
+    ann.Teleport(plan::RoomSpot(plan::studios[0], 3).position);
+    EXPECT_TRUE(isShown("dev"));
+}
+
+TEST(Npcs, TheDuckPortalLeadsToOneOfThem) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    ann.Teleport(plan::duckPortal.position + Vector3{1.5F, 0, 1.5F});
+    day.Pass(2s);
+    ann.ClickAt(plan::duckPortal.position + Vector3::up);
+    ASSERT_TRUE(day.Await([&] { return Distance(ann.Position(), plan::duckPortal.position) > 4; }));
+    const auto npcs = ann.Do([] { return NPCManager::Instance->activeNPCs; });
+    EXPECT_TRUE(std::ranges::any_of(npcs, [&](const auto& npc) { return Distance(npc->object().Position(), ann.Position()) < 5; }));
+}
+
+}  // namespace
+
+}  // namespace qs
