@@ -23,7 +23,10 @@ class Talk : public testing::Test, public Object {
 protected:
     void Say(const DialogueSegment& segment, SceneObject& speaker) {
         const Callback<bool> onEnded{*this, [this](bool acknowledged) { endings.push_back(acknowledged); }};
-        ann.Do([&] { NoticeManager::Instance()->SpawnCallbackNotice(NoticeTypes::CallbackMessage, segment, "Wren", onEnded, speaker); });
+        ann.Do([&] {
+            NoticeManager::Instance()->SpawnCallbackNotice(NoticeTypes::CallbackMessage, segment, "Wren",
+                                                           onEnded, speaker);
+        });
         day.Pass(0.5s);
     }
     void Say(const DialogueSegment& segment) { Say(segment, player.Npc("wren")); }
@@ -70,7 +73,8 @@ TEST_F(Talk, ALinkBecomesAButtonAndMarkupStaysText) {
     EXPECT_THAT(ann.VisibleText(), HasSubstr("<b>See</b>"));
     EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("www.")));
     ann.ClickOn("Notice link");
-    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened; }), ElementsAre("https://www.larkmoor.example"));
+    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened; }),
+                ElementsAre("https://www.larkmoor.example"));
 }
 
 TEST_F(Talk, AnIntroVideoHoldsTheAvatarAndPaysOnceWhenWatched) {

@@ -57,9 +57,11 @@ TEST(Npcs, ReachClientsWithTheirRecordsEvenWhenALookIsBroken) {
 }
 
 TEST(Npcs, SmallTalkGoesFromGeneralLinesToFactionOrRandomOnes) {
-    OpenDay day(WithRows(Row("plain", "GEN\ta\tb") + Row("random", "GEN\ta") + Row("", "RAND\tx\ty") + Row("", "RAND\tz") +
-                         Row("loyal", "GEN\ta") + Row("", "FA\tfilm") + Row("", "RAND\tnever") + Row("other", "CT\tcode")));
-    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
+    OpenDay day(WithRows(Row("plain", "GEN\ta\tb") + Row("random", "GEN\ta") + Row("", "RAND\tx\ty") +
+                         Row("", "RAND\tz") + Row("loyal", "GEN\ta") + Row("", "FA\tfilm") +
+                         Row("", "RAND\tnever") + Row("other", "CT\tcode")));
+    auto& ann =
+        day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
     QuestPlayer player(day, ann);
 
     const auto talks = [&](const std::string& id, int count) {
@@ -67,7 +69,8 @@ TEST(Npcs, SmallTalkGoesFromGeneralLinesToFactionOrRandomOnes) {
         std::vector<std::string> heard;
         while (count-- > 0) {
             ann.Do([&] { chain.Interact(); });
-            for (heard.emplace_back(); chain.inDialogue && heard.back().size() < 9;) heard.back() += player.HearLine();
+            for (heard.emplace_back(); chain.inDialogue && heard.back().size() < 9;)
+                heard.back() += player.HearLine();
         }
         return heard;
     };
@@ -99,8 +102,10 @@ TEST(Npcs, WanderNearHomeOnTheMeshAFewAtATime) {
         std::map<NPCControl*, Vector3> before;
         for (NPCControl* npc : npcs) before[npc] = npc->object().Position();
         day.Frame();
-        for (NPCControl* npc : npcs) walked[npc] += Distance(before[npc].WithY(0), npc->object().Position().WithY(0));
-        ASSERT_LE(std::ranges::count_if(npcs, [](NPCControl* npc) { return npc->desiredVelocityNorm > 0; }), 2);
+        for (NPCControl* npc : npcs)
+            walked[npc] += Distance(before[npc].WithY(0), npc->object().Position().WithY(0));
+        ASSERT_LE(std::ranges::count_if(npcs, [](NPCControl* npc) { return npc->desiredVelocityNorm > 0; }),
+                  2);
         fastestStride = std::max(fastestStride, pip.GetFloat("VelocityZ"));
     }
     for (NPCControl* npc : npcs) {
@@ -172,7 +177,9 @@ TEST(Npcs, ALecturerIsGoneWhileTheirStaffAccountIsSignedIn) {
 TEST(Npcs, ThoseUpstairsAreHiddenFromTheGroundFloor) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const auto isShown = [&](const char* id) { return NpcOn(ann, id).Get<NPCControl>().children.at(0)->LocalScale() == Vector3::one; };
+    const auto isShown = [&](const char* id) {
+        return NpcOn(ann, id).Get<NPCControl>().children.at(0)->LocalScale() == Vector3::one;
+    };
     ann.Teleport(plan::RoomSpot(plan::cafeteria, 4).position);
     EXPECT_FALSE(isShown("dev"));
     EXPECT_TRUE(isShown("bea"));
@@ -188,7 +195,8 @@ TEST(Npcs, TheDuckPortalLeadsToOneOfThem) {
     ann.ClickAt(plan::duckPortal.position + Vector3::up);
     ASSERT_TRUE(day.Await([&] { return Distance(ann.Position(), plan::duckPortal.position) > 4; }));
     const auto npcs = ann.Do([] { return NPCManager::Instance->activeNPCs; });
-    EXPECT_TRUE(std::ranges::any_of(npcs, [&](const auto& npc) { return Distance(npc->object().Position(), ann.Position()) < 5; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        npcs, [&](const auto& npc) { return Distance(npc->object().Position(), ann.Position()) < 5; }));
 }
 
 }  // namespace

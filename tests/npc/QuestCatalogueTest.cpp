@@ -1,5 +1,4 @@
 #include "campus/npc/QuestCatalogue.h"
-
 #include "engine/core/Json.h"
 #include "support/TestPeer.h"
 
@@ -24,7 +23,9 @@ TEST_F(QuestFiles, AFaultIsReportedWithItsPlaceAndReason) {
         {withTask(R"({"kind": "gift", "piece": "fez"})"), "the wardrobe has no piece 'fez'"},
         {withTask(R"({"kind": "video", "npc": "x", "video": "cats"})"), "has no video 'cats'"},
         {withTask(R"({"kind": "questLine", "quests": ["b"]})"), "there is no quest 'b'"},
-        {withTask(R"({"kind": "callToAction", "npc": "x", "title": "T", "text": "T", "button": "B", "link": "file:///x"})"), "link: must begin with"},
+        {withTask(
+             R"({"kind": "callToAction", "npc": "x", "title": "T", "text": "T", "button": "B", "link": "file:///x"})"),
+         "link: must begin with"},
     };
     for (const auto& [quests, fault] : cases) {
         EXPECT_THAT([&] { QuestCatalogue(Json::Parse(R"({"quests": [)" + quests + "]}")); },

@@ -26,7 +26,8 @@ const DayOptions noWalkingXP{.title = [](TitleSettings& title) { title.xpSetting
 /// A visitor who left that quest in focus, with those flags.
 VisitOptions Resuming(const std::string& id, const std::vector<bool>& flags) {
     return {.profile = [=](ProfileData& profile) {
-        profile.questProgression->questProgression.push_back(Shared<QuestProgress>::New(QuestProgress{id, flags}));
+        profile.questProgression->questProgression.push_back(
+            Shared<QuestProgress>::New(QuestProgress{id, flags}));
         profile.questProgression->lastActiveQuestID = id;
     }};
 }
@@ -34,7 +35,8 @@ VisitOptions Resuming(const std::string& id, const std::vector<bool>& flags) {
 std::vector<bool> SavedFlags(const ProfileData& profile, const std::string& id) {
     std::vector<bool> flags;  // Of every record of that ID, so that a doubled one shows.
     for (const auto& record : profile.questProgression->questProgression) {
-        if (record->questID == id) flags.insert(flags.end(), record->isCompletes.begin(), record->isCompletes.end());
+        if (record->questID == id)
+            flags.insert(flags.end(), record->isCompletes.begin(), record->isCompletes.end());
     }
     return flags;
 }
@@ -47,9 +49,13 @@ void OpenLinkOn(OpenDay& day, Visitor& visitor, const std::string& link) {
 }
 
 TEST(SubjectPicker, ReadsOnlyTwelveSectors) {
-    const std::pair<Vector3, int> cases[] = {{{0, 0, -10}, 0}, {{-10, 0, 1}, 3}, {{1, 0, 10}, 6}, {{10, 0, -1}, 9}, {{1, 0, -10}, 11}, {{-10, 30, -10}, 2}, {{}, 0}};
-    for (const auto& [position, sector] : cases) EXPECT_EQ(UIQuestSelectSubjectAlignment::SectorAt(position), sector) << position.ToText();
-    for (float x = 1e-9F; x < 0.1F; x *= 2) EXPECT_THAT(UIQuestSelectSubjectAlignment::SectorAt({x, 0, -10}), testing::AnyOf(0, 11));
+    const std::pair<Vector3, int> cases[] = {{{0, 0, -10}, 0}, {{-10, 0, 1}, 3},  {{1, 0, 10}, 6},
+                                             {{10, 0, -1}, 9}, {{1, 0, -10}, 11}, {{-10, 30, -10}, 2},
+                                             {{}, 0}};
+    for (const auto& [position, sector] : cases)
+        EXPECT_EQ(UIQuestSelectSubjectAlignment::SectorAt(position), sector) << position.ToText();
+    for (float x = 1e-9F; x < 0.1F; x *= 2)
+        EXPECT_THAT(UIQuestSelectSubjectAlignment::SectorAt({x, 0, -10}), testing::AnyOf(0, 11));
 }
 
 TEST(Quests, ResumeAtTheSameStepAfterARestartAndAReconnection) {
@@ -175,7 +181,8 @@ TEST(Quests, FollowingACardsLinkCompletesIt) {
     ASSERT_TRUE(player.PlayToStep("openday", 1));
     day.Pass(0.5s);
     ann.ClickOn("See the programme");
-    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened; }), ElementsAre(testing::EndsWith("/events.html")));
+    EXPECT_THAT(ann.Do([] { return Service<QuietBrowser>().opened; }),
+                ElementsAre(testing::EndsWith("/events.html")));
     EXPECT_EQ(player.Quest("openday").currentTaskIndex, 2U);
     EXPECT_FALSE(ann.Do(UIManager::openUI));
 }

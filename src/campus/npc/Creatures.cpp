@@ -90,11 +90,8 @@ Bird GooseMeshes() {
         [&](int) { head.At({0.06F, 0.56F, 0.14F}, {0, 30, 24}).Box({0.065F, 0.014F, 0.02F}); });
     head.Paint(Colour::Hex(0xE0424F)).At({0, 0.17F, 0.045F}).Torus(0.09F, 0.032F, 9, 5);
     head.At({0.06F, 0.07F, 0.145F}, {-12, 0, 10}).Box({0.07F, 0.19F, 0.025F}, 0.008F);
-    return {body.Build(),
-            head.Build(),
-            Wing(white.Shaded(0.9F), 0.23F),
-            {0, 0.53F, 0.17F},
-            {0.19F, 0.5F, 0.02F}};
+    return {
+        body.Build(), head.Build(), Wing(white.Shaded(0.9F), 0.23F), {0, 0.53F, 0.17F}, {0.19F, 0.5F, 0.02F}};
 }
 
 AnimatorControllerPtr IdleAndPose(AnimationClip idle, AnimationClip pose) {

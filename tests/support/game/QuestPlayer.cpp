@@ -100,7 +100,8 @@ bool QuestPlayer::PlayUntil(const std::string& questID, const std::function<bool
 }
 
 bool QuestPlayer::IsCardOpen() {
-    return visitor_.Do([] { return UIManager::openUI() || UIItemModalDisplayReward::Instance()->canvasGroup->alpha > 0; });
+    return visitor_.Do(
+        [] { return UIManager::openUI() || UIItemModalDisplayReward::Instance()->canvasGroup->alpha > 0; });
 }
 
 bool QuestPlayer::IsAnythingOpen() { return ShownNotice(visitor_) || IsCardOpen(); }
