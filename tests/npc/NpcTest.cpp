@@ -1,6 +1,7 @@
 #include "campus/GroundPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Paths.h"
+#include "engine/navigation/NavCache.h"
 #include "engine/navigation/Navigation.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -117,6 +118,16 @@ TEST(Npcs, WanderNearHomeOnTheMeshAFewAtATime) {
     EXPECT_GT(fastestStride, 0.8F);
     EXPECT_LT(Distance(NpcOn(day.server(), "pip").Position(), plan::nooks[4].position), 4);
     EXPECT_TRUE(plan::pond.Covers(NpcOn(day.server(), "duckmarlow").Position(), 5));
+}
+
+// Otherwise the server would stop to bake its mesh again at every look.
+TEST(Npcs, TheSceneryUnderTheirMeshStandsStill) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto scenery = [] { return NavCache::KeyOf(NavGeometry::FromScene(MaskOf(defaultLayer)), {}); };
+    const auto atFirst = day.server().Do(scenery);
+    ASSERT_TRUE(ann.WalkTo(plan::RoomSpot(plan::gallery, 4).position));
+    EXPECT_EQ(day.server().Do(scenery), atFirst);
 }
 
 TEST(Npcs, TheGhostVisitsEachCallerInTurnOnAnyFloor) {

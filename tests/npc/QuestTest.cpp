@@ -132,8 +132,12 @@ TEST(Quests, FocusMovesTheMarkersAndTheHintWithoutDoublingAStep) {
     // The starter has been live all along.
     ASSERT_TRUE(player.PlayToStep("starter", 2));
     EXPECT_THAT(ann.VisibleText(), HasSubstr("First Day at Larkmoor\nClick on Wren again"));
-    ann.Do([&] { QuestManager::Instance()->ActivateQuest(*player.Quest("starter").questContainer, true); });
-    EXPECT_EQ(TasksAt(player.Npc("wren")), 1U);
+    ASSERT_TRUE(player.Finish("starter"));
+    day.Pass(1s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("The Late Professor\nAsk Ms Adler"));
+
+    ann.Do([&] { QuestManager::Instance()->ActivateQuest(*player.Quest("rumour").questContainer, true); });
+    EXPECT_EQ(TasksAt(player.Npc("pip")), 1U);
 }
 
 TEST(Quests, AVideoCountsOnlyWhenWatchedAndEveryGrantIsItsOwnSticker) {

@@ -65,7 +65,13 @@ void UIQuestActiveHint::OnQuestStarted(QuestData& quest) {
 // Several quests can be live at once. One that ends in the background leaves the hint alone, and one that the
 // player moves on takes it over, so that a title never stands over another quest's step.
 void UIQuestActiveHint::OnQuestCompleted(QuestData& quest) {
-    if (&quest == shown) Hide();
+    if (&quest != shown) return;
+    QuestContainer* focused = QuestManager::Instance()->focusedQuest;
+    if (focused && !focused->quest.isComplete && focused->quest.questType != QuestType::Interaction) {
+        OnQuestStarted(focused->quest);
+    } else {
+        Hide();
+    }
 }
 
 void UIQuestActiveHint::OnTaskStarted(QuestTask& task) {

@@ -1,6 +1,7 @@
 #include "campus/GroundPlan.h"
 #include "campus/npc/QuestCatalogue.h"
 #include "npc/quests/QuestManager.h"
+#include "player/actions/UICharacterActions.h"
 #include "support/TestUi.h"
 #include "support/game/QuestPlayer.h"
 
@@ -58,6 +59,9 @@ TEST(Playthrough, EveryQuestCanBeFinishedAndPaysOnce) {
         expectPaidOnce();
     }
     for (const QuestContainer& each : catalogue.quests) EXPECT_TRUE(each.quest.isComplete) << each.quest.ID;
+
+    const auto& actionBar = ann.The<UICharacterActions>();
+    EXPECT_TRUE(actionBar.selfieCamActive && actionBar.emotesActive);
 
     const int total = ann.Profile().XP;
     player.StandOnSubject(0);
