@@ -38,7 +38,7 @@ constexpr float skateAcceleration = 7.5F;
 constexpr float skateCoasting = 4;
 constexpr float skateBraking = 18;
 constexpr float crashSpeed = 5;    ///< Lost against a wall in one step.
-constexpr float dizzyingDrop = 7;  ///< Skating off anything higher ends in a bail.
+constexpr float dizzyingDrop = 5;  ///< Skating off anything higher ends in a bail.
 constexpr float stunTime = 1.2F;
 
 constexpr float carSpeed = 10;
@@ -259,7 +259,7 @@ void MovementGraph::FindFooting() {
     if (hit && hit->normal.y > steepestGround) {
         // A walker sticks to the top of a ramp. A jump leaves the ground, and so does a skater at speed.
         const float leaving = Dot(lastVelocity, hit->normal);
-        const bool takesOff = wasStanding ? skating && lastVelocity.y > 1 && leaving > 1 : leaving > 0.5F;
+        const bool takesOff = wasStanding ? skating && leaving > 1.5F : leaving > 0.5F;
         const float bodyRadius = player->playerCollider->Radius();
         const float touching = probeHeight - bodyRadius + (bodyRadius - probeRadius) / hit->normal.y;
         if (!takesOff) footing = Footing{hit->normal, hit->distance - touching};
@@ -293,8 +293,7 @@ float MovementGraph::StepAhead(Vector3 direction) const {
 
 void MovementGraph::Fly(Vector3 level) {
     // Walking off an edge starts level, whatever the last step did to stay on the ground.
-    const float climb =
-        airTime <= step && !jumped && !skating ? std::min(body->velocity.y, 0.0F) : body->velocity.y;
+    const float climb = airTime <= step && !jumped && !skating ? 0 : body->velocity.y;
     body->velocity = level.WithY(std::max(climb - gravity * step, -fastestFall));
 }
 

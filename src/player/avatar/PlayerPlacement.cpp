@@ -24,6 +24,9 @@ Vector3 Beside(Vector3 place) {
     return place + Vector3{signX * Random::Float(1, 1.5F), 0, signZ * Random::Float(1, 1.5F)};
 }
 
+/// A kiosk's account is never treated as new, and would begin on the origin.
+bool HasEverStood() { return AccountManager::profileData->transformPosRot.position != Vector3::zero; }
+
 }  // namespace
 
 void Player::TransportPlayer(Vector3 destination) {
@@ -41,7 +44,7 @@ Routine Player::Respawning(bool forced) {
     if (event.eventReady && event.eventOverrideSpawnPosition) {
         TransportPlayer(event.spawnOverridePosition + Vector3{Random::Float(-2, 2), 0, Random::Float(-2, 2)});
         Log::Info("Spawning at Event location");
-    } else if (AccountManager::newlyCreated || forced) {
+    } else if (AccountManager::newlyCreated || forced || !HasEverStood()) {
         const SceneObject& start = PlayerManager::Instance->startSpawnOverride->object();
         rigidbody->velocity = {};
         object().SetRotation(start.Rotation());

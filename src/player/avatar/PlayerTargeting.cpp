@@ -23,6 +23,13 @@ SceneObject& OwnerOf(const Collider& collider) {
     return collider.object().Parent() ? *collider.object().Parent() : collider.object();
 }
 
+/// The cast begins half way to the avatar, or the crown of a tree beside the lens would take every click.
+std::optional<CastHit> PointAt(const Camera& camera, Vector3 avatar, LayerMask mask) {
+    const Ray ray = camera.ScreenPointToRay(Player::mousePosition);
+    const float skipped = std::min(Distance(ray.origin, avatar) / 2, 3.5F);
+    return Physics::SphereCast({ray.At(skipped), ray.direction}, 0.1F, 100 - skipped, mask);
+}
+
 template <class Kind>
 bool Is(IInteractable* candidate) {
     return dynamic_cast<Kind*>(candidate) != nullptr;
@@ -40,9 +47,7 @@ void Player::CheckPointAndClickInteraction() {
     if (!std::exchange(mousePositionUpdated, false)) return;
     if (!camera) camera = Camera::Main();
     const bool looking = camera && !HitUI();
-    const auto hit = looking
-                         ? Physics::SphereCast(camera->ScreenPointToRay(mousePosition), 0.1F, 100, rayMask)
-                         : std::nullopt;
+    const auto hit = looking ? PointAt(*camera.Get(), object().Position(), rayMask) : std::nullopt;
     if (hit) {
         ChooseInteractable(*hit->collider);
         ChooseHoverable(*hit->collider);

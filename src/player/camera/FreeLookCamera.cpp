@@ -9,6 +9,8 @@ namespace {
 
 constexpr float lowestPitch = -6;
 constexpr float highestPitch = 70;
+constexpr float highestLiftedPitch = 62;
+constexpr float comfortableDistance = 3.2F;
 constexpr float nearest = 2.5F;
 constexpr float farthest = 13;
 constexpr float teleportDistance = 8;
@@ -45,15 +47,34 @@ void FreeLookCamera::FollowTarget(float seconds) {
     focus = Lerp(*focus, head, Damp(16, seconds)).WithY(height);
 }
 
+Quaternion FreeLookCamera::RotationAt(float degreesDown) const { return Quaternion::Euler({degreesDown, yaw, 0}); }
+
+/// The least extra pitch from which the avatar is seen at a comfortable distance; else the one with most room.
+float FreeLookCamera::NeededLift() const {
+    const float comfortable = std::min(distance, comfortableDistance);
+    float best = 0;
+    float mostRoom = 0;
+    for (float extra = 0; extra == 0 || pitch + extra <= highestLiftedPitch; extra += 1.5F) {
+        const float room = ClearDistance(*focus, RotationAt(pitch + extra) * -Vector3::forward, comfortable);
+        if (room >= comfortable) return extra;
+        if (room <= mostRoom) continue;
+        mostRoom = room;
+        best = extra;
+    }
+    return best;
+}
+
 std::optional<Pose> FreeLookCamera::Advance(float seconds) {
     if (!target) return {};
     Turn(seconds);
     FollowTarget(seconds);
 
-    const Quaternion rotation = Quaternion::Euler({pitch, yaw, 0});
+    // It rises over a wall rather than crowd the avatar. It dodges at once, and drifts back.
+    const float needed = NeededLift();
+    lift = std::max(needed, Lerp(lift, needed, Damp(3, seconds)));
+    const Quaternion rotation = RotationAt(std::min(pitch + lift, highestPitch));
     const Vector3 back = rotation * -Vector3::forward;
     const float wanted = distance * (Screen::Size().y > Screen::Size().x ? portraitStepBack : 1);
-    // It ducks in at once, and drifts out again.
     shownDistance = ClearDistance(*focus, back, Lerp(shownDistance, wanted, Damp(5, seconds)));
     return Pose{*focus + back * shownDistance, rotation};
 }

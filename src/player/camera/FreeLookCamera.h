@@ -12,9 +12,9 @@ class FreeLookCamera : public VirtualCamera {
 public:
     Ref<SceneObject> target;
     Ref<CameraInputProviderFixedUpdate> input;
-    float focusHeight = 1.05F;
+    float focusHeight = 1.1F;
     float yaw = 0;
-    float pitch = 21;    ///< Degrees that it looks down.
+    float pitch = 18;    ///< Degrees that it looks down.
     float distance = 6;  ///< Metres, unless something is in the way.
     float speed = 0.3F;  ///< Degrees for each unit of input.
     float sensitivity = 1;
@@ -31,10 +31,13 @@ public:
 private:
     void Turn(float seconds);
     void FollowTarget(float seconds);
+    Quaternion RotationAt(float degreesDown) const;
+    float NeededLift() const;
 
     Vector2 owedTurn;  ///< Degrees of yaw and pitch still to go.
     std::optional<Vector3> focus;
     float shownDistance = 0;
+    float lift = 0;  ///< Degrees added to the pitch, to see over what is in the way.
 };
 
 }  // namespace qs

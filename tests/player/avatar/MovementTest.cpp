@@ -13,15 +13,16 @@ using testing::IsEmpty;
 
 enum class Controls { Keys, Gamepad, Clicks };
 
-/// Makes for a point as a person would with those controls, for one frame or so.
+/// Follows a path as a person would with those controls, for one frame or so.
 class Walker {
 public:
     Walker(Visitor& visitor, Controls controls) : visitor(visitor), controls(controls) {}
 
-    void HeadFor(Vector3 point) {
+    void Follow(const std::vector<Vector3>& corners) {
+        const Vector3 point = corners.front();
         const Vector3 way = (point - visitor.Position()).WithY(0).Normalized();
         const Vector3 onScreen = Quaternion::Yaw(-visitor.The<FreeLookCamera>().yaw) * way;
-        if (controls == Controls::Clicks) return Click(point);
+        if (controls == Controls::Clicks) return Click(corners);
         if (controls == Controls::Gamepad)
             return visitor.hands.SetGamepad("leftStick", {onScreen.x, onScreen.z});
         for (const auto& [key, push] :
@@ -33,12 +34,31 @@ public:
     }
 
 private:
-    /// On the floor a couple of steps ahead, which is always in view.
-    void Click(Vector3 point) {
-        const Vector3 near = MoveTowards(visitor.Position(), point, 2);
-        if (Distance(near, clicked) < 0.8F) return;
-        clicked = near;
-        visitor.ClickAt(near);
+    /// On the floor a couple of steps ahead, or beside or beyond that where a wall, a tree or a button is in the way.
+    void Click(const std::vector<Vector3>& corners) {
+        const Vector3 point = corners.front();
+        const Vector3 ahead = MoveTowards(visitor.Position(), point, 2);
+        if (Distance(ahead, clicked) < 0.8F && visitor.player().rigidbody->velocity.Length() > 1) return;
+        clicked = ahead;
+        const Vector3 side = Cross(Vector3::up, point - visitor.Position()).Normalized();
+        std::vector places{ahead};
+        places.insert(places.end(), corners.begin(), corners.end());
+        for (const float aside : {0.5F, -0.5F, 1.0F, -1.0F, 2.0F, -2.0F}) places.push_back(ahead + side * aside);
+        for (const Vector3 place : places) {
+            const Vector3 seen = visitor.Do([&] { return Camera::Main()->WorldToScreen(place); });
+            if (seen.z < 0 || !Rect{{}, {1280, 720}}.Contains({seen.x, seen.y})) continue;
+            visitor.hands.MoveMouse({seen.x, seen.y});
+            if (visitor.Do([&] { return PointsAtBareFloor(place); })) return visitor.hands.Click({seen.x, seen.y});
+        }
+        // None of the way is in view, so one looks along it.
+        visitor.The<FreeLookCamera>().TurnTo(YawOf(point - visitor.Position()));
+    }
+
+    bool PointsAtBareFloor(Vector3 place) const {
+        const Ray ray = Camera::Main()->ScreenPointToRay(Player::mousePosition);
+        const auto hit = Physics::RayCast(ray, 50, MaskOf(0), TriggerRule::Ignore);
+        return hit && hit->normal.y > 0.7F && Distance(hit->point, place) < 1.5F && !Player::HitUI() &&
+               !visitor.player().interactable;
     }
 
     Visitor& visitor;
@@ -61,10 +81,10 @@ TEST_P(Walking, LeadsUpstairsInBothBuildingsWithoutStickingOrLosingSightOfTheAva
         for (int look = 0; Distance(ann.Position(), goal) > 1; ++look) {
             const Vector3 before = ann.Position();
             ASSERT_LT(look, 900) << "lost at " << before.ToText();
-            const auto corners = path();
-            const auto ahead = std::ranges::find_if(
-                corners, [&](Vector3 corner) { return Distance(corner, before) > 0.6F; });
-            walker.HeadFor(ahead == corners.end() ? goal : *ahead);
+            auto corners = path();
+            std::erase_if(corners, [&](Vector3 corner) { return Distance(corner, before) < 0.6F; });
+            corners.push_back(goal);
+            walker.Follow(corners);
             day.Frame(2);
 
             slowLooks = Distance(before, ann.Position()) < 0.02F ? slowLooks + 1 : 0;
@@ -124,6 +144,13 @@ TEST(Movement, HoldsStillOnStairsAndStepsOntoAKerb) {
     day.Pass(1s);
     EXPECT_NEAR(ann.Position().y, 0.2F, 0.02F);
     EXPECT_GT(ann.Position().x, openLawn.x + 3.5F);
+}
+
+TEST(Movement, TheCameraRisesOverAWallRatherThanCrowdTheAvatar) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    Stand(ann, plan::buildingA.At(-4, 7.4F).WithY(2.5F), 180);
+    EXPECT_GT(Distance(ann.Do(Camera::Main)->object().Position(), ann.Position()), 3);
 }
 
 TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
