@@ -14,6 +14,7 @@
 #include "player/actions/Emotions.h"
 #include "player/avatar/Player.h"
 #include "player/camera/Hoverable.h"
+#include "player/effects/AnchorFollowHandBoneConstraint.h"
 #include "player/effects/DashTrails.h"
 #include "player/effects/HatEffects.h"
 #include "player/effects/Level_Up_XP_Controller.h"
@@ -246,15 +247,19 @@ SceneObject& AddHatThrow(Player& player, const Figure& figure) {
     SceneObject& target = player.object().AddChild("Hat target", anatomy::headCentre + Vector3::up * 0.2F);
     target.Add<RigidBody>().kinematic = true;
     target.Add<SphereCollider>(0.14F).SetTrigger(true);
-    auto& hoverable = target.Add<Hoverable>();
+    auto& hoverable = target.Add<HoverableCustom>();
     hoverable.SetDetails("Throw your hat", "");
-    hoverable.hoverOffset = {0, 0.3F, 0};
+    const auto swell = [&rig = figure.rig](float size) {
+        if (rig.hatGO) rig.hatGO->SetLocalScale(Vector3::one * (size / anatomy::socketScale));
+    };
+    hoverable.onHover.Join(throwHat, [swell] { swell(1.15F); });
+    hoverable.offHover.Join(throwHat, [swell] { swell(1); });
     target.Add<Interactable_Event>().OnSuccess.Join(target.Add<HatThrowInteract>(),
                                                     &HatThrowInteract::HatThrow);
     return target;
 }
 
-void AddEmoteEffects(Player& player) {
+void AddEmoteEffects(Player& player, const Figure& figure) {
     Emotions& emotions = *player.emotions;
     emotions.emoteAnimator = player.animator;
     for (const EmoteKind& emote : emoteKinds)
@@ -265,7 +270,10 @@ void AddEmoteEffects(Player& player) {
 
     // The sprite's +z is turned to the camera, and a canvas is read from the other side.
     SceneObject& sprite = player.object().AddChild("Emote", {0, 1.2F, 0});
-    SceneObject& card = sprite.AddChild("Emoji", {-0.55F, 0.12F, 0});
+    auto& bobbing = sprite.Add<AnchorFollowHandBoneConstraint>();
+    bobbing.anchor = sprite;
+    bobbing.handbone = figure.rig.rightHandBone;
+    SceneObject& card = sprite.AddChild("Emoji", {-0.45F, 0.7F, 0});
     card.SetLocalRotation(Quaternion::Yaw(180));
     Text& emoji = *Ui::World(card).Text(theme::body.Sized(34));
     sprite.SetActive(false);

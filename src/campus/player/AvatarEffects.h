@@ -18,7 +18,7 @@ DashTrails& AddDashEffects(Player& player);
 Level_Up_XP_Controller& AddLevelUpEffects(Player& player);
 /// Gives the object that is clicked to throw the hat.
 SceneObject& AddHatThrow(Player& player, const Figure& figure);
-/// The sounds of the emotes, and the emoji that pops up beside the head.
-void AddEmoteEffects(Player& player);
+/// The sounds of the emotes, and the emoji that pops up and bobs with the hand.
+void AddEmoteEffects(Player& player, const Figure& figure);
 
 }  // namespace qs

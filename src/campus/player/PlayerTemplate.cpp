@@ -87,7 +87,7 @@ void AddAppearance(Player& player, const Figure& figure) {
     AddGroundEffects(player);
     AddPuffCloud(player);
     AddPortal(player);
-    AddEmoteEffects(player);
+    AddEmoteEffects(player, figure);
 
     auto& animation = player.object().Add<AvatarAnimation>();
     animation.model = figure.model;
