@@ -84,12 +84,14 @@ void AddGroundEffects(Player& player) {
     SceneObject& ring = player.object().AddChild("Ring");
     player.characterRing = ring;
     player.characterRingMeshRenderer = AddGlowing(ring, quad, Material::Ring(Colour::white.WithAlpha(0.9F)));
-    UserProfile::OnProfileDataUpdated.Join(player, [&player](const std::string&, const Shared<ProfileData>& profile) {
-        if (profile != player.userProfile->data.Get()) return;
-        const MaterialPtr material = player.characterRingMeshRenderer->OwnMaterial();
-        const float alpha = material->GetColour("MainColour").a;
-        material->SetColour("MainColour", ProfileDataExtensions::GetColour(profile->faction).WithAlpha(alpha));
-    });
+    UserProfile::OnProfileDataUpdated.Join(
+        player, [&player](const std::string&, const Shared<ProfileData>& profile) {
+            if (profile != player.userProfile->data.Get()) return;
+            const MaterialPtr material = player.characterRingMeshRenderer->OwnMaterial();
+            const float alpha = material->GetColour("MainColour").a;
+            material->SetColour("MainColour",
+                                ProfileDataExtensions::GetColour(profile->faction).WithAlpha(alpha));
+        });
     ring.AddChild("Shadow").Add<BlobShadow>(0.4F);
 
     ParticleStyle dust{.lit = true,

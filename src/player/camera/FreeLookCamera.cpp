@@ -47,9 +47,12 @@ void FreeLookCamera::FollowTarget(float seconds) {
     focus = Lerp(*focus, head, Damp(16, seconds)).WithY(height);
 }
 
-Quaternion FreeLookCamera::RotationAt(float degreesDown) const { return Quaternion::Euler({degreesDown, yaw, 0}); }
+Quaternion FreeLookCamera::RotationAt(float degreesDown) const {
+    return Quaternion::Euler({degreesDown, yaw, 0});
+}
 
-/// The least extra pitch from which the avatar is seen at a comfortable distance; else the one with most room.
+/// The least extra pitch from which the avatar is seen at a comfortable distance; else the one with most
+/// room.
 float FreeLookCamera::NeededLift() const {
     const float comfortable = std::min(distance, comfortableDistance);
     float best = 0;

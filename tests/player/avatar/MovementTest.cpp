@@ -34,7 +34,8 @@ public:
     }
 
 private:
-    /// On the floor a couple of steps ahead, or beside or beyond that where a wall, a tree or a button is in the way.
+    /// On the floor a couple of steps ahead, or beside or beyond that where a wall, a tree or a button is in
+    /// the way.
     void Click(const std::vector<Vector3>& corners) {
         const Vector3 point = corners.front();
         const Vector3 ahead = MoveTowards(visitor.Position(), point, 2);
@@ -43,12 +44,14 @@ private:
         const Vector3 side = Cross(Vector3::up, point - visitor.Position()).Normalized();
         std::vector places{ahead};
         places.insert(places.end(), corners.begin(), corners.end());
-        for (const float aside : {0.5F, -0.5F, 1.0F, -1.0F, 2.0F, -2.0F}) places.push_back(ahead + side * aside);
+        for (const float aside : {0.5F, -0.5F, 1.0F, -1.0F, 2.0F, -2.0F})
+            places.push_back(ahead + side * aside);
         for (const Vector3 place : places) {
             const Vector3 seen = visitor.Do([&] { return Camera::Main()->WorldToScreen(place); });
             if (seen.z < 0 || !Rect{{}, {1280, 720}}.Contains({seen.x, seen.y})) continue;
             visitor.hands.MoveMouse({seen.x, seen.y});
-            if (visitor.Do([&] { return PointsAtBareFloor(place); })) return visitor.hands.Click({seen.x, seen.y});
+            if (visitor.Do([&] { return PointsAtBareFloor(place); }))
+                return visitor.hands.Click({seen.x, seen.y});
         }
         // None of the way is in view, so one looks along it.
         visitor.The<FreeLookCamera>().TurnTo(YawOf(point - visitor.Position()));
