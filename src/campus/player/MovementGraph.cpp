@@ -87,7 +87,8 @@ void MovementGraph::OnCustomEvent(std::string_view name, const GraphArgument& ar
         if (!IsTypingInUi()) jumpWanted = jumpGrace;
     } else if (name == "OnSetDestination") {
         destination = std::get<Vector3>(argument);
-        blocked = 0;
+        blocked = detour = 0;
+        detoursLeft = 3;
         player->pathFollower->SetDestination(*destination);
     } else if (name == "OnVehicleEntered" || name == "OnVehicleExited") {
         // Only the server's answer seats or releases the avatar, so a refusal leaves it as it was.
@@ -162,6 +163,7 @@ Vector3 MovementGraph::Wish() {
 
 Vector3 MovementGraph::WishAlongPath() {
     const PathFollower& path = *player->pathFollower;
+    TryDetour();
     Vector3 wish = path.DesiredVelocity() / path.maxSpeed;
     bool arrived = path.ReachedEndOfPath() || !path.canMove;
 
@@ -179,6 +181,19 @@ Vector3 MovementGraph::WishAlongPath() {
     // A board needs the length of its braking distance.
     if (skating) wish = ClampLength(wish, std::max(path.RemainingDistance() / 4, 0.25F));
     return AroundObstacles(wish.Normalized()) * wish.Length();
+}
+
+/// From a gap too narrow for the navigation mesh, a path may begin beyond a wall. Heading straight for the
+/// goal slides the avatar along that wall, to where a new path can be found.
+void MovementGraph::TryDetour() {
+    PathFollower& path = *player->pathFollower;
+    if (blocked > 0.25F && path.HasPath() && detoursLeft > 0) {
+        --detoursLeft;
+        path.ClearPath();
+        detour = 0.8F;
+    } else if (detour > 0 && (detour -= step) <= 0) {
+        path.SetDestination(*destination);
+    }
 }
 
 /// Paths know only the scenery, and lead straight through people and parked cars.

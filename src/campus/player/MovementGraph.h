@@ -28,6 +28,7 @@ private:
     // Where the person wants to go
     Vector3 Wish();
     Vector3 WishAlongPath();
+    void TryDetour();
     Vector3 AroundObstacles(Vector3 direction) const;
     void GiveUpPath();
     bool IsLocked() const;
@@ -63,6 +64,8 @@ private:
     float jumpWanted = 0;  ///< Seconds for which a press waits for the ground.
     float stunned = 0;
     float blocked = 0;  ///< Seconds that a walk along a path has got nowhere.
+    float detour = 0;   ///< Seconds until it looks for a path again.
+    int detoursLeft = 0;
     bool jumped = false;
     bool dashed = false;
 };

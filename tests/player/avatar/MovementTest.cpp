@@ -149,6 +149,17 @@ TEST(Movement, HoldsStillOnStairsAndStepsOntoAKerb) {
     EXPECT_GT(ann.Position().x, openLawn.x + 3.5F);
 }
 
+TEST(Movement, AClickLeadsOutOfAGapTooNarrowForPaths) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    // Between the building and its flower beds.
+    for (const float east : {-4.0F, -2.5F, -1.0F, 0.5F, 2.0F}) {
+        Stand(ann, plan::buildingA.At(east, 9.42F), 0);
+        EXPECT_TRUE(ann.WalkTo(plan::buildingA.At(east - 5, 14), 8s))
+            << east << ": " << ann.Position().ToText();
+    }
+}
+
 TEST(Movement, TheCameraRisesOverAWallRatherThanCrowdTheAvatar) {
     OpenDay day;
     auto& ann = day.Join("Ann");
