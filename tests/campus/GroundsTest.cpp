@@ -46,11 +46,11 @@ TEST(Grounds, ABuildingOpensUpAsOneWalksInAndUpstairs) {
     day.Pass(0.5s);
     EXPECT_GT(Angle(building.FindChild("West Leaf")->LocalRotation(), Quaternion()), 80);
 
-    ASSERT_TRUE(ann.WalkTo(plan::RoomSpot(plan::cafeteria, 3).position));
+    ASSERT_TRUE(ann.WalkTo(plan::RoomSpot(plan::cafeteria, 6).position));
     EXPECT_THAT(floors(), ElementsAre(Floor::A1));
     EXPECT_FALSE(shows("Upper Storey") || shows("Roof"));
 
-    ASSERT_TRUE(ann.WalkTo(plan::RoomSpot(plan::studios[0], 3).position));
+    ASSERT_TRUE(ann.WalkTo(plan::RoomSpot(plan::studios[0], 6).position));
     EXPECT_THAT(floors(), ElementsAre(Floor::A2));
     EXPECT_TRUE(shows("Upper Storey") && !shows("Roof"));
 

@@ -5,6 +5,7 @@
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/StatisticsSync.h"
 #include "foundation/account/TitleDataSync.h"
+#include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/network/PlayerManager.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/services/AndroidResolutionScale.h"
@@ -59,6 +60,7 @@ void BuildClientServices() {
     SceneObject& object = CreateObject("Client Services");
     object.Add<UIManager>();
     object.Add<UITween>();
+    object.Add<AnalyticsManager>();
     object.Add<GameSettings>();
     object.Add<ScreenTimeout>();
     object.Add<ScreenSizeChange>();

@@ -2,6 +2,7 @@
 #include "campus/figure/FigureAnimators.h"
 #include "campus/player/PlayerTemplate.h"
 #include "campus/player/TouchControls.h"
+#include "foundation/analytics/AnalyticsTool.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/actions/UIEmote.h"
 #include "player/camera/UISetCursor.h"
@@ -43,6 +44,22 @@ Ui AddPadlock(Ui parent) {
     return badge;
 }
 
+void CountUses(const UICharacterActions& bar) {
+    const auto count = [](Image& face, AnalyticToolType type) -> AnalyticsTool& {
+        auto& tool = face.object().Add<AnalyticsTool>();
+        tool.toolType = type;
+        return tool;
+    };
+    const auto countPresses = [&](Image& face, AnalyticToolType type) {
+        face.object().Get<Button>().onClick.Join(count(face, type), &AnalyticsTool::UseTool);
+    };
+    count(*bar.buttonImageCamera, AnalyticToolType::Camera);
+    count(*bar.buttonImageEmote, AnalyticToolType::Emotes);
+    countPresses(*bar.buttonImageCustomisation, AnalyticToolType::Customisation);
+    countPresses(*bar.buttonImageMap, AnalyticToolType::Map);
+    countPresses(*bar.buttonImageEvents, AnalyticToolType::Events);
+}
+
 UICharacterActions& BuildActionBar() {
     using Bar = UICharacterActions;
     const Ui layer = HudLayer("Action Bar");
@@ -65,6 +82,7 @@ UICharacterActions& BuildActionBar() {
         add("Camera", "photo_camera", &Bar::ToggleCamera, bar.buttonImageCamera, bar.arrowImageCamera);
     add("Map", "map", &Bar::ToggleMap, bar.buttonImageMap, bar.arrowImageMap);
     add("Events", "event", &Bar::ToggleEvents, bar.buttonImageEvents, bar.arrowImageEvents);
+    CountUses(bar);
 
     SceneObject& padlock = AddPadlock(camera).Anchor(Align::TopRight, {4, 1}).object();
     bar.OnSelfieCamUnlocked.Join(padlock, [&padlock] { padlock.SetActive(false); });

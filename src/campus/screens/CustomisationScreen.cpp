@@ -57,27 +57,31 @@ UICustomisationOption& AddSwatchRow(Ui controls, Tab& tab, const char* label, Cu
 }
 
 void AddFaculties(Ui controls, Tab& tab) {
-    const Ui row = controls.Labelled("Faculty", labelWidth).Gap(theme::gapSmall);
+    const Ui row = controls.Row("Faculty").Gap(theme::gapSmall);
     for (int index = 0; index < facultyCount; ++index) {
         const Colour colour = ProfileDataExtensions::GetColour(Faction(index));
         const auto button = row.Pressable(Format("Faculty {}", index)).Size(40, 32).Grow().Pad(2).Centred();
         button.Background(colour, 8).OnClick(tab, [&tab, index] { tab.SetFaction(index); });
-        button.Text(FactionName(Faction(index)), theme::label.Sized(8).In(theme::TextOn(colour))).Centred();
+        button.Text(FactionName(Faction(index)), theme::label.Sized(9).In(theme::TextOn(colour))).Centred();
     }
 }
 
 void AddControls(Ui controls, Tab& tab, Tab::Layout& layout) {
     const Ui head = controls.Gap(theme::gapSmall).Row();
     layout.nameInputField = head.Field("Your name", 25).Named("Name").Grow().OnChanged(tab, &Tab::SetName);
-    head.IconButton("casino", ButtonLook::Secondary).Named("Randomise").OnClick(tab, &Tab::RandomiseCharacter);
+    head.IconButton("casino", ButtonLook::Secondary)
+        .Named("Randomise")
+        .OnClick(tab, &Tab::RandomiseCharacter);
     const auto note = controls.Text("A name has at least 3 characters.", theme::caption.In(theme::danger));
     tab.OnInvalidName.Join(tab, [note] { note.object().SetActive(true); });
     tab.OnOpened.Join(tab, [note] { note.Inactive(); });
 
     AddFaculties(controls, tab);
     const Wardrobe& tables = *FindInScene<Wardrobe>();
-    layout.skinColourButtons = AddSwatchRow(controls, tab, "Skin", CustomisationOption::Skin, tables.skinColours);
-    layout.hairColourButtons = AddSwatchRow(controls, tab, "Hair", CustomisationOption::Hair, tables.hairColours);
+    layout.skinColourButtons =
+        AddSwatchRow(controls, tab, "Skin", CustomisationOption::Skin, tables.skinColours);
+    layout.hairColourButtons =
+        AddSwatchRow(controls, tab, "Hair", CustomisationOption::Hair, tables.hairColours);
     AddSteppers(controls, tab);
 
     const Ui shapes = controls.Row().Gap(theme::gap);

@@ -37,7 +37,7 @@ LookPreview BuildLookPreview(int studio) {
     camera.studioLighting = true;
     camera.target = Texture::RenderTarget(512, 768);
     camera.SetEnabled(false);
-    return {figure.mesh, wardrobe, camera, camera.target};
+    return {model, figure.mesh, wardrobe, camera, camera.target};
 }
 
 Ui AddPreviewStage(Ui parent, const LookPreview& preview) {

@@ -13,6 +13,7 @@ class Wardrobe;
 
 /// A figure in a studio of its own, and the picture that its camera takes while it is enabled.
 struct LookPreview {
+    SceneObject& model;
     SkinnedMeshRenderer& mesh;
     Wardrobe& wardrobe;
     Camera& camera;

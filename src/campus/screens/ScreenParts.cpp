@@ -3,6 +3,8 @@
 #include "campus/screens/Screens.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Settings.h"
+#include "screens/journal/UIJournal.h"
 
 namespace qs {
 
@@ -11,6 +13,10 @@ void BuildScreens() {
     BuildChatComposer();
     BuildDirectChat();
     BuildJournal();
+    if (Service<Settings>().Bool("client.customisation_tab")) {
+        UIJournal::Instance()->openedByActionBar = false;
+        BuildCustomisationTab();
+    }
     BuildPhotoMode();
     BuildMenu();
     BuildOnboarding();

@@ -21,6 +21,7 @@ constexpr TextStyle overline{Font::Strong, 11, theme::muted};
 
 // What BuildScreens is made of.
 void BuildJournal();
+void BuildCustomisationTab();
 void BuildChatComposer();
 void BuildDirectChat();
 void BuildPointerAids();

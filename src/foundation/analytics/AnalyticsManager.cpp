@@ -47,10 +47,13 @@ void AnalyticsManager::OnStart() {
 }
 
 Routine AnalyticsManager::AwaitLocalPlayer() {
+    for (FollowNewPlayer(); awaitingInit; FollowNewPlayer()) co_await NextFrame();
+}
+
+void AnalyticsManager::FollowNewPlayer() {
     // After a disconnection the player that has left lingers until the end of the frame.
-    co_await Until([this] {
-        return Player::localPlayer && Player::localUserProfile && &Player::localPlayer->object() != playerPos;
-    });
+    if (!Player::localPlayer || !Player::localUserProfile) return;
+    if (&Player::localPlayer->object() == playerPos.Get()) return;
     Listen(Player::localPlayer->OnPopOtherPlayersBalloon, &AnalyticsManager::PopAnotherPlayersBalloon);
     currentAnalyticInfo.currentFaction = Player::localUserProfile->data->faction;
     playerPos = Player::localPlayer->object();
@@ -112,7 +115,7 @@ void AnalyticsManager::WardrobeItemUnlocked(WardrobeItem& item) {
 }
 
 void AnalyticsManager::GenericItemInteraction(ItemContainer& item) {
-    FindOrAdd(currentAnalyticInfo.itemInformation, item.itemData.itemName, 1);
+    FindOrAdd(currentAnalyticInfo.itemInformation, item.item.itemName, 1);
 }
 
 void AnalyticsManager::UseTool(AnalyticToolType toolType) {
@@ -132,6 +135,7 @@ void AnalyticsManager::QuestComplete(QuestData& quest) {
 
 void AnalyticsManager::LogInStreak() {
     if (!Player::localUserProfile) return;
+    FollowNewPlayer();  // A returning visitor's intro is complete in the very frame that brings the avatar.
     AnalyticInfo& info = currentAnalyticInfo;
     info.loginResult = AccountManager::lastLoginStreakResult;
     info.loginStreak = Player::localUserProfile->data->loginStreakData->loginStreak;
@@ -151,10 +155,12 @@ void AnalyticsManager::PeriodicUpload() {
 
     for (const auto& [faction, seconds] : std::exchange(info.factionAndTimeInfo, {}))
         Send("FactionTime", EnumName(faction), seconds);
-    for (const auto& [tool, uses] : std::exchange(info.toolsUsed, {})) Send("ToolsUsed", EnumName(tool), uses);
+    for (const auto& [tool, uses] : std::exchange(info.toolsUsed, {}))
+        Send("ToolsUsed", EnumName(tool), uses);
     for (const auto& [place, seconds] : std::exchange(info.mapInformation, {}))
         Send("MapLocations", place, seconds);
-    for (const auto& [npc, count] : std::exchange(info.npcInformation, {})) Send("NPCInteractions", npc, count);
+    for (const auto& [npc, count] : std::exchange(info.npcInformation, {}))
+        Send("NPCInteractions", npc, count);
     for (const auto& [item, count] : std::exchange(info.itemInformation, {}))
         Send("ItemInteractions", item, count);
 }

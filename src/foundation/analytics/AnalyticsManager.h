@@ -15,8 +15,8 @@ namespace Corbel::Items {
 class ItemContainer;
 }
 
-/// Collects what the local user does and sends it to the backend as events of one key and one value. It counts
-/// time, and sends, only while there is a local player.
+/// Collects what the local user does and sends it to the backend as events of one key and one value. It
+/// counts time, and sends, only while there is a local player.
 class AnalyticsManager : public Singleton<AnalyticsManager> {
 public:
     static constexpr const char* defaultAreaName = "Outside";
@@ -37,6 +37,7 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
     Routine AwaitLocalPlayer();
+    void FollowNewPlayer();
     Routine SampleDistance();
 
     void PlayerProfileUpdated(const std::string& backendID, Shared<ProfileData> profile);

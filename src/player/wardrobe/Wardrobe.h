@@ -85,6 +85,8 @@ public:
     void UpdateCustomiseIndex(int page) { customiseIndex = page; }
     void ChangeItemIndex(bool next);
     void ChangeItemIndexDirect(int index);
+    /// Chooses each of its pieces in turn, so that only what the player may wear is left.
+    void ChoosePiecesOf(const ProfileData& profile);
     void ChangeShirtPantsIndex(int index);
     void ChangeSkinColour(int index);
     void ChangeHairColour(int index);

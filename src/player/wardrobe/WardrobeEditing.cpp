@@ -74,6 +74,19 @@ void Wardrobe::Choose(int candidate, int step) {
     UpdateCharacter(customiseCharacter, false);
 }
 
+void Wardrobe::ChoosePiecesOf(const ProfileData& profile) {
+    const auto choose = [this](Category category, int index) {
+        customiseIndex = category;
+        ChangeItemIndexDirect(index);
+    };
+    if (profile.hatPrefabIndex != 0) choose(Hat, profile.hatPrefabIndex);
+    if (profile.hairPrefabIndex != 0) choose(Hair, profile.hairPrefabIndex);
+    choose(Outfit, profile.shirtPantsIndex);
+    choose(FacialAccessory, profile.accessoriesPrefabIndex);
+    choose(Moustache, profile.stachePrefabIndex);
+    choose(Beard, profile.beardPrefabIndex);
+}
+
 void Wardrobe::ChangeShirtPantsIndex(int index) {
     profileData->shirtPantsIndex = index;
     UpdateOutfit(customiseCharacter);

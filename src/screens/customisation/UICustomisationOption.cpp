@@ -9,7 +9,7 @@ void UICustomisationOption::NextOption() { tab->ChangeOption(true, option); }
 void UICustomisationOption::PrevOption() { tab->ChangeOption(false, option); }
 
 void UICustomisationOption::SetColour(int index, bool skipSet) {
-    selectedColourTransform->SetParent(EntryOf(object().Children(), index), false);
+    selectedColourTransform->SetParent(EntryOf(object().Children(), index), Keep::Local);
     selectedColourTransform->SetSiblingIndex(0);
     if (!skipSet) tab->SetColourIndex(index, option);
 }

@@ -1,5 +1,6 @@
 #include "screens/customisation/UICustomisationTab.h"
 
+#include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Ui.h"
@@ -7,7 +8,6 @@
 #include "foundation/profile/UserProfile.h"
 #include "foundation/ui/UICanvasScalerOrientation.h"
 #include "foundation/util/BannedWords.h"
-#include "foundation/util/ExtensionMethods.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/avatar/Player.h"
 #include "player/wardrobe/Wardrobe.h"
@@ -48,7 +48,7 @@ void UICustomisationTab::CustomisationActive() {
     staffCustomisationDetails->SetActive(AccountManager::staffUser);
 
     const auto workingCopy = Shared<ProfileData>::New();
-    workingCopy->CopyLookFrom(*Player::localUserProfile->data);
+    workingCopy->CopyLookFrom(*Player::localUserProfile->data.Get());
     _name = workingCopy->nickname;
     UpdateToMatchUserProfile(workingCopy);
     (IsShownInPortrait() ? portrait : landscape).nameInputField->Select();
@@ -64,7 +64,7 @@ void UICustomisationTab::CustomisationInactive() {
 }
 
 void UICustomisationTab::ConfirmCustomisation() {
-    if (CharacterCount(_name) < 3) return OnInvalidName.Raise();
+    if (TextLength(_name) < 3) return OnInvalidName.Raise();
     ApplyCustomisation();
     OnValidName.Raise();
     CustomisationInactive();
@@ -103,7 +103,9 @@ void UICustomisationTab::SetName(const std::string& name) {
 
 void UICustomisationTab::SetBodyShapeSlim(float value) { SetBodyShape(&ProfileData::bodyShapeSlim, value); }
 void UICustomisationTab::SetBodyShapeFull(float value) { SetBodyShape(&ProfileData::bodyShapeFull, value); }
-void UICustomisationTab::SetBodyShapeCurved(float value) { SetBodyShape(&ProfileData::bodyShapeCurved, value); }
+void UICustomisationTab::SetBodyShapeCurved(float value) {
+    SetBodyShape(&ProfileData::bodyShapeCurved, value);
+}
 
 void UICustomisationTab::SetBodyShape(float ProfileData::* shape, float value) {
     (*wardrobe->profileData).*shape = value * fullShape;
@@ -118,7 +120,12 @@ void UICustomisationTab::SetFaction(int faction) {
 }
 
 void UICustomisationTab::ChangeOption(bool next, CustomisationOption option) {
-    wardrobe->EditCategoryOf(option);
+    using enum CustomisationOption;
+    static const std::map<CustomisationOption, Wardrobe::Category> categories{
+        {Hats, Wardrobe::Hat},           {Hair, Wardrobe::Hair},
+        {Clothing, Wardrobe::Outfit},    {Glasses, Wardrobe::FacialAccessory},
+        {Mustache, Wardrobe::Moustache}, {Beard, Wardrobe::Beard}};
+    if (option != Skin) wardrobe->customiseIndex = categories.at(option);
     wardrobe->ChangeItemIndex(next);
     UpdateStaffCustomisationIndex();
 }

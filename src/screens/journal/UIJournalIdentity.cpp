@@ -6,6 +6,7 @@
 #include "foundation/account/AccountManager.h"
 #include "player/wardrobe/Wardrobe.h"
 #include "screens/LocalProfile.h"
+#include "screens/customisation/StaffLine.h"
 #include "screens/journal/UIJournal.h"
 #include "screens/widgets/UIPolygonBadge.h"
 
@@ -62,12 +63,7 @@ void UIJournal::ChangeFactionFromUi() {
 }
 
 void UIJournal::UpdateStaffCustomisationIndex() {
-    if (!AccountManager::staffUser || !Player::localPlayer) return;
-    const SceneObject& avatar = Player::localPlayer->object();
-    const Vector3 at = avatar.Position();
-    staffCustomisationDetailsText->text =
-        Format("{:.1f},{:.1f},{:.1f},{:.0f}\n{}", at.x, at.y, at.z, avatar.LocalRotation().EulerAngles().y,
-               wardrobe->profileData->GetWardrobeLoadoutHash());
+    ShowStaffLine(*staffCustomisationDetailsText, *wardrobe->profileData);
 }
 
 // The name

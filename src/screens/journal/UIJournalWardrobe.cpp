@@ -214,17 +214,7 @@ void UIJournal::ResetWardrobe(const Shared<ProfileData>& profileInfo) {
     wardrobe->customiseCharacter = customisationMesh;
     SetColourIndex(profileInfo->skinColourIndex, CustomisationOption::Skin);
     SetColourIndex(profileInfo->hairColourIndex, CustomisationOption::Hair);
-
-    const auto apply = [this](Wardrobe::Category category, int index) {
-        wardrobe->customiseIndex = category;
-        wardrobe->ChangeItemIndexDirect(index);
-    };
-    if (profileInfo->hatPrefabIndex != 0) apply(Wardrobe::Hat, profileInfo->hatPrefabIndex);
-    if (profileInfo->hairPrefabIndex != 0) apply(Wardrobe::Hair, profileInfo->hairPrefabIndex);
-    apply(Wardrobe::Outfit, profileInfo->shirtPantsIndex);
-    apply(Wardrobe::FacialAccessory, profileInfo->accessoriesPrefabIndex);
-    apply(Wardrobe::Moustache, profileInfo->stachePrefabIndex);
-    apply(Wardrobe::Beard, profileInfo->beardPrefabIndex);
+    wardrobe->ChoosePiecesOf(*profileInfo);
     UpdateStaffCustomisationIndex();
 }
 
