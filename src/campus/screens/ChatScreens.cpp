@@ -5,7 +5,6 @@
 #include "screens/chat/UIDirectChatButton.h"
 #include "screens/chat/UIDirectChatMessage.h"
 #include "screens/chat/UIDirectChatPage.h"
-#include "screens/widgets/SmallWidgets.h"
 
 namespace qs {
 namespace {
@@ -130,9 +129,7 @@ void BuildDirectChat() {
         .Named("Send message")
         .Anchor(Align::Right, {-44, 0})
         .OnClick(chat, &UIDirectChat::SendComposedMessageButton);
-    auto& lock = panel.Add<UIInputActive>();
-    field->onSelected.Join(lock, &UIInputActive::InputActive);
-    field->onDeselected.Join(lock, &UIInputActive::InputInactive);
+    LockAvatarWhileTyping(*field);
 }
 
 }  // namespace qs

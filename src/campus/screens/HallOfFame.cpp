@@ -23,19 +23,19 @@ constexpr Colour brass = Colour::Hex(0xF2C14E);
 constexpr Colour mist = Colour::Hex(0xC9D2F0);
 
 constexpr Vector2 boardSize{5, 3.6F};  ///< Metres, as the next two.
-constexpr float boardMiddle = 2.7F;
+constexpr float boardMiddle = 2.15F;
 constexpr float plinthHeight = 0.6F;
 
 // What stands there
 
 MeshPtr BoardMesh() {
     MeshBuilder mesh;
-    mesh.Paint(stone.Shaded(0.85F), stone).Block({5.9F, 0.7F, 0.9F}, 0.08F);
+    mesh.Paint(stone.Shaded(0.85F), stone).Block({5.9F, 0.25F, 0.9F}, 0.08F);
     mesh.Paint(brass).At({0, boardMiddle, 0}).Box({boardSize.x + 0.3F, boardSize.y + 0.3F, 0.24F}, 0.08F);
     mesh.Paint(navy).At({0, boardMiddle, 0.1F}).Box({boardSize.x, boardSize.y, 0.2F}, 0.05F);
     mesh.Mirrored([&](int) {
-        mesh.Paint(stone.Shaded(0.9F), stone).At({2.72F, 0.7F, 0}).Cylinder(0.17F, 4.1F, 10);
-        mesh.Paint(brass).NightGlow().At({2.72F, 5, 0}).Sphere(0.24F).NightGlow(0);
+        mesh.Paint(stone.Shaded(0.9F), stone).At({2.72F, 0.25F, 0}).Cylinder(0.17F, 4.0F, 10);
+        mesh.Paint(brass).NightGlow().At({2.72F, 4.45F, 0}).Sphere(0.24F).NightGlow(0);
     });
 
     MeshBuilder::Outline star;
@@ -43,7 +43,7 @@ MeshPtr BoardMesh() {
         const float angle = Radians(36.0F * float(point));
         star.push_back(Vector2{std::sin(angle), std::cos(angle)} * (point % 2 ? 0.24F : 0.52F));
     }
-    return mesh.Paint(brass).At({0, 5.02F, 0}).Plate(star, 0.16F, 0.03F).Build();
+    return mesh.Paint(brass).At({0, 4.47F, 0}).Plate(star, 0.16F, 0.03F).Build();
 }
 
 MeshPtr PlinthMesh() {
@@ -164,7 +164,7 @@ void BuildHallOfFame() {
     static const MeshPtr boardMesh = BoardMesh();
     static const MeshPtr plinthMesh = PlinthMesh();
     static const MeshPtr tripodMesh = TripodMesh();
-    constexpr Vector3 boardBox{5.9F, 4.6F, 0.9F};
+    constexpr Vector3 boardBox{5.9F, 4.1F, 0.9F};
     constexpr Vector3 plinthBox{1.6F, 2, 1.6F};
 
     SceneObject& hall = CreateObject("Hall of Fame Boards");

@@ -153,7 +153,7 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
     const auto& catalogue = Service<WardrobeCatalogue>();
     const Ui pages = sheet.Child("Pages").Fill();
     journal.CustomisationSelectionGrids = pages;
-    constexpr Vector2 cell{62, 66};
+    constexpr Vector2 cell{62, 63};
 
     journal.SelectionGridContent_Hats = AddGrid(AddSubPage(pages, "Hats"), cell, 5,
                                                 journal.SelectedItemHighlighter_Hat, journal.HLHats_Image);
@@ -163,17 +163,18 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
 
     const Ui hair = AddSubPage(pages, "Hair");
     journal.SelectionGridContent_Hair =
-        AddGrid(hair, {79, 70}, 4, journal.SelectedItemHighlighter_Hair, journal.HLHair_Image);
+        AddGrid(hair, {79, 68}, 4, journal.SelectedItemHighlighter_Hair, journal.HLHair_Image);
     hair.Text("COLOUR", overline);
     journal.HairColorSelection_Content =
         AddSwatches(hair, journal, CustomisationOption::Hair, catalogue.hairColours, 32,
                     journal.SelectedItemHighlighter_HairColor);
 
-    const Ui beard = AddSubPage(pages, "Moustache and beard");
+    const Ui beard = AddSubPage(pages, "Moustache");
     journal.SelectionGridContent_Mustache =
-        AddGrid(beard, {62, 64}, 5, journal.SelectedItemHighlighter_Mustache, journal.HLMustache_Image);
+        AddGrid(beard, {62, 55}, 5, journal.SelectedItemHighlighter_Mustache, journal.HLMustache_Image);
+    beard.Text("Beard", theme::heading);
     journal.SelectionGridContent_Beard =
-        AddGrid(beard, {62, 64}, 5, journal.SelectedItemHighlighter_Beard, journal.HLBeard_Image);
+        AddGrid(beard, {62, 55}, 5, journal.SelectedItemHighlighter_Beard, journal.HLBeard_Image);
 
     const Ui outfit = AddSubPage(pages, "Outfit");
     journal.shirtsSlider = AddOutfitSlider(outfit, "TOP", 1, 0.38F);

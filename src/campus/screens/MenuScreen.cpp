@@ -136,7 +136,7 @@ void AddCreditsPage(Ui overlay, UISettings& settings) {
     auto& credits = page.Add<CreditsController>();
     ReadCatalogue("credits.json",
                   [&](const Json& json) { credits.creditsInfo = ReadEntry<Credits_SO>(json); });
-    const auto scroll = page.Scroll().MaxHeight(380).Background(theme::sunken, 14).Pad(theme::padding);
+    const auto scroll = page.Well().Pad(theme::gap).Scroll().MaxHeight(380).Pad(theme::gapLarge);
     credits.scrollRect = scroll;
     credits.creditsTextField = scroll.Text().Rich().Centred();
     credits.fontSize = 15;
@@ -155,6 +155,7 @@ void AddSignInPage(Ui overlay, UISettings& settings) {
     const auto password =
         page.Field("Password", 128).Named("Password").OnChanged(form, &UIAccountInput::InputPassword);
     password.OnSubmit(form, &UIAccountInput::SignIn)->password = true;
+    LockAvatarWhileTyping(*password);
     form.OnHidden.Join(*password, [password] { password->SetValueSilently(""); });
     form.signInError = page.Text(theme::caption.In(theme::danger)).Inactive();
     page.Button("Sign in", "vpn_key").OnClick(form, &UIAccountInput::SignIn);

@@ -8,6 +8,7 @@
 #include "foundation/services/UIServerMessages.h"
 #include "foundation/services/UIVersionOutOfDate.h"
 #include "foundation/services/UIVersionText.h"
+#include "foundation/ui/OrientationSwitches.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/widgets/SmallWidgets.h"
@@ -35,7 +36,11 @@ void BuildServerMessages() {
 
 void BuildLoginStreak() {
     constexpr Colour flame = Colour::Hex(0xF2702B);
-    const Ui card = HudLayer("Login Streak").Card().Anchor(Align::Top, {0, 120}).Width(300).Pad(16).Hidden();
+    const Ui card = HudLayer("Login Streak").Card().Width(300).Pad(16).Hidden();
+    auto& orientation = card.Add<UIScreenOrientationEvent>();
+    orientation.onLandscape.Join(orientation, [card] { card.Anchor(Align::Top, {0, 64}); });
+    orientation.onPortrait.Join(orientation, [card] { card.Anchor(Align::Top, {0, 190}); });  // Below the quest.
+
     auto& streak = card.Add<UILoginStreak>();
     streak.canvasGroup = card;
     WardrobeItem& prize = WardrobePiece("catears");

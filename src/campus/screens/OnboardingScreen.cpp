@@ -13,7 +13,7 @@ enum Step { Welcome, Controls, Goals, Name, Done, StepCount };
 
 /// A colourful head for a step: a large icon among confetti in the faculties' colours.
 void AddBanner(Ui step, const char* icon, Colour colour) {
-    const Ui banner = step.Box(Lerp(Colour::white, colour, 0.16F), {0, 104}, 14).Named("Banner");
+    const Ui banner = step.Box(Lerp(Colour::white, colour, 0.16F), {}, 14).Named("Banner").MinHeight(104).Grow();
     constexpr std::array<Vector2, 8> confetti{
         {{-132, 22}, {-98, -24}, {-66, 28}, {66, -26}, {92, 26}, {134, -12}, {-144, -28}, {124, 34}}};
     for (int index = 0; const Vector2 place : confetti) {
@@ -40,7 +40,8 @@ public:
     explicit Steps(Ui card) : holder_(card.Column("Steps")) {}
 
     Ui Add(const char* title, const char* icon, Colour colour) const {
-        const Ui step = holder_.Column(title).Gap(10).Inactive();
+        // All of one height, so that the button stays under the pointer from step to step.
+        const Ui step = holder_.Column(title).MinHeight(342).Gap(10).Inactive();
         AddFade(step, "FadeIn");
         step.Add<UIFadeInOnEnable>();
         AddBanner(step, icon, colour);
@@ -103,11 +104,13 @@ void AddTutorial(const Steps& steps, UIActivateEvent& pager) {
     addNext(Name);
 }
 
-void AddNameStep(const Steps& steps, UIOnboarding& onboarding) {
+void AddNameStep(const Steps& steps, UIActivateEvent& pager, UIOnboarding& onboarding) {
     const Ui step = steps.Add("What shall we call you?", "face", Colour::Hex(0x2DAADD));
     step.Text("Everyone on campus can see this name, so a nickname is best.");
     const auto field =
         step.Field("Your name", 25).Named("New name").OnChanged(onboarding, &UIOnboarding::UsernameInput);
+    LockAvatarWhileTyping(*field);
+    pager.OnActivate.back().Join(*field, &InputField::Select);
     const auto note = step.Text(theme::caption);
     const auto submit = steps.AddFoot().Button("Choose my look", "checkroom");
     submit.OnClick(onboarding, &UIOnboarding::SubmitUserName);
@@ -149,7 +152,7 @@ void BuildOnboarding() {
 
     const Steps steps(card);
     AddTutorial(steps, pager);
-    AddNameStep(steps, onboarding);
+    AddNameStep(steps, pager, onboarding);
     AddLastStep(steps, onboarding);
 
     tutorial.OnShowTutorial.Join(pager, [&pager] { pager.currentIndex = 0; });

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Settings.h"
 #include "screens/journal/UIJournal.h"
+#include "screens/widgets/SmallWidgets.h"
 
 namespace qs {
 
@@ -58,6 +59,12 @@ UiOf<Image> AddTail(Ui bubble, Align edge, Paint colour) {
     const auto tail = bubble.Box(colour, {11, 11}, 2).Named("Tail").Anchor(edge).Pivot({0.5F, 0.5F});
     tail.object().SetLocalRotation(Quaternion::Euler({0, 0, 45}));
     return tail;
+}
+
+void LockAvatarWhileTyping(InputField& field) {
+    auto& lock = field.object().Add<UIInputActive>();
+    field.onSelected.Join(lock, &UIInputActive::InputActive);
+    field.onDeselected.Join(lock, &UIInputActive::InputInactive);
 }
 
 Action Sound(std::string event) {

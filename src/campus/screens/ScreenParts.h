@@ -5,7 +5,6 @@
 namespace qs {
 
 class Animator;
-class UIJournal;
 class UISettings;
 
 /// Sort orders from the back to the front, all behind the modals of quests and rewards.
@@ -42,6 +41,9 @@ Animator& AddFade(Ui node, const std::string& parameter);
 
 /// The point of a speech bubble: a small square on its corner, centred on that edge of its parent.
 UiOf<Image> AddTail(Ui bubble, Align edge, Paint colour);
+
+/// Keeps the keys from the avatar while the field is being typed in.
+void LockAvatarWhileTyping(InputField& field);
 
 /// A listener that plays an event of the sound bank.
 Action Sound(std::string event);

@@ -39,8 +39,8 @@ void BuildMenuEntry(SceneObject& root) {
 }
 
 void AddPopUp(TipManager& manager) {
-    // Clear of the touch controls in the corner.
-    const Ui card = HudLayer("Tip").Card().Anchor(Align::BottomLeft, {theme::margin, 170}).Width(270);
+    const float height = Application::IsMobile() ? 170 : 84;  // Clear of the touch controls, or of the bar.
+    const Ui card = HudLayer("Tip").Card().Anchor(Align::BottomLeft, {theme::margin, height}).Width(270);
     card.Pad({14, 10, 10, 12}).Gap(6).Hidden();
     manager.tipPopUp = card;
     auto& hover = card.Add<HoverEvents>();
