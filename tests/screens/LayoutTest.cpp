@@ -5,6 +5,8 @@
 #include "screens/journal/UIJournal.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/tips/TipManager.h"
+#include "campus/GroundPlan.h"
+#include "screens/widgets/UITravelToScene.h"
 #include "support/TestWindow.h"
 #include "world/items/AwardSticker.h"
 #include "world/items/ItemCatalogue.h"
@@ -143,11 +145,15 @@ TEST_P(Layout, OfNoScreenIsClipped) {
     CheckMenu();
     CheckChat();
     CheckPhotoMode();
+    ann.Teleport(ann.The<TravelPromptZone>().object().TransformPoint({0, 0, 2}));
+    Check("Travel");
+    ann.Teleport(plan::albumMarker.position + Vector3{0, 0, 2});
+    Check("Album");
     ann.Do([] { UIVersionOutOfDate::Instance()->ShowOutOfDate(); });
     Check("Out of date");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Vector2{960, 540}, Vector2{540, 960}));
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Vector2{960, 540}, Vector2{540, 960}, Vector2{2560, 1440}, Vector2{1024, 768}));
 
 }  // namespace
 }  // namespace qs

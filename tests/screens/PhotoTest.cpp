@@ -1,4 +1,6 @@
 #include "ScreenTools.h"
+#include "campus/GroundPlan.h"
+#include "npc/behaviour/NPCControl.h"
 #include "engine/core/Application.h"
 #include "engine/device/Browser.h"
 #include "engine/device/Gallery.h"
@@ -61,6 +63,25 @@ TEST(PhotoMode, TakesUploadsSavesAndSharesAPhotoWhileANeighbourSeesTheFlash) {
     EXPECT_FALSE(sign.selfieCanvas->IsEnabled());
 }
 
+TEST(PhotoMode, TurnsALecturerInViewToTheCameraAndKeepsTwoPhotosOfOneSecond) {
+    OpenDay day;
+    auto& ben = JoinWithCamera(day, "Ben");
+    auto& ann = day.Join("Ann", {.screen = {640, 360}});
+    ann.Teleport(plan::guide.position + Vector3{-1, 0, -2});
+    UnlockCamera(ann);
+    Click(day, ann, {"Camera"});
+    for (Visitor* visitor : {&ann, &ben}) visitor->Do([&] { visitor->The<UIPhotoMode>().TakeSnapShot(); });
+    day.Pass(2s);
+
+    const auto npcs = day.server().Do([] { return FindAllInScene<NPCControl>(); });
+    const SceneObject& guide = std::ranges::min(npcs, {}, [](const NPCControl* npc) {
+                                   return Distance(npc->object().Position(), plan::guide.position);
+                               })->object();
+    const Vector3 toLens = ann.The<UIPhotoMode>().camera->object().Position() - guide.Position();
+    EXPECT_LT(Angle(guide.Forward(), toLens.WithY(0)), 10);
+    EXPECT_EQ(day.backend().database.Value("SELECT count(*) FROM photos", {}), "2");
+}
+
 TEST(PhotoMode, KeepsTheCameraOnItsRail) {
     OpenDay day;
     auto& ann = JoinWithCamera(day, "Ann");
@@ -82,11 +103,17 @@ TEST(PhotoMode, WorksAgainAfterTheConnectionWasLostDuringAPhoto) {
     auto& ann = JoinWithCamera(day, "Ann");
     ann.Do([&] { ann.The<UIPhotoMode>().TakeSnapShot(); });
     day.network().Cut("Ann");
-    day.StopServer();
     day.Pass(2s);
     EXPECT_FALSE(ann.The<UIPhotoMode>().takingPhoto);
-    EXPECT_FALSE(ann.The<UIPhotoMode>().active);
     EXPECT_FALSE(ann.Do(UIManager::openUI));
+
+    Click(day, ann, {"Try again"});
+    ASSERT_TRUE(day.Await([&] { return ann.IsInWorld(); }));
+    day.Pass(2s);
+    UnlockCamera(ann);
+    Click(day, ann, {"Camera", "Take photo"});
+    day.Pass(2s);
+    EXPECT_THAT(Album(day), ContainsRegex(photoName));
 }
 
 TEST(PhotoMode, InItsSimpleFormPostsToTheWebsiteAndToTheNetworksThatAreSet) {

@@ -1,5 +1,6 @@
 #include "campus/Hud.h"
 #include "campus/screens/ScreenParts.h"
+#include "player/actions/UICharacterActions.h"
 #include "player/actions/UIEmote.h"
 #include "screens/chat/UIChatComposer.h"
 #include "screens/chat/UIDirectChatButton.h"
@@ -76,7 +77,7 @@ void BuildPage(SceneObject& root) {
     bubbles.singleton = false;
     page.poolUIDirectChatMessage = bubbles;
 
-    AddRequest(body, page.sendRequestUI, "forum", "Say hello", "Only the two of you can read this chat.")
+    AddRequest(body, page.sendRequestUI, "forum", "Say hello", "Other visitors cannot read this chat.")
         .Button("Send request", "send")
         .OnClick(page, &UIDirectChatPage::SendRequestToChat);
     const Ui answers = AddRequest(body, page.receiveRequestUI, "mail", "Wants to chat",
@@ -109,7 +110,7 @@ void BuildChatComposer() {
 void BuildDirectChat() {
     // Minimised, the panel lies just beyond the right edge with only its tabs on the screen.
     const Ui panel = HudLayer("Direct Chat").Child("Panel").Size(panelSize.x, panelSize.y);
-    panel.Anchor(Align::Right).Pivot({0, 0.5F}).Ensure<Canvas>();
+    panel.Anchor(Align::Right).Pivot({0, 0.5F}).Ensure<Canvas>().sortOrder = directChatOrder;
     auto& chat = panel.Add<UIDirectChat>();
 
     const Ui card = panel.Card().Fill({8, 8, 0, 0}).Pad({12, 8, 8, 12}).Gap(theme::gap).Shadow(8);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Insets pageMargins{16, 14};
 constexpr Colour well = Colour::Hex(0xF6EEDC);
+constexpr Colour staffAccent = Colour::Hex(0x2F9E8F);  ///< Their own colour is nearly black.
 constexpr float cellRadius = 12;
 
 // Who the player is
@@ -45,7 +46,7 @@ void AddFaculty(Ui column, UIJournal& journal) {
     journal.factionColourGEN = ProfileDataExtensions::colourGuest;
     journal.OnFactionShown.Join(name, [&name](Faction faction) {
         name.text = FactionName(faction);
-        theme::SetAccent(ProfileDataExtensions::GetColour(faction));
+        theme::SetAccent(int(faction) < facultyCount ? ProfileDataExtensions::GetColour(faction) : staffAccent);
     });
 }
 

@@ -86,7 +86,9 @@ void BuildBloop() {
 }  // namespace
 
 void BuildPointerAids() {
-    AddTooltip(HudLayer("Hover Text")).object().Add<UIKeepOnScreen>();
+    const auto layer = HudLayer("Hover Text");
+    layer->sortOrder = tooltipOrder;
+    AddTooltip(layer).object().Add<UIKeepOnScreen>();
     BuildBloop();
 }
 
@@ -94,7 +96,7 @@ void AddAvatarOverlays(SceneObject& player) {
     player.Get<GlobalChat>().uIChatMessage = AddSpeechBubble(player);
     AddSelfieCountdown(player);
 
-    UIHoverText& tooltip = AddTooltip(Ui::Screen(player.AddChild("Name"), overheadOrder + 1));
+    UIHoverText& tooltip = AddTooltip(Ui::Screen(player.AddChild("Name"), tooltipOrder));
     tooltip.singleton = false;
     player.FindInChildren<Hoverable>()->overrideUIHoverText = tooltip;
 }

@@ -9,6 +9,8 @@ class UISettings;
 
 /// Sort orders from the back to the front, all behind the modals of quests and rewards.
 constexpr int overheadOrder = theme::hudOrder - 10;
+constexpr int tooltipOrder = theme::hudOrder + 1;
+constexpr int directChatOrder = theme::hudOrder + 2;
 constexpr int photoOrder = theme::screenOrder;
 constexpr int journalOrder = theme::screenOrder + 10;
 constexpr int tutorialOrder = theme::screenOrder + 20;

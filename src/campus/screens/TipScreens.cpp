@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundation/ui/OrientationSwitches.h"
 #include "foundation/util/Catalogue.h"
 #include "screens/menus/UISettings.h"
 #include "screens/tips/TipManager.h"
@@ -39,10 +40,18 @@ void BuildMenuEntry(SceneObject& root) {
 }
 
 void AddPopUp(TipManager& manager) {
-    const float height = Application::IsMobile() ? 170 : 84;  // Clear of the touch controls, or of the bar.
-    const Ui card = HudLayer("Tip").Card().Anchor(Align::BottomLeft, {theme::margin, height}).Width(270);
+    const Ui card = HudLayer("Tip").Card().Width(270);
     card.Pad({14, 10, 10, 12}).Gap(6).Hidden();
     manager.tipPopUp = card;
+
+    // Above the touch controls, or else above the action bar.
+    const auto placeAt = [card](float onAPhone) {
+        return [=] { card.Anchor(Align::BottomLeft, {theme::margin, Application::IsMobile() ? onAPhone : 84}); };
+    };
+    auto& orientation = card.Add<UIScreenOrientationEvent>();
+    orientation.onLandscape.Join(orientation, placeAt(190));
+    orientation.onPortrait.Join(orientation, placeAt(255));
+
     auto& hover = card.Add<HoverEvents>();
     hover.onEnter.Join(manager, [&manager] { manager.TipHover(true); });
     hover.onExit.Join(manager, [&manager] { manager.TipHover(false); });
