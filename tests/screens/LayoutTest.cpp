@@ -1,11 +1,11 @@
 #include "ScreenTools.h"
+#include "campus/GroundPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/services/UIVersionOutOfDate.h"
 #include "screens/journal/UIJournal.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/tips/TipManager.h"
-#include "campus/GroundPlan.h"
 #include "screens/widgets/UITravelToScene.h"
 #include "support/TestWindow.h"
 #include "world/items/AwardSticker.h"
@@ -153,7 +153,9 @@ TEST_P(Layout, OfNoScreenIsClipped) {
     Check("Out of date");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Vector2{960, 540}, Vector2{540, 960}, Vector2{2560, 1440}, Vector2{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
+                         testing::Values(Vector2{960, 540}, Vector2{540, 960}, Vector2{2560, 1440},
+                                         Vector2{1024, 768}));
 
 }  // namespace
 }  // namespace qs

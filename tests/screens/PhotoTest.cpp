@@ -1,6 +1,5 @@
 #include "ScreenTools.h"
 #include "campus/GroundPlan.h"
-#include "npc/behaviour/NPCControl.h"
 #include "engine/core/Application.h"
 #include "engine/device/Browser.h"
 #include "engine/device/Gallery.h"
@@ -8,6 +7,7 @@
 #include "engine/device/Storage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "npc/behaviour/NPCControl.h"
 #include "screens/photo/UIPhotoMode.h"
 #include "screens/photo/UISelfieCountdown.h"
 

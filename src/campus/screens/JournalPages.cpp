@@ -46,7 +46,8 @@ void AddFaculty(Ui column, UIJournal& journal) {
     journal.factionColourGEN = ProfileDataExtensions::colourGuest;
     journal.OnFactionShown.Join(name, [&name](Faction faction) {
         name.text = FactionName(faction);
-        theme::SetAccent(int(faction) < facultyCount ? ProfileDataExtensions::GetColour(faction) : staffAccent);
+        theme::SetAccent(int(faction) < facultyCount ? ProfileDataExtensions::GetColour(faction)
+                                                     : staffAccent);
     });
 }
 

@@ -39,7 +39,8 @@ void BuildLoginStreak() {
     const Ui card = HudLayer("Login Streak").Card().Width(300).Pad(16).Hidden();
     auto& orientation = card.Add<UIScreenOrientationEvent>();
     orientation.onLandscape.Join(orientation, [card] { card.Anchor(Align::Top, {0, 64}); });
-    orientation.onPortrait.Join(orientation, [card] { card.Anchor(Align::Top, {0, 190}); });  // Below the quest.
+    orientation.onPortrait.Join(orientation,
+                                [card] { card.Anchor(Align::Top, {0, 190}); });  // Below the quest.
 
     auto& streak = card.Add<UILoginStreak>();
     streak.canvasGroup = card;

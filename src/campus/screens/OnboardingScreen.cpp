@@ -13,7 +13,8 @@ enum Step { Welcome, Controls, Goals, Name, Done, StepCount };
 
 /// A colourful head for a step: a large icon among confetti in the faculties' colours.
 void AddBanner(Ui step, const char* icon, Colour colour) {
-    const Ui banner = step.Box(Lerp(Colour::white, colour, 0.16F), {}, 14).Named("Banner").MinHeight(104).Grow();
+    const Ui banner =
+        step.Box(Lerp(Colour::white, colour, 0.16F), {}, 14).Named("Banner").MinHeight(104).Grow();
     constexpr std::array<Vector2, 8> confetti{
         {{-132, 22}, {-98, -24}, {-66, 28}, {66, -26}, {92, 26}, {134, -12}, {-144, -28}, {124, 34}}};
     for (int index = 0; const Vector2 place : confetti) {

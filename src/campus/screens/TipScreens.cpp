@@ -46,7 +46,8 @@ void AddPopUp(TipManager& manager) {
 
     // Above the touch controls, or else above the action bar.
     const auto placeAt = [card](float onAPhone) {
-        return [=] { card.Anchor(Align::BottomLeft, {theme::margin, Application::IsMobile() ? onAPhone : 84}); };
+        return
+            [=] { card.Anchor(Align::BottomLeft, {theme::margin, Application::IsMobile() ? onAPhone : 84}); };
     };
     auto& orientation = card.Add<UIScreenOrientationEvent>();
     orientation.onLandscape.Join(orientation, placeAt(190));
