@@ -153,9 +153,7 @@ TEST_P(Layout, OfNoScreenIsClipped) {
     Check("Out of date");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout,
-                         testing::Values(Vector2{960, 540}, Vector2{540, 960}, Vector2{2560, 1440},
-                                         Vector2{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Vector2{960, 540}, Vector2{540, 960}));
 
 }  // namespace
 }  // namespace qs

@@ -41,7 +41,7 @@ TEST(TravelPrompt, OffersTheJourneyAtItsPointAndUncoversTheScreenAfterIt) {
 
     const auto& point = ann.The<TravelPromptZone>().object().Get<TravelToScene>();
     ann.Teleport(point.object().TransformPoint({0, 0, 2}));
-    EXPECT_THAT(ann.VisibleText(), HasSubstr(point.areaName));
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("TRAVEL TO\n" + point.connectedTravelToScene->areaName));
     Click(day, ann, {"Travel"});
     day.Pass(5s);
     EXPECT_LT(Distance(ann.Position(), point.connectedTravelToScene->landingZone->Position()), 2);

@@ -35,6 +35,21 @@ Ui AddMagnified(Ui parent) {
     return space;
 }
 
+/// Darkens towards that edge, where the paper curves into the binding.
+TexturePtr GutterShade(Align spine) {
+    constexpr int pixels = 32;
+    const Vector2 towards = Fraction(spine) * 2 - Vector2{1, 1};
+    Bitmap shade = Bitmap::Filled(pixels, pixels, Colour::clear);
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const Vector2 fromCentre = Vector2{float(x), float(y)} / (pixels - 1) - Vector2{0.5F, 0.5F};
+            const float depth = Dot(fromCentre, towards) + 0.5F;
+            shade.Set(x, y, Colour::white.WithAlpha(0.3F * depth * depth * depth));
+        }
+    }
+    return std::make_shared<Texture>(std::move(shade));
+}
+
 /// Adds a panel with a sheet of paper on it, and gives the sheet.
 Ui AddSheet(Ui panels, UIJournal& journal, std::string name, Side side, Ref<Canvas>& canvas) {
     const Ui panel = panels.Child(std::move(name));
@@ -42,12 +57,8 @@ Ui AddSheet(Ui panels, UIJournal& journal, std::string name, Side side, Ref<Canv
     const Ui space = AddMagnified(panel);
     const Ui under = space.Box(pageEdge, {}, 12);
     const Ui sheet = space.Box(paper, {}, 10).Named("Sheet");
+    const auto gutter = sheet.Box(Colour::Hex(0x6B5526)).Named("Gutter").PassPointer();
 
-    // Bands that darken towards the spine, where the paper curves into the binding.
-    std::vector<Ui> bands;
-    for (int band = 0; band < 7; ++band) {
-        bands.push_back(sheet.Box(Colour::Hex(0x6B5526).WithAlpha(0.03F)).PassPointer());
-    }
     const auto arrange = [=](bool portrait) {
         const bool first = side == Side::First;
         const Insets margins = portrait ? Insets{14, 14, first ? 6.0F : 4, first ? 4.0F : 14}
@@ -58,10 +69,7 @@ Ui AddSheet(Ui panels, UIJournal& journal, std::string name, Side side, Ref<Canv
         const Align spine = portrait ? (first ? Align::Bottom : Align::Top)
                             : first  ? Align::Right
                                      : Align::Left;
-        for (std::size_t band = 0; band < bands.size(); ++band) {
-            const float width = 1 + float(band * band) / 2.5F;
-            bands[band].Size(width, width).Dock(spine);
-        }
+        gutter.Size(22, 22).Dock(spine)->sprite = GutterShade(spine);
     };
     journal.onLandscape.Join(journal, [arrange] { arrange(false); });
     journal.onPortrait.Join(journal, [arrange] { arrange(true); });

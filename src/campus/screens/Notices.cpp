@@ -87,7 +87,7 @@ void BuildTravelPrompt() {
     button.Background(theme::surface, theme::round).Shadow().OnClick(prompt, &UITravelToScene::Travel);
     button.Box(theme::accent, {52, 52}, theme::round).Icon("directions_run", 32, theme::onAccent);
     const Ui words = button.Column().Gap(0);
-    words.Text("TRAVEL", overline.Sized(14));
+    words.Text("TRAVEL TO", overline.Sized(14));
     prompt.destinationText = words.Text(theme::title);
     prompt.canvas = button.SwitchedOff();
 

@@ -12,7 +12,7 @@ namespace qs {
 void UITravelToScene::Enter(TravelToScene& travelPoint) {
     travelToScene = travelPoint;
     inTrigger = true;
-    destinationText->text = travelPoint.areaName;
+    destinationText->text = travelPoint.connectedTravelToScene->areaName;
 }
 
 void UITravelToScene::Exit() {
