@@ -35,7 +35,7 @@ struct Tethered {
 };
 
 Tethered BuildTethered(SceneObject& root) {
-    static const MeshPtr string = MeshBuilder().Paint(paints::cream).Cylinder(0.006F, 1, 4).Build();
+    static const MeshPtr string = MeshBuilder().Paint(paints::ink).Cylinder(0.008F, 1, 4).Build();
     root.SetLayer(ignoreRaysLayer);
     SceneObject& stringEnd = root.AddChild("String's end");
     SceneObject& floater = root.AddChild("Floater");

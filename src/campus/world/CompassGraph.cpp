@@ -4,6 +4,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "world/map/MapLocator.h"
 
 namespace qs {
 
@@ -19,6 +20,7 @@ void CompassGraph::OnLateFrame() {
 
     rose->SetLocalRotation(towards(0));
     const SceneObject* target = player->targets.empty() ? nullptr : player->currentTarget.Get();
+if (const MapLocator* marker = MapLocator::Find(); marker->state == MapLocator::State::Showing) target = &marker->object();
     needle->SetActive(target != nullptr);
     if (target) needle->SetLocalRotation(towards(YawOf(target->Position() - position)));
 

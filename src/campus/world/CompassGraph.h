@@ -10,7 +10,7 @@ namespace qs {
 class Canvas;
 class RectTransform;
 
-/// Turns the compass with the camera, points its needle at whatever the avatar's ring points at, and moves
+/// Turns the compass with the camera, points its needle at the destination or else at the quest, and moves
 /// the avatar's pin on the map panel. It is idle until "OnPlayerConnected" gives it an avatar.
 class CompassGraph : public Graph {
 public:

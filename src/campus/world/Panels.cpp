@@ -118,10 +118,10 @@ void BuildReader(Ui layer, UIStickyNotes& notes) {
 Ui AddSidePanel(Ui layer, std::string name, std::string title, std::string icon,
                 void (UICharacterActions::*toggle)()) {
     Ui card = layer.Card(std::move(name))
-                  .Size(256, 388)
+                  .Size(256, 368)
                   .Pad(12)
                   .Gap(theme::gap)
-                  .Anchor(Align::Right, {theme::margin, 6});
+                  .Anchor(Align::Right, {theme::margin, -8});
     card.Header(std::move(title), std::move(icon))
         .IconButton("close")
         .OnClick(*UICharacterActions::Instance(), toggle);

@@ -103,7 +103,7 @@ void BuildMarker() {
 }
 
 void BuildDestinationButton(SceneObject& root) {
-    Ui face = Ui(root).AsRow().Pad({12, 0}).Height(32).Background(theme::sunken, theme::radius);
+    Ui face = Ui(root).AsRow().Pad({12, 0}).Height(30).Background(theme::sunken, theme::radius);
     auto& button = face.Add<UIMapLocatorButton>();
     face.Add<Button>().onClick.Join(button, &UIMapLocatorButton::SetLocation);
     button.locationBGImage = face;
@@ -117,10 +117,10 @@ Ui BuildMapPanel(Ui layer) {
     panel.mapUICanvas = card.SwitchedOff();
 
     auto scroll = card.Scroll().Grow();
-    Ui picture = scroll.Child("Picture").Aspect(1);
+    Ui picture = scroll.Row().Centred().Child("Picture").Size(168, 168);
     picture.Image(IllustratedMap()).Fill()->radius = theme::radius;
     for (const Landmark& landmark : landmarks) {
-        auto icon = picture.Icon(landmark.icon, 16);
+        auto icon = picture.Icon(landmark.icon, 14);
         icon.rect().anchorMin = icon.rect().anchorMax = OnIllustratedMap(landmark.place.centre);
     }
     Ui pin = picture.Box(theme::danger, {12, 12}, theme::round).Outline(Colour::white, 2);
