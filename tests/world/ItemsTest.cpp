@@ -8,7 +8,7 @@
 #include "engine/device/DeepLinks.h"
 #include "foundation/profile/Faction.h"
 #include "foundation/profile/ProfileData.h"
-#include "npc/quest_ui/UIQuestItemRedeemDisplay.h"
+
 #include "player/avatar/Player.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "screens/journal/UIJournal.h"
@@ -23,6 +23,8 @@
 #include "world/items/PassportStickerData.h"
 #include "world/items/PassportStickerInfoPopup.h"
 #include "world/items/SetItemActionID.h"
+#include "engine/navigation/Navigation.h"
+#include "world/interactables/Interactable.h"
 
 namespace qs {
 namespace {
@@ -63,6 +65,20 @@ TEST(Finds, ALinkItemAsksBeforeItOpensItsPage) {
     EXPECT_THAT(ann.Get<QuietBrowser>().opened, ElementsAre(EndsWith("/index.html")));
 }
 
+TEST(Finds, EachCanBeWalkedUpTo) {
+OpenDay day;
+auto& ann = day.Join("Ann");
+const Peer::Scope scope(ann);
+for (Interactable* find : FindAllInScene<Interactable>()) {
+const Vector3 place = find->object().Position();
+const bool isFind = find->object().Root().name == "World objects";
+if (!isFind || place == plan::treeHouse) continue;  // That one takes the moving platform.
+const auto path = Service<Navigation>().FindPath(plan::start.position, place);
+ASSERT_FALSE(path.empty()) << find->object().name;
+EXPECT_LT(SqrDistance(path.back(), place), find->InteractionRadiusSqr()) << find->object().name;
+}
+}
+
 TEST(RewardPopup, ShowsTwoRewardsInTurnAndPaysBoth) {
     OpenDay day;
     auto& ann = day.Join("Ann");
@@ -89,7 +105,9 @@ TEST(Coupons, RedeemingTurnsAHeldCouponIntoOneSticker) {
     OpenDeepLink(day, ann, "item?coffeecoupon");
     ToggleItem(ann, "coffeecoupon");
     OpenDeepLink(day, ann, "redeem?coffeecoupon");
-    ann.Do([&] { ann.The<UIQuestItemRedeemDisplay>().Continue(); });
+    EXPECT_THAT(HeldActions(ann.player()), IsEmpty());
+ann.ClickOn("Equip");
+ann.ClickOn("Continue");
     day.Pass(2s);
     ASSERT_EQ(stickers().size(), 1U);
     EXPECT_EQ(stickers()[0]->description, "Coffee redeemed at Cafeteria");

@@ -99,7 +99,8 @@ TEST(LiveStream, FillsTheScreenUntilTheViewerLeaves) {
 
     ann.hands.MoveMouse({100, 100});
     day.Pass(0.2s);
-    ann.ClickOn("Change view");
+    EXPECT_EQ(view.exitButtonCG->alpha, 1);
+ann.ClickOn("Change view");
     EXPECT_EQ(view.currentModeIndex, 1);
     ann.ClickOn("Leave");
     day.Pass(2s);

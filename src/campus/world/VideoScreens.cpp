@@ -57,7 +57,7 @@ void AddLiveSign(ViewVideo& view, Vector2 size) {
     Ui::World(sign, size.y * 0.003F)
         .Pill()
         .Background(theme::danger, theme::round)
-        .Text("LIVE", theme::label.In(Colour::white));
+        .Text("ON TODAY", theme::label.In(Colour::white));
     sign.SetActive(false);
     view.OnEventLiveUpdated.Join(sign, &SceneObject::SetActive);
 }
@@ -135,7 +135,7 @@ void BuildPromotionalVideo() {
     promotion.canvasGroup = cover.Group();
     cover.Image(player.targetTexture).Fill();
     cover.Pill()
-        .Anchor(Align::Bottom, {0, 28})
+        .Anchor(Align::Top, {0, 28})
         .Text("Touch anywhere to explore Larkmoor", theme::heading.In(Colour::white));
 }
 

@@ -22,7 +22,7 @@ Routine AmbeinceZoneController::ChooseFirstMood() {
 void AmbeinceZoneController::ChangeAudioParameter(float value) {
     if (value == day || value == night) {
         value = _isNight ? night : day;
-        Log::Info("ambience {} ", _isNight ? "night" : "day");
+        Log::Info("{}", _isNight ? "ambience night " : "ambience day ");
     } else {
         Log::Info("ambience {0} ", value);
     }

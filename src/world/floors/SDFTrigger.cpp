@@ -34,7 +34,7 @@ Routine SDFTrigger::Check() {
         const float distance = GetDistance(LocalPlayerPosition(), object());
         const bool isInside = distance < characterRadius;
         if (isInside != SDFTriggerStates->at(SDFTriggerId)) (isInside ? OnEnter : OnExit).Raise(SDFTriggerId);
-        Log::Info("{} Trigger", isInside ? "Entered" : "Exited");
+        Log::Info("{}", isInside ? "Entered Trigger" : "Exited Trigger");
         SDFTriggerStates->at(SDFTriggerId) = isInside;
         co_await Seconds(distance < 5 ? minimumUpdateDuration : distance / 10);
     }

@@ -122,7 +122,7 @@ void InventoryManager::SaveItemProgression() {
 }
 
 void InventoryManager::ItemProgressionLoaded(const Shared<ItemProgression>& progression) {
-    PutEverythingAway();
+    while (!equippedItems.empty()) PutAway(*equippedItems.back());
     UIJournal& journal = *UIJournal::Instance();
     journal.ClearAllInventoryItems();
 
@@ -141,11 +141,10 @@ void InventoryManager::ItemProgressionLoaded(const Shared<ItemProgression>& prog
     for (ItemContainer* container : toEquip) Player::localPlayer->TriggerAction(*container);
 }
 
-void InventoryManager::PutEverythingAway() {
-    for (const ItemContainer* container : std::exchange(equippedItems, {})) {
-        Player::localPlayer->TriggerAction(container->item.actionID, false, true,
-                                           Player::TriggerActionType::Disable);
-    }
+void InventoryManager::PutAway(ItemContainer& container) {
+if (!ItemEquipped(container)) return;
+UnequipItem(container);
+Player::localPlayer->TriggerAction(container.item.actionID, false, true, Player::TriggerActionType::Disable);
 }
 
 void InventoryManager::DeepLinkReceived(const std::string& deepLinkAction, const std::string& deepLinkID) {

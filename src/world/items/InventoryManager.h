@@ -29,7 +29,9 @@ public:
     /// Toggles the item and saves. It takes the place of any other, unless one of the two is ignored.
     void EquipItem(ItemContainer& item, const Items& ignoreContainers);
     void UnequipItem(ItemContainer& item) { std::erase(equippedItems, &item); }
-    void UnequipItemsExcept(const Items& ignoreContainers);
+    /// Unequips it and also takes it out of the hand; nothing when it is not equipped.
+void PutAway(ItemContainer& item);
+void UnequipItemsExcept(const Items& ignoreContainers);
     void UnequipItems(bool saveItemProgress);
     bool ItemEquipped(const ItemContainer& item) const;
 
@@ -45,7 +47,7 @@ public:
 private:
     void OnEnable() override;
     void ItemProgressionLoaded(const Shared<ItemProgression>& progression);
-    void PutEverythingAway();
+    
     void DeepLinkReceived(const std::string& deepLinkAction, const std::string& deepLinkID);
     void RedeemCoupon(const std::string& id);
     void RedeemBalloon();

@@ -29,15 +29,15 @@ constexpr Coupon coupons[] = {
 
 struct Attendance {
     StickerType sticker;
-    const char* facultyName;
+    const char* logLine;
 };
 
 /// In the order of the faculties.
 constexpr Attendance attendances[facultyCount] = {
-    {StickerType::Balloon_Attend_CT, "Creative Tech"},
-    {StickerType::Balloon_Attend_FA, "Film Arts"},
-    {StickerType::Balloon_Attend_VC, "Visual Communication"},
-    {StickerType::Balloon_Attend_AA, "Animation Arts"},
+    {StickerType::Balloon_Attend_CT, "Balloon called and Creative Tech is the Faction"},
+    {StickerType::Balloon_Attend_FA, "Balloon called and Film Arts is the Faction"},
+    {StickerType::Balloon_Attend_VC, "Balloon called and Visual Communication is the Faction"},
+    {StickerType::Balloon_Attend_AA, "Balloon called and Animation Arts is the Faction"},
 };
 
 bool HasStickerOf(Faction faction) {
@@ -59,7 +59,8 @@ void InventoryManager::RedeemCoupon(const std::string& id) {
         if (!container->item.isGained) return;  // The same link was opened twice.
         UIJournal::Instance()->PopupPassportUI(
             AwardSticker(coupon->sticker, coupon->faction, coupon->description));
-        RemoveItem(*container);
+        PutAway(*container);  // The card has a button to equip it.
+RemoveItem(*container);
     };
     UIQuestItemRedeemDisplay::Instance()->SetQuestItemRedeemData(*container, 0, coupon->faction,
                                                                  {*this, redeem});
@@ -81,7 +82,7 @@ void InventoryManager::RedeemBalloon() {
         if (HasStickerOf(faction)) return;  // The same link was opened twice.
         const Attendance& attendance = attendances[int(faction)];
         PassportStickerContainer* page = AwardSticker(attendance.sticker, faction, "Attended Open Day");
-        Log::Info("Balloon called and {} is the Faction", attendance.facultyName);
+        Log::Info("{}", attendance.logLine);
         UIJournal::Instance()->PopupPassportUI(page);
     };
     GainItem(*balloon, {*this, stamp});

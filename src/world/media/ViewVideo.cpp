@@ -104,9 +104,11 @@ Routine ViewVideo::FadeOutIcon() {
         if (!isResting) {
             fadeCountdown = restBeforeFade;
             Screen::SetCursorVisible(true);
-            exitButtonCG->alpha = Clamp01(exitButtonCG->alpha + 10 * Time::Delta());
-        } else if (fadeCountdown > 0) {
-            fadeCountdown -= Time::Delta();
+}
+if (fadeCountdown > 0) {
+// For the whole countdown, or a single tap would leave the button too faint to find.
+exitButtonCG->alpha = Clamp01(exitButtonCG->alpha + 10 * Time::Delta());
+fadeCountdown -= Time::Delta();
         } else if (exitButtonCG->alpha > 0) {
             exitButtonCG->alpha = Clamp01(exitButtonCG->alpha - 5 * Time::Delta());
             if (exitButtonCG->alpha <= 0) Screen::SetCursorVisible(false);
