@@ -6,9 +6,9 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Browser.h"
 #include "engine/device/DeepLinks.h"
+#include "engine/navigation/Navigation.h"
 #include "foundation/profile/Faction.h"
 #include "foundation/profile/ProfileData.h"
-
 #include "player/avatar/Player.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "screens/journal/UIJournal.h"
@@ -17,14 +17,13 @@
 #include "support/game/OpenDay.h"
 #include "support/game/Visitor.h"
 #include "world/Stories.h"
+#include "world/interactables/Interactable.h"
 #include "world/items/InventoryManager.h"
 #include "world/items/ItemCatalogue.h"
 #include "world/items/PassportStickerContainer.h"
 #include "world/items/PassportStickerData.h"
 #include "world/items/PassportStickerInfoPopup.h"
 #include "world/items/SetItemActionID.h"
-#include "engine/navigation/Navigation.h"
-#include "world/interactables/Interactable.h"
 
 namespace qs {
 namespace {
@@ -66,17 +65,17 @@ TEST(Finds, ALinkItemAsksBeforeItOpensItsPage) {
 }
 
 TEST(Finds, EachCanBeWalkedUpTo) {
-OpenDay day;
-auto& ann = day.Join("Ann");
-const Peer::Scope scope(ann);
-for (Interactable* find : FindAllInScene<Interactable>()) {
-const Vector3 place = find->object().Position();
-const bool isFind = find->object().Root().name == "World objects";
-if (!isFind || place == plan::treeHouse) continue;  // That one takes the moving platform.
-const auto path = Service<Navigation>().FindPath(plan::start.position, place);
-ASSERT_FALSE(path.empty()) << find->object().name;
-EXPECT_LT(SqrDistance(path.back(), place), find->InteractionRadiusSqr()) << find->object().name;
-}
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const Peer::Scope scope(ann);
+    for (Interactable* find : FindAllInScene<Interactable>()) {
+        const Vector3 place = find->object().Position();
+        const bool isFind = find->object().Root().name == "World objects";
+        if (!isFind || place == plan::treeHouse) continue;  // That one takes the moving platform.
+        const auto path = Service<Navigation>().FindPath(plan::start.position, place).corners;
+        ASSERT_FALSE(path.empty()) << find->object().name;
+        EXPECT_LT(SqrDistance(path.back(), place), find->InteractionRadiusSqr()) << find->object().name;
+    }
 }
 
 TEST(RewardPopup, ShowsTwoRewardsInTurnAndPaysBoth) {
@@ -106,8 +105,8 @@ TEST(Coupons, RedeemingTurnsAHeldCouponIntoOneSticker) {
     ToggleItem(ann, "coffeecoupon");
     OpenDeepLink(day, ann, "redeem?coffeecoupon");
     EXPECT_THAT(HeldActions(ann.player()), IsEmpty());
-ann.ClickOn("Equip");
-ann.ClickOn("Continue");
+    ann.ClickOn("Equip");
+    ann.ClickOn("Continue");
     day.Pass(2s);
     ASSERT_EQ(stickers().size(), 1U);
     EXPECT_EQ(stickers()[0]->description, "Coffee redeemed at Cafeteria");

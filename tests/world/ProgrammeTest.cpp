@@ -100,7 +100,7 @@ TEST(LiveStream, FillsTheScreenUntilTheViewerLeaves) {
     ann.hands.MoveMouse({100, 100});
     day.Pass(0.2s);
     EXPECT_EQ(view.exitButtonCG->alpha, 1);
-ann.ClickOn("Change view");
+    ann.ClickOn("Change view");
     EXPECT_EQ(view.currentModeIndex, 1);
     ann.ClickOn("Leave");
     day.Pass(2s);

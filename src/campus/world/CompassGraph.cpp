@@ -20,7 +20,8 @@ void CompassGraph::OnLateFrame() {
 
     rose->SetLocalRotation(towards(0));
     const SceneObject* target = player->targets.empty() ? nullptr : player->currentTarget.Get();
-if (const MapLocator* marker = MapLocator::Find(); marker->state == MapLocator::State::Showing) target = &marker->object();
+    if (const MapLocator* marker = MapLocator::Find(); marker->state == MapLocator::State::Showing)
+        target = &marker->object();
     needle->SetActive(target != nullptr);
     if (target) needle->SetLocalRotation(towards(YawOf(target->Position() - position)));
 

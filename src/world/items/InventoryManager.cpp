@@ -142,9 +142,10 @@ void InventoryManager::ItemProgressionLoaded(const Shared<ItemProgression>& prog
 }
 
 void InventoryManager::PutAway(ItemContainer& container) {
-if (!ItemEquipped(container)) return;
-UnequipItem(container);
-Player::localPlayer->TriggerAction(container.item.actionID, false, true, Player::TriggerActionType::Disable);
+    if (!ItemEquipped(container)) return;
+    UnequipItem(container);
+    Player::localPlayer->TriggerAction(container.item.actionID, false, true,
+                                       Player::TriggerActionType::Disable);
 }
 
 void InventoryManager::DeepLinkReceived(const std::string& deepLinkAction, const std::string& deepLinkID) {

@@ -30,8 +30,8 @@ public:
     void EquipItem(ItemContainer& item, const Items& ignoreContainers);
     void UnequipItem(ItemContainer& item) { std::erase(equippedItems, &item); }
     /// Unequips it and also takes it out of the hand; nothing when it is not equipped.
-void PutAway(ItemContainer& item);
-void UnequipItemsExcept(const Items& ignoreContainers);
+    void PutAway(ItemContainer& item);
+    void UnequipItemsExcept(const Items& ignoreContainers);
     void UnequipItems(bool saveItemProgress);
     bool ItemEquipped(const ItemContainer& item) const;
 
@@ -47,7 +47,7 @@ void UnequipItemsExcept(const Items& ignoreContainers);
 private:
     void OnEnable() override;
     void ItemProgressionLoaded(const Shared<ItemProgression>& progression);
-    
+
     void DeepLinkReceived(const std::string& deepLinkAction, const std::string& deepLinkID);
     void RedeemCoupon(const std::string& id);
     void RedeemBalloon();

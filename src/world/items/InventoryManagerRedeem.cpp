@@ -60,7 +60,7 @@ void InventoryManager::RedeemCoupon(const std::string& id) {
         UIJournal::Instance()->PopupPassportUI(
             AwardSticker(coupon->sticker, coupon->faction, coupon->description));
         PutAway(*container);  // The card has a button to equip it.
-RemoveItem(*container);
+        RemoveItem(*container);
     };
     UIQuestItemRedeemDisplay::Instance()->SetQuestItemRedeemData(*container, 0, coupon->faction,
                                                                  {*this, redeem});

@@ -104,11 +104,11 @@ Routine ViewVideo::FadeOutIcon() {
         if (!isResting) {
             fadeCountdown = restBeforeFade;
             Screen::SetCursorVisible(true);
-}
-if (fadeCountdown > 0) {
-// For the whole countdown, or a single tap would leave the button too faint to find.
-exitButtonCG->alpha = Clamp01(exitButtonCG->alpha + 10 * Time::Delta());
-fadeCountdown -= Time::Delta();
+        }
+        if (fadeCountdown > 0) {
+            // For the whole countdown, or a single tap would leave the button too faint to find.
+            exitButtonCG->alpha = Clamp01(exitButtonCG->alpha + 10 * Time::Delta());
+            fadeCountdown -= Time::Delta();
         } else if (exitButtonCG->alpha > 0) {
             exitButtonCG->alpha = Clamp01(exitButtonCG->alpha - 5 * Time::Delta());
             if (exitButtonCG->alpha <= 0) Screen::SetCursorVisible(false);
