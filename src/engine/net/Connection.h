@@ -52,6 +52,7 @@ private:
     Outbox outbox_;
     bool authenticated_ = false;
     bool ready_ = false;
+    long arrival_ = 0;  ///< Its place in the order of becoming ready, from 1.
     bool closing_ = false;
 
     /// While a proof is being checked, what follows it waits here, so that it runs as the proved account.

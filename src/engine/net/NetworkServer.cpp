@@ -157,6 +157,7 @@ void NetworkServer::DropClosing() {
 }
 
 void NetworkServer::Drop(LinkId link) {
+    std::erase_if(audience_, [link](const Connection* each) { return each->Id() == link; });
     const auto node = connections_.extract(link);
     if (!node) return;
     transport_->Close(link);

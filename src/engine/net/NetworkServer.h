@@ -42,6 +42,13 @@ public:
     /// The connections that have a player object.
     int PlayerCount() const;
 
+    /// How many clients have become ready so far.
+    long ArrivalCount() const { return arrivalCount_; }
+
+    /// For repeating what everyone was told when ArrivalCount was `told`: the calls that `send` makes reach
+    /// only the clients that have become ready since.
+    void SendToLatecomers(long told, const Action& send);
+
     // For the rest of the layer.
 
     /// To every ready client; the bytes are made once.
@@ -70,6 +77,9 @@ private:
     std::unique_ptr<Transport> transport_;
     int port_ = 0;
     std::map<LinkId, std::unique_ptr<Connection>> connections_;
+    std::vector<Connection*> audience_;  ///< The ready ones, in the order of their arrival.
+    long arrivalCount_ = 0;
+    long alreadyTold_ = 0;  ///< A broadcast passes over the arrivals up to this one.
     MessageHandlers<Connection&> handlers_;
     NetworkId lastId_ = 0;
     std::vector<Ref<NetworkComponent>> changed_;

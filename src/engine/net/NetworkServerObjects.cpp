@@ -36,6 +36,8 @@ void NetworkServer::AddPlayer(Connection& connection, SceneObject& object) {
 
 void NetworkServer::MakeReady(Connection& connection) {
     if (std::exchange(connection.ready_, true)) return;
+    connection.arrival_ = ++arrivalCount_;
+    audience_.push_back(&connection);
     for (const auto& [id, identity] : Network::Spawned()) {
         Guarded("Describing an object", nullptr, [&] { connection.SendFramed(Describe(*identity, false)); });
     }
@@ -54,9 +56,14 @@ std::string NetworkServer::Describe(const NetworkIdentity& identity, bool forOwn
 }
 
 void NetworkServer::Broadcast(std::string_view framed) {
-    for (const auto& [link, connection] : connections_) {
-        if (connection->ready_) connection->SendFramed(framed);
-    }
+    for (auto next = audience_.rbegin(); next != audience_.rend() && (*next)->arrival_ > alreadyTold_; ++next)
+        (*next)->SendFramed(framed);
+}
+
+void NetworkServer::SendToLatecomers(long told, const Action& send) {
+    alreadyTold_ = told;
+    Guarded("Repeating a call", nullptr, send);
+    alreadyTold_ = 0;
 }
 
 void NetworkServer::SendAbout(const NetworkIdentity& identity, std::string_view framed, bool ownerOnly) {

@@ -8,6 +8,8 @@ namespace qs {
 namespace {
 
 constexpr double tickInterval = 1.0 / 15;
+// The clients are served in shifts, so that no one frame has to send to them all.
+constexpr std::uint32_t shiftCount = 4;
 constexpr double restAfter = 0.25;  // Seconds without a move.
 
 // Eighty-five poses of about twelve bytes fill most of one datagram: 16 kB a second.
@@ -52,13 +54,15 @@ std::string Header(bool resting) { return ToWire(Time::UnscaledNow(), resting); 
 }  // namespace
 
 void SnapshotSender::Update(NetworkServer& server, Transport& transport) {
-    if (Time::UnscaledNow() < nextTick_) return;
-    nextTick_ = std::max(nextTick_ + tickInterval, Time::UnscaledNow());
-    ++tick_;
+    const auto reached = std::uint64_t(Time::UnscaledNow() / tickInterval * shiftCount);
+    const std::uint64_t shiftsDue = reached - std::exchange(shift_, reached);
+    if (shiftsDue == 0) return;
     CollectMovers(server);
     if (movers_.empty()) return;
     for (const Connection* connection : server.Connections()) {
-        const std::string packet = connection->IsReady() ? PacketFor(*connection) : "";
+        const std::uint64_t ownShift = shift_ + connection->Id();
+        if (!connection->IsReady() || ownShift % shiftCount >= shiftsDue) continue;
+        const std::string packet = PacketFor(*connection, ownShift / shiftCount);
         if (!packet.empty()) transport.Send(connection->Id(), Channel::Unreliable, packet);
     }
 }
@@ -90,7 +94,7 @@ void SnapshotSender::CollectMovers(NetworkServer& server) {
     if (!rested.empty()) server.Broadcast(Framed(Op::Snapshot, Header(true) + rested));
 }
 
-std::string SnapshotSender::PacketFor(const Connection& connection) {
+std::string SnapshotSender::PacketFor(const Connection& connection, std::uint64_t tick) {
     const NetworkIdentity* player = connection.PlayerObject();
     const Vector3 eye = player ? player->object().Position() : Vector3::zero;
     distances_.clear();
@@ -110,7 +114,7 @@ std::string SnapshotSender::PacketFor(const Connection& connection) {
     std::string poses;
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         const Mover& mover = movers_[i];
-        const bool due = distances_[i] < near || (mover.id + tick_) % stride == 0;
+        const bool due = distances_[i] < near || (mover.id + tick) % stride == 0;
         if (due && mover.owner != &connection) poses += mover.encoded;
     }
     return poses.empty() ? "" : Framed(Op::Snapshot, Header(false) + poses);

@@ -26,10 +26,9 @@ private:
     };
 
     void CollectMovers(NetworkServer& server);
-    std::string PacketFor(const Connection& connection);
+    std::string PacketFor(const Connection& connection, std::uint64_t tick);
 
-    double nextTick_ = 0;
-    std::uint32_t tick_ = 0;
+    std::uint64_t shift_ = 0;  ///< The last that was served.
     std::vector<Mover> movers_;
     std::vector<float> distances_;  ///< Scratch space, as the next.
     std::vector<float> sorted_;

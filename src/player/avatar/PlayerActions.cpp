@@ -1,6 +1,7 @@
 // What an avatar holds, wears and rides. The owner decides, and every other copy follows.
-#include "engine/animation/Animator.h"
+#include "engine/net/NetworkServer.h"
 #include "engine/core/Graph.h"
+#include "engine/animation/Animator.h"
 #include "engine/net/Network.h"
 #include "player/avatar/Player.h"
 #include "screens/journal/UIJournal.h"
@@ -54,6 +55,7 @@ void Player::SwitchAction(int actionID, bool disablePrevious, bool skipTrigger, 
 
 void Player::HandleCmdTriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
                                     TriggerActionType type) {
+    arrivalsTold = 0;
     RpcTriggerAction(actionID, disablePrevious, skipTrigger, type);
 }
 
@@ -72,7 +74,13 @@ void Player::HandleRpcTriggerSkateboard(bool enabled) {
 
 void Player::UpdateActionIDs() { CmdUpdateActionIDs(actionIDItems->GetActiveIDs()); }
 
-void Player::HandleCmdUpdateActionIDs(const std::vector<int>& indexes) { RpcUpdateActionIDs(indexes); }
+/// Everyone sends this at each arrival. Passing all of them on to all would swamp a full server.
+void Player::HandleCmdUpdateActionIDs(const std::vector<int>& indexes) {
+    NetworkServer& server = Service<NetworkServer>();
+    if (std::exchange(relayedActionIDs, indexes) != indexes) arrivalsTold = 0;
+    server.SendToLatecomers(std::exchange(arrivalsTold, server.ArrivalCount()),
+                            [&] { RpcUpdateActionIDs(indexes); });
+}
 
 void Player::HandleRpcUpdateActionIDs(const std::vector<int>& indexes) {
     if (!IsLocalPlayer()) actionIDItems->SetActiveIDs(indexes);
