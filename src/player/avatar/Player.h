@@ -400,7 +400,7 @@ private:
     int bushEnterCount = 0;
     bool mousePositionUpdated = false;
     bool resetTargetInteractable = false;
-    Ref<NetworkIdentity> shownInHand;  ///< On every client: what this copy is seen to carry.
+    Ref<NetworkIdentity> shownInHand;   ///< On every client: what this copy is seen to carry.
     std::vector<int> relayedActionIDs;  ///< On the server: the last list passed on,
     long arrivalsTold = 0;              ///< and how many clients had arrived by then.
     RoutineHandle interactRoutine;

@@ -1,8 +1,8 @@
 // What an avatar holds, wears and rides. The owner decides, and every other copy follows.
-#include "engine/net/NetworkServer.h"
-#include "engine/core/Graph.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Graph.h"
 #include "engine/net/Network.h"
+#include "engine/net/NetworkServer.h"
 #include "player/avatar/Player.h"
 #include "screens/journal/UIJournal.h"
 #include "world/items/InventoryManager.h"
