@@ -123,11 +123,11 @@ void MeasureClient() {
     venue.area = {{-6, 0, -6}, {6, 0, 12}};  // All of it in view from there.
     venue.Admit(100, 50);
     const FrameReport drawn = WatchClient(venue, {{"DISPLAY", display}});
-    // With a driver that does nothing, what is left of a frame is our own work.
+    // With a driver that draws nothing, what is left is our own work and the driver's checks and copies.
     const FrameReport undrawn = WatchClient(venue, {{"GALLIUM_NOOP", "1"}});
     fmt::print(
-        "With 100 avatars in view it draws {:.1f} frames a second, and spends {:.2f} ms a frame outside the "
-        "driver.\n",
+        "With 100 avatars in view it draws {:.1f} frames a second, and spends at most {:.2f} ms a frame "
+        "outside the driver.\n",
         drawn.perSecond, undrawn.meanMs);
 }
 

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -131,6 +133,9 @@ int Application::RunLoop(Peer& peer) {
 
 int RunProgram(int argc, char** argv, const std::function<int(std::vector<std::string>)>& program) {
     std::signal(SIGPIPE, SIG_IGN);  // A peer that hangs up is an error of one write, not the end of us.
+    // Else the heap hands a frame's scratch memory back to the kernel, and faults it in again for the next.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     try {
         Log::SetLevel(Settings().Text("log.level"));
         return program({argv + 1, argv + argc});

@@ -1,5 +1,7 @@
 #include "engine/render/desktop/MeshStore.h"
 
+#include <meshoptimizer.h>
+
 namespace qs {
 namespace {
 
@@ -18,6 +20,36 @@ std::uint8_t ByteOf(float share) { return std::uint8_t(Clamp01(share) * 255 + 0.
 
 Bytes BytesOf(Colour colour) {
     return {ByteOf(colour.r), ByteOf(colour.g), ByteOf(colour.b), ByteOf(colour.a)};
+}
+
+/// Adds a coarse form of each slot to `indices`, and tells where they lie.
+std::vector<Mesh::Slot> AppendCoarse(const Mesh& mesh, const std::vector<PackedVertex>& packed,
+                                     std::vector<std::uint32_t>& indices) {
+    constexpr std::size_t stride = sizeof(PackedVertex);
+    constexpr float largestSize = 4;
+    const float size = mesh.bounds.Size().Length();
+    if (packed.empty() || size > largestSize || size < MeshStore::coarseError) return {};
+
+    // Vertices that differ only in their normals count as one, or no hard edge could be removed.
+    const float* positions = &packed[0].position.x;
+    const meshopt_Stream sameness[] = {{positions, sizeof(Vector3), stride},
+                                       {&packed[0].colour, 3 * sizeof(Bytes), stride}};
+    std::vector<std::uint32_t> welded(indices.size());
+    meshopt_generateShadowIndexBufferMulti(welded.data(), indices.data(), indices.size(), packed.size(),
+                                           sameness, std::size(sameness));
+    const float error = MeshStore::coarseError / meshopt_simplifyScale(positions, packed.size(), stride);
+
+    std::vector<Mesh::Slot> slots;
+    for (std::size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
+        const auto [first, count] = mesh.SlotAt(slot);
+        const std::size_t start = indices.size();
+        indices.resize(start + count);
+        const std::size_t kept = meshopt_simplify(indices.data() + start, welded.data() + first, count, positions,
+                                                  packed.size(), stride, 0, error, 0, nullptr);
+        indices.resize(start + kept);
+        slots.push_back({std::uint32_t(start), std::uint32_t(kept)});
+    }
+    return slots;
 }
 
 }  // namespace
@@ -59,7 +91,9 @@ const MeshStore::Copy& MeshStore::Bind(const MeshPtr& mesh) {
             packed[index].glowsAndSlot[2] = std::uint8_t(slot);
     }
     gl::Fill(GL_ARRAY_BUFFER, copy.vertices, packed, GL_STATIC_DRAW);
-    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices, GL_STATIC_DRAW);
+    std::vector<std::uint32_t> indices = mesh->indices;
+    copy.coarseSlots = AppendCoarse(*mesh, packed, indices);
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
     return copy;
 }
 

@@ -10,6 +10,9 @@ namespace qs {
 /// The GPU's copies of meshes. A copy lives as long as its Mesh.
 class MeshStore {
 public:
+    /// How far a coarse surface may stray from the true one, in metres.
+    static constexpr float coarseError = 0.022F;
+
     struct Copy {
         Copy();
 
@@ -18,6 +21,10 @@ public:
         gl::Buffer vertices;
         gl::Buffer indices;
         bool blendsBones = false;  ///< Some vertex follows two.
+
+        /// Where the index buffer holds the same slots with fewer triangles, one after another. Empty for a
+        /// mesh that is too large to be small in the picture.
+        std::vector<Mesh::Slot> coarseSlots;
     };
 
     /// Uploads it first when it is new.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/Quality.h"
 #include "engine/render/desktop/SurfaceShader.h"
 
 namespace qs {
@@ -36,15 +37,19 @@ void SurfacePass::Begin(const DrawQueue& queue, const Lighting* lighting) {
         // By its far side, so that the ground comes after all that stands on it.
         const float middle = Distance(eye, model.bounds.Centre());
         const float far = middle + model.bounds.Size().Length() / 2;
+        const auto coarse = CoarseSlotsOf(model);
+        const auto indicesOf = [&](std::size_t slot) { return coarse.empty() ? mesh.SlotAt(slot) : coarse[slot]; };
         if (SuitsPalette(model)) {
-            opaque_.push_back({0, far, nullptr, &model, {0, std::uint32_t(mesh.indices.size())}});
+            const std::uint32_t first = indicesOf(0).firstIndex;
+            const Mesh::Slot last = indicesOf(mesh.SlotCount() - 1);
+            opaque_.push_back({0, far, nullptr, &model, {first, last.firstIndex + last.indexCount - first}});
             continue;
         }
         for (std::size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
             const Material* material = MaterialOfSlot(*model.materials, slot);
             if (!material || mesh.SlotAt(slot).indexCount == 0) continue;
             if (material->blend == Blend::Opaque) {
-                opaque_.push_back({0, far, material, &model, mesh.SlotAt(slot)});
+                opaque_.push_back({0, far, material, &model, indicesOf(slot)});
             } else {
                 seeThrough_.push_back({material->order, middle, material, &model, mesh.SlotAt(slot)});
             }
@@ -64,6 +69,17 @@ void SurfacePass::Begin(const DrawQueue& queue, const Lighting* lighting) {
         glFlush();
         unsent = 0;
     }
+}
+
+std::span<const Mesh::Slot> SurfacePass::CoarseSlotsOf(const DrawQueue::Model& model) {
+    constexpr float unnoticed = 1.0F / 480;  // Of the picture's height: a pixel or two.
+    const float error = MeshStore::coarseError * model.toWorld.Column(1).Length();
+    if (Quality::Level() < Quality::lowest || !lighting_) return {};
+    if (queue_->view.ScreenHeight(model.bounds.Centre(), error) > unnoticed) return {};
+    const bool textured =
+        std::ranges::any_of(*model.materials, [](const auto& each) { return each && !each->IsPlain(); });
+    if (textured) return {};
+    return meshes_.Bind(*model.mesh).coarseSlots;
 }
 
 void SurfacePass::DrawDepth(const DrawQueue& queue) { Begin(queue, nullptr); }

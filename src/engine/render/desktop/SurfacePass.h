@@ -40,6 +40,8 @@ private:
     };
 
     void Begin(const DrawQueue& queue, const Lighting* lighting);
+    /// Empty when it is to be drawn in full.
+    std::span<const Mesh::Slot> CoarseSlotsOf(const DrawQueue::Model& model);
     void Draw(const Item& item);
     unsigned FeaturesOf(const Item& item, const Material& material);
     gl::Program& Use(unsigned features);
