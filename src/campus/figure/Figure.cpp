@@ -45,9 +45,14 @@ void AddMedal(SceneObject& model, SkinnedMeshRenderer& body, const std::vector<S
         mesh.Bone(Chest).Smooth(40).Paint(Colour::white).Mirrored([&](int) {
             mesh.Tube({{0.085F, 0.69F, 0.05F}, {0.055F, 0.64F, 0.112F}, {0, 0.57F, 0.13F}}, 0.012F, 4);
         });
-        mesh.Paint(Colour::Hex(0xFFC53D)).At({0, 0.54F, 0.128F}, {86, 0, 0}).Cylinder(0.05F, 0.018F, 12, 0.006F);
-        for (const auto& [shape, outwards] : {std::pair{"Slim", -0.022F}, {"Full", 0.055F}, {"Curved", -0.035F}})
-            mesh.BlendShape(shape, [=](Vector3 point) { return Vector3::forward * outwards * InverseLerp(0.69F, 0.56F, point.y); });
+        mesh.Paint(Colour::Hex(0xFFC53D))
+            .At({0, 0.54F, 0.128F}, {86, 0, 0})
+            .Cylinder(0.05F, 0.018F, 12, 0.006F);
+        for (const auto& [shape, outwards] :
+             {std::pair{"Slim", -0.022F}, {"Full", 0.055F}, {"Curved", -0.035F}})
+            mesh.BlendShape(shape, [=](Vector3 point) {
+                return Vector3::forward * outwards * InverseLerp(0.69F, 0.56F, point.y);
+            });
         return mesh.Build();
     }();
     SceneObject& object = model.AddChild("Medal");

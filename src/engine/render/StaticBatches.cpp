@@ -107,6 +107,7 @@ void StaticBatches::Update() {
 void StaticBatches::Collect(DrawQueue& queue, Filter filter) {
     static const Materials ownColours;
     const View& view = queue.view;
+    queue.models.reserve(chunks_.size() + loose_.size());
     for (const auto& [key, chunk] : chunks_) {
         const bool wanted = MaskHas(view.mask, chunk.layer) && (filter == Filter::All || chunk.castShadows);
         if (wanted && view.Sees(chunk.mesh->bounds))

@@ -44,8 +44,8 @@ std::vector<Mesh::Slot> AppendCoarse(const Mesh& mesh, const std::vector<PackedV
         const auto [first, count] = mesh.SlotAt(slot);
         const std::size_t start = indices.size();
         indices.resize(start + count);
-        const std::size_t kept = meshopt_simplify(indices.data() + start, welded.data() + first, count, positions,
-                                                  packed.size(), stride, 0, error, 0, nullptr);
+        const std::size_t kept = meshopt_simplify(indices.data() + start, welded.data() + first, count,
+                                                  positions, packed.size(), stride, 0, error, 0, nullptr);
         indices.resize(start + kept);
         slots.push_back({std::uint32_t(start), std::uint32_t(kept)});
     }

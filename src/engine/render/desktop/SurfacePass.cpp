@@ -38,7 +38,9 @@ void SurfacePass::Begin(const DrawQueue& queue, const Lighting* lighting) {
         const float middle = Distance(eye, model.bounds.Centre());
         const float far = middle + model.bounds.Size().Length() / 2;
         const auto coarse = CoarseSlotsOf(model);
-        const auto indicesOf = [&](std::size_t slot) { return coarse.empty() ? mesh.SlotAt(slot) : coarse[slot]; };
+        const auto indicesOf = [&](std::size_t slot) {
+            return coarse.empty() ? mesh.SlotAt(slot) : coarse[slot];
+        };
         if (SuitsPalette(model)) {
             const std::uint32_t first = indicesOf(0).firstIndex;
             const Mesh::Slot last = indicesOf(mesh.SlotCount() - 1);
