@@ -129,19 +129,36 @@ TEST(Tips, PopUpOneAtATimeAndWaitForThePointerAndForOpenScreens) {
     EXPECT_NE(tips.currentTip->tipTitle, first.tipTitle);
 }
 
+VisitOptions WithStreakUntilYesterday(int days) {
+    return {.profile = [days](ProfileData& profile) {
+        const std::string yesterday = ShortDate(DateTime::UtcNow().AddDays(-1));
+        *profile.loginStreakData = {yesterday, yesterday, days};
+    }};
+}
+
 TEST(LoginStreak, ShowsTheDaysAndGivesAPieceForTheFifth) {
     for (const int before : {2, 4}) {
         OpenDay day;
-        auto& ann = day.Join("Ann", {.profile = [&](ProfileData& profile) {
-                                 const std::string yesterday = ShortDate(DateTime::UtcNow().AddDays(-1));
-                                 *profile.loginStreakData = {yesterday, yesterday, before};
-                             }});
+        auto& ann = day.Join("Ann", WithStreakUntilYesterday(before));
         day.Pass(5s);
         EXPECT_THAT(ann.VisibleText(), HasSubstr("Login streak"));
         EXPECT_FLOAT_EQ(ann.The<UILoginStreak>().progressFill->fillAmount, float(before + 1) / 5);
         day.Pass(5s);
         EXPECT_EQ(ann.Profile().wardrobeUnlocks->itemIDs.size(), before == 4 ? 1U : 0U);
     }
+}
+
+TEST(LoginStreak, GivesItsPieceAfterTheConnectionWasLostWhileItShowed) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", WithStreakUntilYesterday(4));
+    day.Pass(4s);
+    day.network().Cut("Ann");
+    day.Pass(6s);
+
+    Click(day, ann, {"Try again"});
+    ASSERT_TRUE(day.Await([&] { return ann.IsInWorld(); }));
+    day.Pass(12s);
+    EXPECT_EQ(ann.Profile().wardrobeUnlocks->itemIDs.size(), 1U);
 }
 
 TEST(ServerMessages, ShowInOrderThoseForThisPlatformAndVersion) {

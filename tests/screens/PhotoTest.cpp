@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "npc/behaviour/NPCControl.h"
+#include "player/actions/UICharacterActions.h"
+#include "screens/chat/UIDirectChat.h"
 #include "screens/photo/UIPhotoMode.h"
 #include "screens/photo/UISelfieCountdown.h"
 
@@ -61,6 +63,18 @@ TEST(PhotoMode, TakesUploadsSavesAndSharesAPhotoWhileANeighbourSeesTheFlash) {
     Click(day, ann, {"Close photo", "Leave photo mode"});
     EXPECT_TRUE(IsFree(ann));
     EXPECT_FALSE(sign.selfieCanvas->IsEnabled());
+}
+
+TEST(PhotoMode, HidesTheDirectChatOnlyWhileItIsOn) {
+    OpenDay day;
+    auto& ann = JoinWithCamera(day, "Ann");
+    const Canvas& chat = ann.The<UIDirectChat>().object().Get<Canvas>();
+    EXPECT_FALSE(chat.IsEnabled());
+
+    // Over the open journal the camera button does nothing.
+    Click(day, ann, {"Leave photo mode", "Journal"});
+    ann.Do([] { UICharacterActions::Instance()->ToggleCamera(); });
+    EXPECT_TRUE(chat.IsEnabled());
 }
 
 TEST(PhotoMode, TurnsALecturerInViewToTheCameraAndKeepsTwoPhotosOfOneSecond) {

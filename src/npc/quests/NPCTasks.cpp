@@ -10,6 +10,7 @@ namespace qs {
 
 void NPCQuestTask::Instantiate(QuestTaskData& step, QuestData& quest) {
     QuestTask::Instantiate(step, quest);
+    Announce();
     SceneObject* npc = NPCManager::Instance->FindNPCByID(npcID);
     if (!npc) return Log::Error("NPC could not be found [{}]", npcID);
 
@@ -34,14 +35,15 @@ void NPCQuestTask::Complete() {
 void QuestTask_NPCDialogue::SetUp(SceneObject& copy) {
     auto* talk = copy.Find<QuestInteract_NPCDialogueObject>();
     if (!talk) return;
-    if (!dialogue) return Log::Error("Dialogue expected for QuestInteract_NPCDialogueObject");
+    if (!dialogue) return Log::Error("Dialogue expected for QuestInteract_NPCDialogueObject ({})", copy.name);
     talk->SetDialogue(*dialogue);
 }
 
 void QuestTask_NPCInteraction::SetUp(SceneObject& copy) {
     auto* talk = copy.Find<QuestInteract_NPCDialogue>();
     if (!talk) return;
-    if (dialogue.lines.empty()) return Log::Error("Dialogue expected for QuestInteract_NPCDialogue");
+    if (dialogue.lines.empty())
+        return Log::Error("Dialogue expected for QuestInteract_NPCDialogue ({})", copy.name);
     talk->SetDialogue(dialogue);
 }
 
@@ -55,16 +57,19 @@ void QuestTask_NPCVideoInteraction::SetUp(SceneObject& copy) {
     if (auto* video = copy.Find<QuestInteract_NPCVideo>()) video->SetVideoClip(videoClip, videoTitle);
 }
 
+void QuestTask_QuestCallToAction::Announce() const { Log::Info("Displaying call to action modal"); }
+
 void QuestTask_QuestCallToAction::SetUp(SceneObject& copy) {
     constexpr float rangeSqr = 25;
-    Log::Info("Displaying call to action modal");
     if (!activateImmediatelyInRange || SqrDistance(copy.Position(), LocalPlayerPosition()) > rangeSqr) return;
     if (auto* interactable = copy.Find<IInteractable>()) interactable->Interact();
 }
 
 void QuestTask_QuestCallToAction::OnSpawned(SceneObject& modal) {
     auto* card = modal.Find<UIQuestModalDisplayCallToAction>();
-    if (!card) return Log::Error("UIQuestModalDisplayCallToAction expected for QuestTask_QuestCallToAction");
+    if (!card)
+        return Log::Error("UIQuestModalDisplayCallToAction expected for QuestTask_QuestCallToAction ({})",
+                          modal.name);
     card->SetQuestTaskData(title, headerImage, description, callToActionURL, callToActionText,
                            {*this, [this] { Complete(); }});
 }

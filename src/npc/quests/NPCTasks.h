@@ -22,6 +22,8 @@ public:
     void Complete() override;
 
 protected:
+    /// Before the NPC is looked for.
+    virtual void Announce() const {}
     /// Hands the new copy what it needs of this kind of task.
     virtual void SetUp(SceneObject&) {}
     /// With a screen that the copy has made.
@@ -74,6 +76,7 @@ public:
     std::string callToActionText;
 
 private:
+    void Announce() const override;
     void SetUp(SceneObject& copy) override;
     void OnSpawned(SceneObject& modal) override;
 };

@@ -43,7 +43,10 @@ void UIDirectChat::OnFrame() {
     pivot = MoveTowards(pivot, chatOpen ? 1 : 0, slidePerSecond * Time::Delta());
 }
 
-void UIDirectChat::ToggleCanvas() { canvas->SetEnabled(!canvas->IsEnabled()); }
+void UIDirectChat::ToggleCanvas() {
+    // Not a plain flip: the camera button also reports a press that did nothing, as over an open journal.
+    canvas->SetEnabled(UICharacterActions::characterActionUIType != CharacterActionUITypes::Camera);
+}
 
 // Conversations
 

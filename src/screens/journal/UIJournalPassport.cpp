@@ -106,7 +106,11 @@ Routine UIJournal::DelayStickerTween(Ref<PassportStickerContainer> passportStick
     co_await Seconds(0.5F);
     OnStickerPopped.Raise();
     co_await TweenScale(block, scale * 1.1F, {0.4F, Ease::OutBack});
-    co_await TweenScale(block, scale, {0.2F, Ease::OutQuad});
+    const auto settle = [block, scale](float progress) {
+        block->SetLocalScale(Lerp(scale * 1.1F, scale, std::sin(progress * pi / 2)));
+    };
+    co_await Tween({0.2F, Ease::Linear}, settle);
+    block->SetLocalScale(scale);
     std::erase(poppingBlocks, passportStickerContainer);
 }
 

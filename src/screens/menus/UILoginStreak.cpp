@@ -35,6 +35,12 @@ void UILoginStreak::ShowLoginStreak() {
 }
 
 void UILoginStreak::EarnReward() {
+    // Without a connection nothing could be stored, so the streak is shown again after the next one.
+    if (!Player::localUserProfile) {
+        shown = false;
+        return;
+    }
+
     Log::Info("Earned Reward");
     WardrobeItem* item = CheckForUnlockable();
     if (!item) return Log::Info("All unlockables unlocked, well done.");

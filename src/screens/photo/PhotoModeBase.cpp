@@ -40,6 +40,9 @@ void PhotoModeBase::OnStart() {
 void PhotoModeBase::PhotoModeActive() {
     const bool wanted = UICharacterActions::characterActionUIType == CharacterActionUITypes::Camera;
     if (std::exchange(active, wanted) == wanted) return;
+
+    if (Player::localPlayer) Player::localPlayer->ControllerDisabled(active, false);
+    ModeChanging();
     if (active) return Enter();
     Leave();
 }
@@ -48,7 +51,6 @@ void PhotoModeBase::PhotoModeInactive() { UICharacterActions::Instance()->Toggle
 
 void PhotoModeBase::Enter() {
     Player& player = *Player::localPlayer.Get();
-    player.ControllerDisabled(true, false);
     cameraRoot->SetActive(true);
     player.PhotoMode(true);
     onPhotoModeActive.Raise();
@@ -72,13 +74,10 @@ void PhotoModeBase::Enter() {
 
 void PhotoModeBase::Leave() {
     cameraRoot->SetActive(false);
-    if (Player* player = Player::localPlayer.Get()) {
-        player->ControllerDisabled(false, false);
-        player->PhotoMode(false);
-        player->inputController->General().Enable();
-    }
+    if (Player::localPlayer) Player::localPlayer->PhotoMode(false);
     offPhotoModeActive.Raise();
     ModeChanged();
+    if (Player::localPlayer) Player::localPlayer->inputController->General().Enable();
 }
 
 void PhotoModeBase::PlayerDisconnected(Player& player) {

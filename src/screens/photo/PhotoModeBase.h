@@ -79,6 +79,8 @@ protected:
     void OnEnable() override;
     void OnStart() override;
 
+    /// Photo mode is about to be entered or left.
+    virtual void ModeChanging() {}
     /// Photo mode has been entered or left.
     virtual void ModeChanged() = 0;
 

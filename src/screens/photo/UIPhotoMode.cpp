@@ -31,11 +31,12 @@ void UIPhotoMode::OnEnable() {
     camSelfie = true;
 }
 
-void UIPhotoMode::ModeChanged() {
+void UIPhotoMode::ModeChanging() {
     TitleSettingsUpdated();
     UIManager::InUI(active);
-    (active ? OnPhotoModeActive : OnPhotoModeInactive).Raise();
 }
+
+void UIPhotoMode::ModeChanged() { (active ? OnPhotoModeActive : OnPhotoModeInactive).Raise(); }
 
 void UIPhotoMode::ToggleCamOrientation() {
     camSelfie = !camSelfie;

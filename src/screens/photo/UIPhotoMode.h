@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void ModeChanging() override;
     void ModeChanged() override;
     void TakingPhoto(Player& photographer) override;
     Routine UploadPNG() override;

@@ -104,12 +104,16 @@ void StickyNoteManager::RequestStickyNotePlacement(Pose pose, const StickyNoteQu
 }
 
 void StickyNoteManager::SpawnNewStickyNote(const Shared<StickyNoteData>& data) {
+    if (!RequireServer()) return;
+
     SpawnInitialStickyNote(data);
     stickyNotesData().push_back(data);
     AccountManager::Instance()->titleDataUpdated = true;
 }
 
 void StickyNoteManager::SpawnInitialStickyNote(const Shared<StickyNoteData>& data) {
+    if (!RequireServer()) return;
+
     SceneObject& spawned =
         Network::Create(noteTemplate, Pose{data->posRot.position, data->posRot.rotation.Normalized()});
     auto& note = spawned.Get<StickyNote>();
@@ -142,8 +146,8 @@ void StickyNoteManager::ItemInteracted(ItemContainer& item) {
 
 void StickyNoteManager::StickyNoteDataReceived(const Shared<StickyNoteData>& data) {
     if (!RequireClient() || !data) return;
-    Log::Info("Received data {0} | {1} | {2}", data->message.c_str(), data->owner.c_str(),
-              data->posRot.position.ToText());
+    Log::Info("Received data {0} | {1} | {2} {3}", data->message.c_str(), data->owner.c_str(),
+              data->posRot.position.ToText(), data->posRot.rotation.EulerAngles().ToText());
     OnSeeStickyNoteMessage.Raise(data);
 }
 
