@@ -6,6 +6,7 @@
 #include "foundation/services/DisplaySettings.h"
 #include "foundation/services/LoadingScreen.h"
 #include "foundation/util/DontDestroy.h"
+#include "player/input/InputSystemEvent.h"
 
 namespace qs {
 namespace {
@@ -29,6 +30,10 @@ void BuildTitle(LoadingScreen& loading) {
     const Ui buttons = card.Row().Pad({0, 8});
     buttons.Button("Enter the campus", "login").Grow().OnClick(loading, &LoadingScreen::LoadGame);
     buttons.Button("Quit", ButtonLook::Secondary).OnClick(loading, &LoadingScreen::QuitGame);
+    auto& playKey = screen.Add<InputSystemEvent>();
+    playKey.inputRef = {"Menu", "Play"};
+    playKey.OnPerformed.Join(loading, &LoadingScreen::LoadGame);
+
     screen.Pill()
         .Anchor(Align::TopRight, {8, 8})
         .Text("v" + Application::version.Get(), theme::caption.In(Colour::white));

@@ -8,6 +8,7 @@ constexpr const char* openingScene = "Opening";
 constexpr const char* campusScene = "Headless";
 
 /// A scene's index is its place in the order of registration.
+constexpr int openingSceneIndex = 0;
 constexpr int campusSceneIndex = 1;
 
 void RegisterScenes();

@@ -48,6 +48,20 @@ TEST(Login, ADeadEndShowsTheOverlayWhoseButtonStartsAgain) {
     EXPECT_TRUE(ann.IsInWorld());
 }
 
+TEST(Login, ADeadEndLeadsBackToTheTitleWhereSpaceEntersAgain) {
+    OpenDay day;
+    day.internet().backendIsDown = true;
+    auto& ann = day.Connect("Ann");
+    day.Pass(2s);
+    day.internet().backendIsDown = false;
+    ann.ClickOn("Back to the start");
+    day.Pass(2s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Enter the campus"));
+    ann.hands.PressKey("space");
+    day.Pass(6s);
+    EXPECT_TRUE(ann.IsInWorld());
+}
+
 TEST(Login, AnUnreadableProfileIsNeverOverwritten) {
     OpenDay day;
     day.Join("Ann").Quit();

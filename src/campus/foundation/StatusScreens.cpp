@@ -3,11 +3,13 @@
 #include "campus/foundation/Foundation.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "foundation/account/AccountManager.h"
 #include "foundation/network/CannotConnect.h"
 #include "foundation/network/ConnectionDisplays.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/Faction.h"
 #include "foundation/profile/XPManager.h"
+#include "foundation/services/LoadingScreen.h"
 #include "foundation/ui/UIErrorDisplay.h"
 #include "foundation/ui/UIValueUpdated.h"
 #include "player/avatar/Player.h"
@@ -67,6 +69,17 @@ void BuildIntro() {
     Player::OnLocalPlayerConnected.Join(cover, [&cover] { cover.SetActive(false); });
 }
 
+/// Offered only when the login has failed, and never on a kiosk, which has no title screen.
+void AddWayBack(Ui modal) {
+    const auto button = modal.Button("Back to the start", ButtonLook::Secondary);
+    auto& title = button.Add<LoadScene>();
+    title.sceneIndex = openingSceneIndex;
+    button.OnClick(title, &LoadScene::LoadTheScene);
+    QSNetworkManager::OnClientFailedToConnect.Join(modal.object(), [button] {
+        button.object().SetActive(!AccountManager::profileData && !QSNetworkManager::kioskMode);
+    });
+}
+
 void BuildCannotConnect() {
     const auto modal =
         ScreenLayer("Cannot Connect", cannotConnectOrder).Modal("Cannot Connect", 360).Hidden();
@@ -77,6 +90,7 @@ void BuildCannotConnect() {
     modal.Text("The campus is out of reach just now. Check your connection, then try again.");
     overlay.loadingDotsAnimator = AddLoadingDots(modal.Content());
     modal.Button("Try again", "refresh").OnClick(overlay, &CannotConnect::LoadScene);
+    AddWayBack(modal);
 }
 
 void BuildToast() {

@@ -5,29 +5,43 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "foundation/services/DisplaySettings.h"
+#include "foundation/ui/PlatformSwitches.h"
 #include "player/camera/CameraBrain.h"
 #include "player/camera/CameraInputProviderFixedUpdate.h"
 #include "player/camera/CameraRig.h"
 #include "player/camera/FreeLookCamera.h"
 #include "player/camera/QuestCamera.h"
+#include "player/scenery/SceneryMotion.h"
 #include "player/touch/VirtualMouseInput.h"
 
 namespace qs {
 namespace {
 
-void BuildMainCamera() {
+SceneObject& BuildMainCamera() {
     SceneObject& object = CreateObject("Main Camera");
     object.tag = Camera::mainTag;
     object.SetPosition(plan::start.Offset({0, 3.2F, -5.6F}).position);
     object.LookAt(plan::start.position + Vector3::up);
     object.Add<Camera>().fieldOfView = 55;
-    object.Add<SetCameraMSAA>();
-    object.Add<AudioListener>();
     object.Add<CameraBrain>();
+
+    auto& antiAliasing = object.Add<SetCameraMSAA>();
+    auto& phones = object.Add<UIPlatformActivate>();
+    phones.validPlatforms = {Platform::Android, Platform::IOS};
+    phones.OnValid.Join(antiAliasing, &SetCameraMSAA::SetLowMSAA);
+    return object;
 }
 
-void BuildOrbitCamera() {
+/// Left and right are the camera's, but distance is the avatar's, so that zooming changes no loudness.
+void AddEars(SceneObject& camera, SceneObject& rig) {
+    SceneObject& ears = camera.AddChild("Ears");
+    ears.Add<AudioListener>();
+    ears.Add<Follow>().target = rig.AddChild("Listening Point", {0, 2, 0});
+}
+
+SceneObject& BuildOrbitCamera() {
     SceneObject& object = CreateObject("Camera Rig");
+    object.SetPosition(plan::start.position);
     auto& rig = object.Add<CameraRig>();
     rig.XYAxisMouse = {"General", "Look"};
     rig.XYAxisGamepad = {"General", "LookAxis"};
@@ -41,6 +55,7 @@ void BuildOrbitCamera() {
     // After a journey one sees what the avatar faces.
     Player::OnTransported.Join(orbit,
                                [&orbit] { orbit.yaw = YawOf(Player::localPlayer->object().Forward()); });
+    return object;
 }
 
 void BuildQuestCamera() {
@@ -76,8 +91,8 @@ void BuildPointer() {
 }  // namespace
 
 void BuildPlayerView() {
-    BuildMainCamera();
-    BuildOrbitCamera();
+    SceneObject& camera = BuildMainCamera();
+    AddEars(camera, BuildOrbitCamera());
     BuildQuestCamera();
     BuildPointer();
 }

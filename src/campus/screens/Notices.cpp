@@ -9,6 +9,7 @@
 #include "foundation/services/UIVersionOutOfDate.h"
 #include "foundation/services/UIVersionText.h"
 #include "foundation/ui/OrientationSwitches.h"
+#include "foundation/ui/RectHelpers.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/widgets/SmallWidgets.h"
@@ -37,10 +38,11 @@ void BuildServerMessages() {
 void BuildLoginStreak() {
     constexpr Colour flame = Colour::Hex(0xF2702B);
     const Ui card = HudLayer("Login Streak").Card().Width(300).Pad(16).Hidden();
+    auto& mover = card.Anchor(Align::Top, {0, 64}).Add<UIMoveElement>();
+    mover.moveOffest = {0, -126};  // Below the quest.
     auto& orientation = card.Add<UIScreenOrientationEvent>();
-    orientation.onLandscape.Join(orientation, [card] { card.Anchor(Align::Top, {0, 64}); });
-    orientation.onPortrait.Join(orientation,
-                                [card] { card.Anchor(Align::Top, {0, 190}); });  // Below the quest.
+    orientation.onLandscape.Join(mover, &UIMoveElement::MoveBack);
+    orientation.onPortrait.Join(mover, &UIMoveElement::MoveOff);
 
     auto& streak = card.Add<UILoginStreak>();
     streak.canvasGroup = card;

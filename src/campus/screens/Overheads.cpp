@@ -8,6 +8,7 @@
 #include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
 #include "player/camera/Hoverable.h"
+#include "player/camera/UISetCursor.h"
 #include "screens/chat/UIChatMessage.h"
 #include "screens/photo/UISelfieCountdown.h"
 #include "screens/widgets/UIBloop.h"
@@ -29,7 +30,8 @@ UIHoverText& AddTooltip(Ui screen) {
     action.Button("Chat", "chat")
         .Named("Start chat")
         .MinHeight(32)
-        .OnClick(tooltip, &UIHoverText::InitiateChat);
+        .OnClick(tooltip, &UIHoverText::InitiateChat)
+        .Add<UISetCursor>();
     tooltip.chatButton = action;
     return tooltip;
 }

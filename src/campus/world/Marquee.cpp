@@ -12,6 +12,7 @@
 #include "foundation/services/RemoteConfigData.h"
 #include "foundation/services/RemoteConfigReceivers.h"
 #include "player/avatar/Player.h"
+#include "player/camera/UICameraLookAt.h"
 
 namespace qs {
 namespace {
@@ -84,6 +85,16 @@ void AddPhotoFrame(SceneObject& root) {
     AddText(root, frame.Card().Pad(8), "photo_branding_hashtag");
 }
 
+/// It turns to its reader.
+Ui AddTurningSign(SceneObject& pivot) {
+    SceneObject& facing = pivot.AddChild("Facing");
+    facing.Add<CanvasGroup>();
+    facing.Add<UICameraLookAt>().triggerType = UICameraLookAt::TriggerType::CanvasGroup;
+    SceneObject& face = facing.AddChild("Face");
+    face.SetLocalRotation(Quaternion::Yaw(180));  // A canvas is read from its -z side.
+    return Ui::World(face);
+}
+
 }  // namespace
 
 void BuildMarquee() {
@@ -107,7 +118,7 @@ void BuildMarquee() {
     AddText(root, Ui::World(rope.AddChild("Notice", {0, 0.5F, -1.76F})).Card().Pad(8), "grad_travel_message");
 
     SceneObject& hunt = AddSwitched(root, tent, "grad_quest_active");
-    Ui::World(hunt.AddChild("Notice", {-1.7F, 1.6F, -1.8F}))
+    AddTurningSign(hunt.AddChild("Notice", {-1.7F, 1.6F, -1.8F}))
         .Card()
         .Pad(8)
         .Text("Treasure hunt:\nshake all five\napple trees!", theme::label)

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "foundation/network/RoleSwitches.h"
 #include "foundation/profile/Faction.h"
 #include "player/scenery/SceneryMotion.h"
 #include "world/floors/SameFloorVisibility.h"
@@ -79,7 +80,11 @@ void BuildPotPlant(SceneObject& root) {
     AddLabel(root, "Pot plant", "Pick it up, or put it down.", 0.8F);
 
     SceneObject& look = root.AddChild("Look");
-    look.Add<SameFloorVisibility>();
+    root.Add<DisableOnServer>().disableChildMeshesOnServer = {look};
+    auto& visibility = look.Add<SameFloorVisibility>();
+    visibility.SetEnabled(false);
+    root.Add<ActivateForClient>().OnClientActive.Join(visibility,
+                                                      [&visibility] { visibility.SetEnabled(true); });
     for (const MeshPtr& mesh : varieties) {
         SceneObject& variety = look.AddChild("Variety");
         variety.SetActive(false);

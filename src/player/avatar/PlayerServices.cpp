@@ -109,7 +109,7 @@ void Player::HandleTargetSetDayNightTime(float normalizedTime) {
 }
 
 void Player::HandleCmdGetStreamTime() {
-    TargetGetStreamTime(Ref(FindInScene<RemoteConfigData>())->GetStreamTime());
+    if (RemoteConfigData::instance) TargetGetStreamTime(RemoteConfigData::instance->GetStreamTime());
 }
 
 void Player::HandleTargetGetStreamTime(float seconds) { OnStreamTimeChanged.Raise(seconds); }

@@ -25,7 +25,8 @@ bool Interactable_Vehicle::EnterVehicle(Player& player) {
 bool Interactable_Vehicle::ExitVehicle(Player& player) {
     if (!RequireServer()) return false;
     if (driver != &player) {
-        Log::Warning("Cannot exit vehicle that is not yours. Something is wrong.");
+        // No fault: a car that has left the green asks again at each step until the answer comes.
+        Log::Info("Cannot exit vehicle that is not yours. Something is wrong.");
         return false;
     }
     Log::Info("Vehicle Exited");
