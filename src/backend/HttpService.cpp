@@ -73,7 +73,8 @@ HttpService::HttpService(Backend& backend, const std::string& address, int port)
     : server_(std::make_unique<httplib::Server>()), port_(port) {
     // A kept-alive connection would hold its thread.
     server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(2);
+    // A client may connect in one frame and ask in the next, and its first frames can take seconds.
+    server_->set_keep_alive_timeout(15);
     server_->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
     server_->set_payload_max_length(PhotoBucket::largestPhoto + (64 << 10));
     server_->set_tcp_nodelay(true);

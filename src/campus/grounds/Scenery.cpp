@@ -111,6 +111,7 @@ void Scenery::Place(const Site& site) const {
     for (const Glow& lamp : lamps_) {
         auto& light = site.looks->AddChild("Lamp", lamp.position).Add<Light>();
         light.range = lamp.range;
+        if (lamp.onlyAtNight) light.intensity = 0.6F;  // Several of them reach most paths.
         light.colour = lamp.colour;
         light.onlyAtNight = lamp.onlyAtNight;
     }

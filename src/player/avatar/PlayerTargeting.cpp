@@ -44,6 +44,8 @@ void Player::OnPhysicsStep() {
 }
 
 void Player::CheckPointAndClickInteraction() {
+    // What has gone from under a resting pointer, or been covered, must not leave its tooltip behind.
+    if (currentHoverable && (!currentHoverable->object().IsActiveInHierarchy() || HitUI())) EndHover();
     if (!std::exchange(mousePositionUpdated, false)) return;
     if (!camera) camera = Camera::Main();
     const bool looking = camera && !HitUI();
