@@ -1,5 +1,6 @@
 #include "ScreenTools.h"
 #include "engine/device/Browser.h"
+#include "player/avatar/Player.h"
 
 namespace qs {
 namespace {
@@ -36,6 +37,16 @@ TEST(GlobalChatScreens, DropTheDotsWhenTheComposerClosesDuringALine) {
     day.Pass(5s);
     EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("•")));
     EXPECT_TRUE(IsFree(ann));
+}
+
+TEST(GlobalChatScreens, NeverGetALineThatNoComposerCouldHaveSent) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    ann.Do([&] { ann.player().CmdSendChatMessage("Spam " + std::string(5000, 'm')); });
+    day.Pass(2s);
+    EXPECT_THAT(ben.VisibleText(), Not(HasSubstr("Spam")));
+    EXPECT_THAT(day.server().LogText(), HasSubstr("5005 bytes was refused"));
 }
 
 TEST(DirectChatScreens, CarryAConversationFromTheNameTagToTheNextStart) {

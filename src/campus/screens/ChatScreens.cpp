@@ -2,6 +2,7 @@
 #include "campus/screens/ScreenParts.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/actions/UIEmote.h"
+#include "player/avatar/GlobalChat.h"
 #include "screens/chat/UIChatComposer.h"
 #include "screens/chat/UIDirectChatButton.h"
 #include "screens/chat/UIDirectChatMessage.h"
@@ -10,7 +11,7 @@
 namespace qs {
 namespace {
 
-constexpr int longestLine = 280;
+constexpr int longestLine = GlobalChat::longestLine;
 constexpr Vector2 panelSize{312, 330};
 
 void BuildTab(SceneObject& root) {

@@ -10,6 +10,8 @@ class UIChatMessage;
 /// has one; the composer may reach any of them, since sending always acts through the local player.
 class GlobalChat : public Singleton<GlobalChat> {
 public:
+    static constexpr int longestLine = 280;  ///< In characters; of a direct message too.
+
     Ref<UIChatMessage> uIChatMessage;
 
     void SendChatMessage(const std::string& message);
