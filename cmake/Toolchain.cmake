@@ -4,6 +4,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(QUARRYSTONE_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUARRYSTONE_FUZZ "Add the coverage feedback that libFuzzer needs; see bench/fuzz" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,11 @@ if(QUARRYSTONE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 else()
   add_compile_options(-O2)
+endif()
+
+if(QUARRYSTONE_FUZZ)
+  # Unoptimised, because the instrumented game takes several times as long to build otherwise.
+  add_compile_options(-O0 -fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -27,6 +27,22 @@ TEST(GlobalChatScreens, ShowDotsThenTheLineAsItWasTyped) {
     EXPECT_TRUE(IsFree(ann));
 }
 
+TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    day.network().RecordTraffic("Ben");
+    ann.Do([&] {
+        ann.player().CmdSendChatMessage(std::string(2000, 'x'));
+        ann.player().CmdSendDirectChat(ben.SeenBy(ann), std::string(2000, 'x'));
+        ann.player().CmdSendChatMessage(std::string(280, 'y'));
+    });
+    day.Pass(1s);
+    EXPECT_THAT(day.network().TrafficTo("Ben"), Not(HasSubstr("xxxxxxxx")));
+    EXPECT_THAT(day.network().TrafficTo("Ben"), HasSubstr(std::string(280, 'y')));
+    EXPECT_THAT(day.server().LogText(), HasSubstr("A chat line of 2000 bytes was refused"));
+}
+
 TEST(GlobalChatScreens, DropTheDotsWhenTheComposerClosesDuringALine) {
     OpenDay day;
     auto& ann = day.Join("Ann");

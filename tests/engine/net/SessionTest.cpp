@@ -232,6 +232,25 @@ TEST_F(Session, FloodersAndTheSpeechlessAreCutOff) {
     EXPECT_TRUE(ann.IsConnected());
 }
 
+TEST_F(Session, TheDeafAndTheOversizedAreCutOff) {
+    Host(Line::Tcp);
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    const auto logHas = [&](const char* text) { return server->LogText().find(text) != std::string::npos; };
+    ben.peer.Get<NetworkClient>().SendFramed(std::string(largestPacket + 1, 'x'));
+    EXPECT_TRUE(Await([&] { return logHas("it announced a packet of"); }));
+
+    const Ref<Connection> deaf = Join("deaf").onServer->OwnerConnection();
+    std::list<TestPeer> neverStepped;
+    neverStepped.splice(neverStepped.end(), peers, std::prev(peers.end()));
+    EXPECT_TRUE(Await([&] {
+        if (deaf) deaf->SendFramed(Framed(Op::Typed, std::string(500'000, 'x')));
+        return logHas("it does not read what it is sent");
+    }));
+    EXPECT_EQ(server->Get<NetworkServer>().Connections().size(), 1U);
+    EXPECT_TRUE(ann.IsConnected());
+}
+
 TEST_F(Session, AWalkerIsSeenAtAnEvenPaceNearAndFar) {
     Host();
     memory->delay = 0.1F;

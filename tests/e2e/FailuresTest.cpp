@@ -1,0 +1,192 @@
+#include <csignal>
+
+#include "backend/Database.h"
+#include "campus/Scenes.h"
+#include "e2e/LossyRelay.h"
+#include "engine/core/RecordJson.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SecureStore.h"
+#include "engine/device/Storage.h"
+#include "foundation/account/AccountManager.h"
+#include "foundation/account/TitleData.h"
+#include "foundation/profile/UserProfile.h"
+#include "player/avatar/Player.h"
+#include "support/TestUi.h"
+
+namespace qs {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr Faction faculty = Faction::filmArts;
+
+/// bench/failures asks for the long forms.
+int FromEnvironment(const char* name, int shortForm) {
+    const char* text = std::getenv(name);
+    return text ? ParseInt(text).value() : shortForm;
+}
+
+/// The whole client without a window, in this process, on real sockets and in real time.
+struct Client : TestPeer {
+    explicit Client(const std::string& name) : TestPeer(name, {}, double(std::time(nullptr))) {}
+    ~Client() { TakeErrors(); }  // Losing the server or the backend is rightly logged as one.
+
+    Player& player() {
+        return *Do([] { return Player::localPlayer.Get(); });
+    }
+    int Xp() { return player().userProfile->data->xp(); }
+    void Earn(int xp) {
+        Do([&] { player().userProfile->ClientAddXPValue(xp, faculty, "quest"); });
+    }
+    Vector3 WhereItSees(Client& other) {
+        return Do([&] { return Network::Find(other.player().Identity().Id())->object().Position(); });
+    }
+
+    std::string playerId;
+};
+
+class Failures : public testing::Test {
+protected:
+    Client& Join(const std::string& name, int port) {
+        Client& client = clients.emplace_back(name);
+        client.Do([&] {
+            client.Install<Storage>(devices_[name].storage);
+            client.Install<SecureStore>(devices_[name].secrets);
+            Settings& settings = Service<Settings>();
+            settings.Set("client.intro_seconds", "0");
+            settings.Set("backend.url", programs.Variable("QUARRYSTONE_BACKEND_URL"));
+            settings.Set("server.port", std::to_string(port));
+            RegisterScenes();
+            Screen::Resize({1280, 720}, false);
+            Service<Scene>().LoadNow(campusScene);
+        });
+        const auto isIn = [] {
+            return Player::localPlayer && Player::localPlayer->object().LocalScale() == Vector3::one;
+        };
+        if (!Await([&] { return client.Do(isIn); })) throw std::runtime_error(client.LogText());
+        client.playerId = client.Do([] { return AccountManager::backendID.Get(); });
+        return client;
+    }
+
+    bool Await(const std::function<bool()>& condition, Duration limit = 90s) {
+        auto last = steady_clock::now();
+        const auto step = [&] {
+            const Duration passed = steady_clock::now() - std::exchange(last, steady_clock::now());
+            for (Client& client : clients) client.Step(std::clamp(float(passed.count()), 0.001F, 0.2F));
+            return condition();
+        };
+        return Eventually(step, limit);
+    }
+    void Pass(Duration duration) {
+        Await([] { return false; }, duration);
+    }
+
+    Database Stored() { return Database(programs.Folder() / "var/backend.sqlite"); }
+    int StoredXp(const std::string& playerId) {
+        const auto text = Stored().Value("SELECT value FROM player_data WHERE account = ?", {playerId});
+        return text ? FromJson<ProfileData>(Json::Parse(*text)).xp() : 0;
+    }
+    int StoredTotal() {
+        const auto text = Stored().Value("SELECT value FROM title_data WHERE key = 'TitleData'");
+        return text ? FromJson<TitleData>(Json::Parse(*text)).factionXPLeaderboard->TotalOf(faculty) : 0;
+    }
+
+    RealPrograms programs;
+    RunningProgram* backend = &programs.StartBackend();
+    RunningProgram* server = &programs.StartServer();
+    const int serverPort = std::stoi(programs.Variable("QUARRYSTONE_SERVER_PORT"));
+    std::list<Client> clients;
+
+private:
+    struct Device {
+        std::shared_ptr<QuietStorage> storage = std::make_shared<QuietStorage>();
+        std::shared_ptr<QuietSecureStore> secrets = std::make_shared<QuietSecureStore>();
+    };
+    std::map<std::string, Device> devices_;
+};
+
+TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
+    std::random_device dice;
+    for (int round = 0; round < FromEnvironment("FAILURE_KILLS", 3); ++round) {
+        SCOPED_TRACE(round);
+        Client& ann = clients.empty() ? Join("Ann", serverPort) : clients.front();
+        const std::string playerId = ann.playerId;
+        const int xpBefore = ann.Xp();
+        const int totalBefore = StoredTotal();
+        const auto earnFor = [&](Duration duration) {
+            const auto earn = [&] {
+                ann.Earn(1);
+                return false;
+            };
+            Await(earn, duration);
+        };
+        earnFor(1ms * (dice() % 1000));
+        ASSERT_TRUE(ann.Await([&] { return ann.Xp() > xpBefore; }));
+        const int oldXp = ann.Xp();
+        earnFor(3s);
+
+        // The client goes without another frame, so without a chance to store anything.
+        enum Victim { theBackend, theServer, theClient };
+        const auto victim = Victim(round % 3);
+        if (victim == theBackend) backend->End(SIGKILL);
+        if (victim == theServer) server->End(SIGKILL);
+        if (victim != theBackend) clients.clear();
+
+        EXPECT_EQ(Stored().Value("PRAGMA integrity_check"), "ok");
+        EXPECT_GE(StoredXp(playerId), oldXp);
+        EXPECT_GE(StoredTotal(), totalBefore + oldXp - xpBefore);
+        if (victim == theBackend) backend = &programs.StartBackend();
+        if (victim == theServer) server = &programs.StartServer();
+    }
+}
+
+TEST_F(Failures, PlayGoesOnWithoutTheBackendAndIsStoredAfterwards) {
+    Client& ann = Join("Ann", serverPort);
+    const int expected = ann.Xp() + 7;
+    backend->End(SIGKILL);
+    Pass(1s);
+    ann.Earn(7);
+    ASSERT_TRUE(Await([&] { return ann.Xp() == expected; }));
+    Pass(1s * FromEnvironment("FAILURE_OUTAGE_SECONDS", 3));
+    programs.StartBackend();
+    EXPECT_TRUE(Await([&] { return StoredXp(ann.playerId) == expected && StoredTotal() == 7; }));
+}
+
+TEST_F(Failures, TwoServersAddUpAndStoreTheirTotalsWhenTerminated) {
+    const int secondPort = FreePort();
+    auto& second = programs.StartServer({}, {{"QUARRYSTONE_SERVER_PORT", std::to_string(secondPort)}});
+    Client& ann = Join("Ann", serverPort);
+    Client& ben = Join("Ben", secondPort);
+    ann.Earn(5);
+    ben.Earn(7);
+    ASSERT_TRUE(Await([&] { return ann.Xp() == 5 && ben.Xp() == 7; }));
+    EXPECT_EQ(server->End(SIGTERM), 0);
+    EXPECT_EQ(second.End(SIGTERM), 0);
+    EXPECT_EQ(StoredTotal(), 12);
+}
+
+TEST_F(Failures, JoiningChatAwardsAndPositionsSurviveLossAndDelay) {
+    const LossyRelay annsLine(serverPort);
+    const LossyRelay bensLine(serverPort);
+    Client& ann = Join("Ann", annsLine.port);
+    Client& ben = Join("Ben", bensLine.port);
+    const Vector3 start = ann.WhereItSees(ann);
+    ann.Do([&] {
+        ann.player().SendChatMessage("Still there?");
+        ann.player().TransportPlayer(start + Vector3{2, 0.05F, 0});
+    });
+    ben.Earn(7);
+    EXPECT_TRUE(Await([&] { return VisibleText(ben).find("Still there?") != std::string::npos; }));
+    EXPECT_TRUE(Await([&] { return ben.Xp() == 7; }));
+    const auto agree = [](Client& owner, Client& other) {
+        return other.Do([&] { return Network::Find(owner.player().Identity().Id()) != nullptr; }) &&
+               Distance(owner.WhereItSees(owner), other.WhereItSees(owner)) < 0.05F;
+    };
+    EXPECT_TRUE(Await([&] { return agree(ann, ben) && agree(ben, ann); }));
+    EXPECT_GT(Distance(ben.WhereItSees(ann), start), 1);
+}
+
+}  // namespace
+}  // namespace qs
