@@ -81,9 +81,8 @@ FuzzTarget ServerPacketTarget() {
         const Peer::Scope scope(joined.day.server());
         NetworkServer& server = Service<NetworkServer>();
         Connection& connection = *server.Connections().at(0);
-        server.authenticator = {connection, [&connection](const std::string&, auto verdict) {
-                                    verdict(connection.Account());
-                                }};
+        server.authenticator = {
+            connection, [&connection](const std::string&, auto verdict) { verdict(connection.Account()); }};
         server.ReadPacket(connection, packet);
         connection.closing_ = false;
         connection.load_ = 0;
