@@ -9,7 +9,7 @@ class UISettings;
 
 /// Sort orders from the back to the front, all behind the modals of quests and rewards.
 constexpr int overheadOrder = theme::hudOrder - 10;
-constexpr int tooltipOrder = theme::hudOrder + 1;
+constexpr int tooltipOrder = theme::hudOrder - 5;  ///< Behind what the one pointed at is saying.
 constexpr int directChatOrder = theme::hudOrder + 2;
 constexpr int photoOrder = theme::screenOrder;
 constexpr int journalOrder = theme::screenOrder + 10;
