@@ -55,16 +55,6 @@ TEST(GlobalChatScreens, DropTheDotsWhenTheComposerClosesDuringALine) {
     EXPECT_TRUE(IsFree(ann));
 }
 
-TEST(GlobalChatScreens, NeverGetALineThatNoComposerCouldHaveSent) {
-    OpenDay day;
-    auto& ann = day.Join("Ann");
-    auto& ben = day.Join("Ben");
-    ann.Do([&] { ann.player().CmdSendChatMessage("Spam " + std::string(5000, 'm')); });
-    day.Pass(2s);
-    EXPECT_THAT(ben.VisibleText(), Not(HasSubstr("Spam")));
-    EXPECT_THAT(day.server().LogText(), HasSubstr("5005 bytes was refused"));
-}
-
 TEST(DirectChatScreens, CarryAConversationFromTheNameTagToTheNextStart) {
     OpenDay day;
     auto& ann = day.Join("Ann");

@@ -1,36 +1,17 @@
 #include "support/TestWindow.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/device/desktop/OpenWindow.h"
 #include "engine/render/Gpu.h"
 
 namespace qs {
-namespace {
-
-/// Once the GL driver is unloaded, what its globals hold would look like a leak to the sanitizer.
-void KeepDriverLoaded() {
-    std::vector<std::string> libraries;
-    const auto list = [](dl_phdr_info* library, std::size_t, void* names) {
-        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(list, &libraries);
-    for (const std::string& library : libraries)
-        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
-}  // namespace
 
 void OpenTestWindow(Peer& peer, int width, int height) {
     const Peer::Scope scope(peer);
     Service<Settings>().Set("window.width", std::to_string(width));
     Service<Settings>().Set("window.height", std::to_string(height));
     OpenWindow(WindowKind::Offscreen);
-    KeepDriverLoaded();
 }
 
 Bitmap Screenshot(TestPeer& peer, const std::string& name) {
