@@ -15,6 +15,8 @@ constexpr float nearest = 2.5F;
 constexpr float farthest = 13;
 constexpr float teleportDistance = 8;
 constexpr float stickTurnsPerSecond = 15;
+constexpr float swingStep = 30;      ///< Degrees between the headings that it tries when it cannot rise.
+constexpr float swingSharpness = 4;  ///< Most of a swing takes half a second.
 constexpr float portraitStepBack =
     1.3F;  ///< An upright screen is narrow, and needs more room around the avatar.
 
@@ -47,24 +49,44 @@ void FreeLookCamera::FollowTarget(float seconds) {
     focus = Lerp(*focus, head, Damp(16, seconds)).WithY(height);
 }
 
-Quaternion FreeLookCamera::RotationAt(float degreesDown) const {
-    return Quaternion::Euler({degreesDown, yaw, 0});
+Quaternion FreeLookCamera::RotationAt(float degreesDown, float turn) const {
+    return Quaternion::Euler({degreesDown, yaw + turn, 0});
+}
+
+float FreeLookCamera::Room(float degreesDown, float turn) const {
+    return ClearDistance(*focus, RotationAt(degreesDown, turn) * -Vector3::forward,
+                         std::min(distance, comfortableDistance));
 }
 
 /// The least extra pitch from which the avatar is seen at a comfortable distance; else the one with most
 /// room.
-float FreeLookCamera::NeededLift() const {
+FreeLookCamera::Lift FreeLookCamera::NeededLift() const {
     const float comfortable = std::min(distance, comfortableDistance);
-    float best = 0;
+    Lift best{.clear = false};
     float mostRoom = 0;
     for (float extra = 0; extra == 0 || pitch + extra <= highestLiftedPitch; extra += 1.5F) {
-        const float room = ClearDistance(*focus, RotationAt(pitch + extra) * -Vector3::forward, comfortable);
-        if (room >= comfortable) return extra;
+        const float room = Room(pitch + extra);
+        if (room >= comfortable) return {extra};
         if (room <= mostRoom) continue;
         mostRoom = room;
-        best = extra;
+        best.degrees = extra;
     }
     return best;
+}
+
+/// Beside a wall too tall to rise over, such as the flank of a flight of stairs, it swings round as though
+/// the player had turned it, towards the nearest heading from which the avatar can be seen.
+void FreeLookCamera::SwingClear(float seconds) {
+    const float comfortable = std::min(distance, comfortableDistance);
+    for (float angle = swingStep; angle <= 180; angle += swingStep) {
+        for (const float turn : {angle, -angle}) {
+            for (float extra = 0; pitch + extra <= highestLiftedPitch; extra += 15) {
+                if (Room(pitch + extra, turn) < comfortable) continue;
+                yaw = Repeat(yaw + turn * Damp(swingSharpness, seconds), 360);
+                return;
+            }
+        }
+    }
 }
 
 std::optional<Pose> FreeLookCamera::Advance(float seconds) {
@@ -73,8 +95,9 @@ std::optional<Pose> FreeLookCamera::Advance(float seconds) {
     FollowTarget(seconds);
 
     // It rises over a wall rather than crowd the avatar. It dodges at once, and drifts back.
-    const float needed = NeededLift();
-    lift = std::max(needed, Lerp(lift, needed, Damp(3, seconds)));
+    const Lift needed = NeededLift();
+    if (!needed.clear) SwingClear(seconds);
+    lift = std::max(needed.degrees, Lerp(lift, needed.degrees, Damp(3, seconds)));
     const Quaternion rotation = RotationAt(std::min(pitch + lift, highestPitch));
     const Vector3 back = rotation * -Vector3::forward;
     const float wanted = distance * (Screen::Size().y > Screen::Size().x ? portraitStepBack : 1);

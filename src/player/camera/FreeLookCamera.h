@@ -31,8 +31,15 @@ public:
 private:
     void Turn(float seconds);
     void FollowTarget(float seconds);
-    Quaternion RotationAt(float degreesDown) const;
-    float NeededLift() const;
+    Quaternion RotationAt(float degreesDown, float turn = 0) const;
+    /// How far it can back away at that pitch and that turn from its yaw, up to a comfortable distance.
+    float Room(float degreesDown, float turn = 0) const;
+    struct Lift {
+        float degrees = 0;
+        bool clear = true;  ///< Whether the avatar is seen from a comfortable distance at that pitch.
+    };
+    Lift NeededLift() const;
+    void SwingClear(float seconds);
 
     Vector2 owedTurn;  ///< Degrees of yaw and pitch still to go.
     std::optional<Vector3> focus;

@@ -165,6 +165,20 @@ TEST(Movement, TheCameraRisesOverAWallRatherThanCrowdTheAvatar) {
     auto& ann = day.Join("Ann");
     Stand(ann, plan::buildingA.At(-4, 7.4F).WithY(2.5F), 180);
     EXPECT_GT(Distance(ann.Do(Camera::Main)->object().Position(), ann.Position()), 3);
+
+    // Beside the high end of the stairs' flank, with the camera looking over it: too tall to rise over.
+    for (const plan::Place* building : {&plan::buildingA, &plan::buildingB}) {
+        const float hand = building == &plan::buildingA ? 1 : -1;
+        Stand(ann, building->At(hand * -5, 5.6F), 180);
+        day.Pass(1.5s);
+        const Vector3 eye = ann.Do(Camera::Main)->object().Position();
+        const Vector3 head = ann.Position() + Vector3::up * 1.1F;
+        EXPECT_GT(Distance(eye, head), 2.5F) << building->name;
+        EXPECT_FALSE(ann.Do([&] {
+            return Physics::RayCast({eye, (head - eye).Normalized()}, Distance(eye, head), MaskOf(0),
+                                    TriggerRule::Ignore);
+        })) << building->name;
+    }
 }
 
 TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
