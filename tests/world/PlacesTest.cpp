@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Theme.h"
 #include "foundation/account/TitleSettings.h"
 #include "support/TestPeer.h"
@@ -74,6 +75,26 @@ TEST(Floors, LetGoOfAnAvatarThatDisconnectsIndoors) {
     day.StopServer();
     day.Pass(2s);
     EXPECT_THAT(floors(), IsEmpty());
+}
+
+TEST(Floors, ADoorNeverStandsBetweenTheCameraAndAnAvatarJustInside) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto leavesShown = [&] {
+        return ann.Do([] {
+            return std::ranges::count_if(FindAllInScene<MeshRenderer>(), [](const MeshRenderer* renderer) {
+                return renderer->object().name.ends_with(" Leaf") && renderer->IsActiveAndEnabled();
+            });
+        });
+    };
+    EXPECT_EQ(leavesShown(), 4);
+    // Beyond the reach of the door's own triggers, so that it has shut behind her.
+    ann.Teleport(plan::buildingA.At(7, 5.8F));
+    day.Pass(1.5s);
+    EXPECT_EQ(leavesShown(), 2);
+    ann.Teleport(plan::welcome.centre);
+    day.Pass(1s);
+    EXPECT_EQ(leavesShown(), 4);
 }
 
 TEST(Ambience, FollowsTheZoneAndTheNight) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "campus/grounds/BuildingModel.h"
 #include "campus/grounds/Places.h"
 #include "engine/animation/Animator.h"
@@ -40,17 +42,21 @@ MeshPtr DoorLeaf(Colour colour, float side) {
         .Build();
 }
 
-void AddDoor(SceneObject& parent, const BuildingStyle& style) {
+/// Returns its two leaves.
+std::array<Ref<SceneObject>, 2> AddDoor(SceneObject& parent, const BuildingStyle& style) {
     static const AnimatorControllerPtr controller = DoorController();
     constexpr float hinge = BuildingModel::doorSize.x / 2 - 0.05F;
     SceneObject& door = parent.AddChild("Door", style.Entrance());
-    door.AddChild("West Leaf", {-hinge, 0, 0}).Add<MeshRenderer>(DoorLeaf(style.roof, 1));
-    door.AddChild("East Leaf", {hinge, 0, 0}).Add<MeshRenderer>(DoorLeaf(style.roof, -1));
+    SceneObject& west = door.AddChild("West Leaf", {-hinge, 0, 0});
+    west.Add<MeshRenderer>(DoorLeaf(style.roof, 1));
+    SceneObject& east = door.AddChild("East Leaf", {hinge, 0, 0});
+    east.Add<MeshRenderer>(DoorLeaf(style.roof, -1));
     auto& control = door.Add<DoorCtrl>();
     control.animCtrl = door.Add<Animator>(controller);
     control.animOpen = "Open";
     AddZone(door, "Trigger_North", {0, 0, 1.4F}, {3.2F, 2, 2.8F}).Add<DoorTrigger>();
     AddZone(door, "Trigger_South", {0, 0, -1.1F}, {3.2F, 2, 2.2F}).Add<DoorTrigger>();
+    return {west, east};
 }
 
 /// What has been cut away still blocks an avatar, but no longer the pointer or the camera.
@@ -100,7 +106,7 @@ void PlaceBuilding(const Site& site, const BuildingStyle& style, const BuildingM
     model.roof.Place(roof);
     if (!site.looks) return;
 
-    AddDoor(*site.looks, style);
+    const std::array leaves = AddDoor(*site.looks, style);
     // The roof is hidden through one object for each floor, since two flips of the same would cancel out.
     AddFloorVolume(lower, style, model.storeys[0].walls, ground, false).hide = {attic.looks};
     AddFloorVolume(upper, style, model.storeys[1].walls, upstairs, true).hide = {roof.looks};
@@ -119,6 +125,10 @@ void PlaceBuilding(const Site& site, const BuildingStyle& style, const BuildingM
         SetCutAway(lower.wallTops.solids, below);
         SetCutAway(upper.wallTops.solids, below || above);
         SetCutAway(roof.solids, below || above);
+        // They would stand full height among the lowered walls, between the camera and an avatar just inside.
+        for (const Ref<SceneObject>& leaf : leaves) {
+            if (leaf) leaf->SetActive(!below && !above);
+        }
     });
 }
 
