@@ -29,7 +29,9 @@ Answer Backend::Handle(const HttpRequest& request, const std::vector<FormField>&
     }
     if (request.method == "POST" && path == "/games/qssnapshots/qssnapsup.php") return photos_.PostForm(form);
     if (!reads) return {405, "This address can only be read."};
-    return path == "/games/qssnapshots/" ? photos_.AlbumPage(bucketPath_) : SiteFile(path);
+    // The album's file is only its frame: read as it is, it would show the placeholder for the photos.
+    const bool album = path == "/games/qssnapshots/" || path == "/album.html";
+    return album ? photos_.AlbumPage(bucketPath_) : SiteFile(path);
 }
 
 }  // namespace qs

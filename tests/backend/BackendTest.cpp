@@ -13,6 +13,7 @@ namespace {
 
 using namespace calls;
 using testing::HasSubstr;
+using testing::Not;
 
 class BackendTest : public PeerTest {
 protected:
@@ -162,6 +163,8 @@ TEST_F(BackendTest, TheBucketKeepsEverySignedJpegAndRefusesTheRest) {
     EXPECT_THAT(Send({.url = site + "/games/qssnapshots/"}).body,
                 AllOf(HasSubstr("a.jpg?versionId=1"), HasSubstr("a.jpg?versionId=2"),
                       HasSubstr("b.jpg?versionId=3")));
+    EXPECT_THAT(Send({.url = site + "/album.html"}).body,
+                AllOf(HasSubstr("b.jpg?versionId=3"), Not(HasSubstr("{photos}"))));
     EXPECT_EQ(Send({.url = site + "/qssnapshots/album/a.jpg?versionId=1"}).body, jpeg);
 }
 
