@@ -1,6 +1,8 @@
 #include <list>
 #include <thread>
 
+#include <enet/enet.h>
+
 #include "engine/core/Time.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkServer.h"
@@ -232,13 +234,56 @@ TEST_F(Session, FloodersAndTheSpeechlessAreCutOff) {
     EXPECT_TRUE(ann.IsConnected());
 }
 
-TEST_F(Session, TheDeafAndTheOversizedAreCutOff) {
-    Host(Line::Tcp);
+/// Speaks ENet but not this game, and sends packets of any size, which the game's own client refuses to.
+class RawUdpClient {
+public:
+    explicit RawUdpClient(int port) {
+        ENetAddress address{.port = enet_uint16(port)};
+        enet_address_set_host(&address, "127.0.0.1");
+        peer_ = enet_host_connect(host_, &address, 2, 0);
+    }
+    RawUdpClient(const RawUdpClient&) = delete;
+    ~RawUdpClient() { enet_host_destroy(host_); }
+
+    bool IsConnected() const { return peer_->state == ENET_PEER_STATE_CONNECTED; }
+    void Send(std::string_view bytes) {
+        enet_peer_send(peer_, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+    void Service() {
+        for (ENetEvent event; enet_host_service(host_, &event, 0) > 0;) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+
+private:
+    ENetHost* host_ = enet_host_create(nullptr, 1, 2, 0, 0);
+    ENetPeer* peer_;
+};
+
+class EverySocket : public Session, public testing::WithParamInterface<Line> {};
+INSTANTIATE_TEST_SUITE_P(Transports, EverySocket, testing::Values(Line::Udp, Line::Tcp));
+
+TEST_P(EverySocket, TheDeafAndTheOversizedAreCutOff) {
+    Host(GetParam());
     const Visitor ann = Join("ann");
     const Visitor ben = Join("ben");
     const auto logHas = [&](const char* text) { return server->LogText().find(text) != std::string::npos; };
-    ben.peer.Get<NetworkClient>().SendFramed(std::string(largestPacket + 1, 'x'));
-    EXPECT_TRUE(Await([&] { return logHas("it announced a packet of"); }));
+    const std::string oversized(largestPacket + 1, 'x');
+    if (line == Line::Tcp) {
+        ben.peer.Get<NetworkClient>().SendFramed(oversized);
+        EXPECT_TRUE(Await([&] { return logHas("it announced a packet of"); }));
+    } else {
+        RawUdpClient stranger(server->Get<NetworkServer>().Port());
+        ASSERT_TRUE(Await([&] {
+            stranger.Service();
+            return stranger.IsConnected();
+        }));
+        stranger.Send(oversized);
+        EXPECT_TRUE(Await([&] {
+            stranger.Service();
+            return logHas("it announced a packet of");
+        }));
+    }
 
     const Ref<Connection> deaf = Join("deaf").onServer->OwnerConnection();
     std::list<TestPeer> neverStepped;
@@ -247,8 +292,11 @@ TEST_F(Session, TheDeafAndTheOversizedAreCutOff) {
         if (deaf) deaf->SendFramed(Framed(Op::Typed, std::string(500'000, 'x')));
         return logHas("it does not read what it is sent");
     }));
-    EXPECT_EQ(server->Get<NetworkServer>().Connections().size(), 1U);
+    // Ben sent the oversized packet over TCP; over UDP the stranger did.
+    EXPECT_EQ(server->Get<NetworkServer>().Connections().size(), line == Line::Tcp ? 1U : 2U);
     EXPECT_TRUE(ann.IsConnected());
+    ann.peer.Do([&] { ann.own->CmdSay("still here"); });
+    EXPECT_TRUE(Await([&] { return ann.own->heard.back() == "ann: still here"; }));
 }
 
 TEST_F(Session, AWalkerIsSeenAtAnEvenPaceNearAndFar) {

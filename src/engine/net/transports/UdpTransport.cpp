@@ -1,3 +1,4 @@
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -61,6 +62,7 @@ public:
                 Translate(event, events);
             } while (enet_host_check_events(host_, &event) > 0);
         }
+        CloseOversized(events);
         return events;
     }
 
@@ -101,7 +103,68 @@ private:
         LinkId id;
         ENetPeer* peer;
         std::size_t backlog = 0;
+        std::size_t announced = 0;  ///< The size of a packet beyond the limit that it has begun to send.
     };
+
+    /// ENet drops a fragment that announces a packet beyond its limit without a word, and the sender's
+    /// reliable line then stalls while what follows piles up. So each datagram is looked at first.
+    static int Inspect(ENetHost* host, ENetEvent*) {
+        const enet_uint8* data = host->receivedData;
+        const std::size_t size = host->receivedDataLength;
+        std::size_t at = offsetof(ENetProtocolHeader, sentTime);
+        if (size < at) return 0;
+        enet_uint16 peerId = 0;
+        std::memcpy(&peerId, data, sizeof peerId);
+        peerId = ENET_NET_TO_HOST_16(peerId);
+        const int flags = peerId & ENET_PROTOCOL_HEADER_FLAG_MASK;
+        peerId &= ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (peerId >= host->peerCount || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return 0;
+        const ENetPeer& peer = host->peers[peerId];
+        auto* link = static_cast<Link*>(peer.data);
+        if (!link || peer.address.host != host->receivedAddress.host ||
+            peer.address.port != host->receivedAddress.port)
+            return 0;
+        if (link->announced > 0) return 1;  // It is about to be closed.
+
+        if ((flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0) at = sizeof(ENetProtocolHeader);
+        for (ENetProtocol command; at + sizeof(ENetProtocolCommandHeader) <= size;) {
+            const enet_uint8 kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+            const std::size_t commandSize =
+                kind < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(data[at]) : 0;
+            if (commandSize == 0 || at + commandSize > size) break;
+            std::memcpy(&command, data + at, commandSize);
+            at += commandSize;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) {
+                at += ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+            } else if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) {
+                at += ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+            } else if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) {
+                at += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+            } else if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+                       kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+                at += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+                const std::size_t total = ENET_NET_TO_HOST_32(command.sendFragment.totalLength);
+                if (total > largestPacket) {
+                    link->announced = total;
+                    return 1;
+                }
+            }
+        }
+        return 0;
+    }
+
+    void CloseOversized(std::vector<TransportEvent>& events) {
+        std::vector<LinkId> oversized;
+        for (const auto& [id, link] : links_) {
+            if (link.announced == 0) continue;
+            Log::Warning("Closing connection {}: it announced a packet of {} bytes", id, link.announced);
+            oversized.push_back(id);
+        }
+        for (const LinkId id : oversized) {
+            Close(id);
+            events.push_back({TransportEvent::Kind::Closed, id});
+        }
+    }
 
     bool CreateHost(const ENetAddress* local, std::size_t peers) {
         static const bool initialised = enet_initialize() == 0;
@@ -109,6 +172,7 @@ private:
         if (!host_) return false;
         host_->maximumPacketSize = largestPacket;
         host_->maximumWaitingData = 2 * largestPacket;
+        host_->intercept = &UdpTransport::Inspect;
         return true;
     }
 
