@@ -9,11 +9,13 @@
 #include "engine/device/Screen.h"
 #include "engine/device/SecureStore.h"
 #include "engine/device/Storage.h"
+#include "engine/net/NetworkClient.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/TitleData.h"
 #include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
+#include "support/game/QuestPlayer.h"
 
 namespace qs {
 namespace {
@@ -47,9 +49,14 @@ struct Client : TestPeer {
     std::string playerId;
 };
 
+using SettingValues = std::map<std::string, std::string>;
+
 class Failures : public testing::Test {
 protected:
     Client& Join(const std::string& name, int port) {
+        return Join(name, {{"server.port", std::to_string(port)}});
+    }
+    Client& Join(const std::string& name, const SettingValues& values) {
         Client& client = clients.emplace_back(name);
         client.Do([&] {
             client.Install<Storage>(devices_[name].storage);
@@ -57,7 +64,7 @@ protected:
             Settings& settings = Service<Settings>();
             settings.Set("client.intro_seconds", "0");
             settings.Set("backend.url", programs.Variable("QUARRYSTONE_BACKEND_URL"));
-            settings.Set("server.port", std::to_string(port));
+            for (const auto& [key, value] : values) settings.Set(key, value);
             RegisterScenes();
             Screen::Resize({1280, 720}, false);
             Service<Scene>().LoadNow(campusScene);
@@ -88,6 +95,13 @@ protected:
         const auto text = Stored().Value("SELECT value FROM player_data WHERE account = ?", {playerId});
         return text ? FromJson<ProfileData>(Json::Parse(*text)).xp() : 0;
     }
+    /// Every stored profile, which must each still read.
+    std::vector<ProfileData> StoredProfiles() {
+        std::vector<ProfileData> profiles;
+        for (const auto& row : Stored().Run("SELECT value FROM player_data WHERE key = 'UserProfile'"))
+            profiles.push_back(FromJson<ProfileData>(Json::Parse(row.at(0))));
+        return profiles;
+    }
     int StoredTotal() {
         const auto text = Stored().Value("SELECT value FROM title_data WHERE key = 'TitleData'");
         return text ? FromJson<TitleData>(Json::Parse(*text)).factionXPLeaderboard->TotalOf(faculty) : 0;
@@ -111,10 +125,19 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
     std::random_device dice;
     for (int round = 0; round < FromEnvironment("FAILURE_KILLS", 3); ++round) {
         SCOPED_TRACE(round);
+        enum Victim { theBackend, theServer, theClients };
+        const auto victim = Victim(round % 3);
+
+        // The client program, started afresh on the same device, is killed at an unknown point of its start
+        // or, every other time, once it is in.
+        RunningProgram* program = victim == theClients ? &programs.StartClient("Cat") : nullptr;
+        if (program && round % 2 == 0) ASSERT_TRUE(program->Says("TargetCheckEventsState"));
+
         Client& ann = clients.empty() ? Join("Ann", serverPort) : clients.front();
         const std::string playerId = ann.playerId;
         const int xpBefore = ann.Xp();
         const int totalBefore = StoredTotal();
+        const std::vector<ProfileData> profilesBefore = StoredProfiles();
         const auto earnFor = [&](Duration duration) {
             const auto earn = [&] {
                 ann.Earn(1);
@@ -127,16 +150,19 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
         const int oldXp = ann.Xp();
         earnFor(3s);
 
-        // The client goes without another frame, so without a chance to store anything.
-        enum Victim { theBackend, theServer, theClient };
-        const auto victim = Victim(round % 3);
+        // Neither client has a chance to store anything: the one in this process goes without another
+        // frame, and the program is killed.
         if (victim == theBackend) backend->End(SIGKILL);
         if (victim == theServer) server->End(SIGKILL);
+        if (program) EXPECT_EQ(program->End(SIGKILL), -1) << program->LogText();
         if (victim != theBackend) clients.clear();
 
         EXPECT_EQ(Stored().Value("PRAGMA integrity_check"), "ok");
         EXPECT_GE(StoredXp(playerId), oldXp);
         EXPECT_GE(StoredTotal(), totalBefore + oldXp - xpBefore);
+        std::vector<ProfileData> profiles;
+        ASSERT_NO_THROW(profiles = StoredProfiles());
+        EXPECT_GE(profiles.size(), profilesBefore.size());
         if (victim == theBackend) backend = &programs.StartBackend();
         if (victim == theServer) server = &programs.StartServer();
     }
@@ -154,11 +180,20 @@ TEST_F(Failures, PlayGoesOnWithoutTheBackendAndIsStoredAfterwards) {
     EXPECT_TRUE(Await([&] { return StoredXp(ann.playerId) == expected && StoredTotal() == 7; }));
 }
 
-TEST_F(Failures, TwoServersAddUpAndStoreTheirTotalsWhenTerminated) {
+TEST_F(Failures, TwoServersOfTheListAddUpAndStoreTheirTotalsWhenTerminated) {
     const int secondPort = FreePort();
     auto& second = programs.StartServer({}, {{"QUARRYSTONE_SERVER_PORT", std::to_string(secondPort)}});
-    Client& ann = Join("Ann", serverPort);
-    Client& ben = Join("Ben", secondPort);
+    const auto entry = [](int port) {
+        return Format(R"({{"address": "127.0.0.1:{}", "transportIndex": 0}})", port);
+    };
+    Stored().Run("INSERT OR REPLACE INTO title_data VALUES ('ConnectionData', ?)",
+                 {Format(R"({{"serverAddresses": [{}, {}]}})", entry(serverPort), entry(secondPort))});
+
+    // Neither is told a port: each takes its entry of the list that the backend gives.
+    Client& ann = Join("Ann", {{"client.server_index", "0"}, {"server.port", "1"}});
+    Client& ben = Join("Ben", {{"client.server_index", "1"}, {"server.port", "1"}});
+    EXPECT_TRUE(server->Says("Client connected. (1) players connected."));
+    EXPECT_TRUE(second.Says("Client connected. (1) players connected."));
     ann.Earn(5);
     ben.Earn(7);
     ASSERT_TRUE(Await([&] { return ann.Xp() == 5 && ben.Xp() == 7; }));
@@ -186,6 +221,34 @@ TEST_F(Failures, JoiningChatAwardsAndPositionsSurviveLossAndDelay) {
     };
     EXPECT_TRUE(Await([&] { return agree(ann, ben) && agree(ben, ann); }));
     EXPECT_GT(Distance(ben.WhereItSees(ann), start), 1);
+}
+
+// The game's own server in this process, on real sockets and in real time.
+TEST(LossyLine, AWholeQuestIsPlayedWhileAnotherJoinsAndChats) {
+    OpenDay day({.realNetwork = true});
+    const LossyRelay annsLine(day.ServerPort());
+    const LossyRelay bensLine(day.ServerPort());
+    const auto through = [](const LossyRelay& line) {
+        return VisitOptions{.settings = {{"server.port", std::to_string(line.port)}}};
+    };
+    Visitor& ann = day.Join("Ann", through(annsLine));
+    Visitor& ben = day.Join("Ben", through(bensLine));
+    EXPECT_GT(ann.Get<NetworkClient>().RoundTripTime(), 0.35);
+    ben.Do([&] { ben.player().SendChatMessage("Has anyone met Wren?"); });
+    EXPECT_TRUE(
+        day.Await([&] { return ann.VisibleText().find("Has anyone met Wren?") != std::string::npos; }));
+
+    QuestPlayer player(day, ann);
+    ASSERT_TRUE(player.Finish("starter"));
+    EXPECT_GT(ann.Profile().XP, 0);
+    const std::string id = ann.PlayerId();
+    EXPECT_TRUE(day.Await([&] { return day.StoredProfile(id)->XP == ann.Profile().XP; }));
+
+    const auto agree = [&](Visitor& owner, Visitor& other) {
+        const Player* seen = owner.SeenBy(other);
+        return seen && Distance(seen->object().Position(), owner.Position()) < 0.05F;
+    };
+    EXPECT_TRUE(day.Await([&] { return agree(ann, ben) && agree(ben, ann); }));
 }
 
 }  // namespace

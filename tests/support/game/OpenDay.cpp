@@ -12,13 +12,14 @@
 #include "player/avatar/Player.h"
 #include "screens/menus/UISettings.h"
 #include "support/TestWindow.h"
+#include "support/game/RealPrograms.h"
 
 namespace qs {
 namespace {
 
 /// Workers take real time, so the frame waits for them; else a test would depend on the machine's speed.
-void Step(TestPeer& peer) {
-    peer.Frame();
+void Step(TestPeer& peer, float seconds) {
+    peer.Step(seconds);
     while (peer.Do(HasBackgroundWork)) {
         std::this_thread::sleep_for(1ms);
         peer.Do(FinishBackgroundWork);
@@ -27,7 +28,8 @@ void Step(TestPeer& peer) {
 
 }  // namespace
 
-OpenDay::OpenDay(DayOptions options) {
+OpenDay::OpenDay(DayOptions options) : realNetwork_(options.realNetwork) {
+    if (realNetwork_) serverPort_ = FreePort();
     // Under a peer's clock, so that the demonstration event begins in simulated time.
     TestPeer("backend").Do([&] { backend_ = std::make_unique<Backend>(Settings(), var_.path); });
     internet_ = std::make_unique<Internet>(*backend_);
@@ -44,7 +46,7 @@ OpenDay::OpenDay(DayOptions options) {
 OpenDay::~OpenDay() = default;
 
 void OpenDay::Wire(TestPeer& peer) {
-    peer.Install<TransportFactory>(network_);
+    if (!realNetwork_) peer.Install<TransportFactory>(network_);
     peer.Install<Web>(std::make_shared<LocalWeb>(*internet_));
     RegisterScenes();
 }
@@ -54,6 +56,7 @@ void OpenDay::StartServer() {
     server_->Do([&] {
         Wire(*server_);
         Service<Settings>().Set("backend.server_key", backend_->secrets.serverKey);
+        if (realNetwork_) Service<Settings>().Set("server.port", std::to_string(serverPort_));
         QSNetworkManager::dedicatedServer = true;
         Service<Scene>().LoadNow(campusScene);
     });
@@ -96,6 +99,7 @@ Visitor& OpenDay::Connect(const std::string& name, const VisitOptions& options) 
     settings.Set("client.intro_seconds", "0");
     settings.Set("photos.access_key", backend_->secrets.photoSigner.accessKey);
     settings.Set("photos.secret_key", backend_->secrets.photoSigner.secretKey);
+    if (realNetwork_) settings.Set("server.port", std::to_string(serverPort_));
     for (const auto& [key, value] : options.settings) settings.Set(key, value);
     if (isNewDevice && !options.newcomer) CreateAccount(name, options);
 
@@ -122,13 +126,25 @@ void OpenDay::Remove(Visitor& visitor) {
 
 void OpenDay::Frame(int count) {
     for (int i = 0; i < count; ++i) {
-        wallTime_ += TestPeer::frameSeconds;
-        if (server_) Step(*server_);
-        for (Visitor& visitor : visitors_) Step(visitor);
+        const float seconds = NextFrameSeconds();
+        wallTime_ += seconds;
+        if (server_) Step(*server_, seconds);
+        for (Visitor& visitor : visitors_) Step(visitor, seconds);
     }
 }
 
-void OpenDay::Pass(Duration duration) { Frame(int(std::lround(duration.count() / TestPeer::frameSeconds))); }
+float OpenDay::NextFrameSeconds() {
+    if (!realNetwork_) return TestPeer::frameSeconds;
+    using std::chrono::steady_clock;
+    std::this_thread::sleep_until(lastFrame_ + Duration(TestPeer::frameSeconds));
+    const Duration passed = steady_clock::now() - std::exchange(lastFrame_, steady_clock::now());
+    return std::min(float(passed.count()), 0.1F);
+}
+
+void OpenDay::Pass(Duration duration) {
+    if (!realNetwork_) return Frame(int(std::lround(duration.count() / TestPeer::frameSeconds)));
+    for (const double end = wallTime_ + duration.count(); wallTime_ < end;) Frame();
+}
 
 bool OpenDay::Await(const std::function<bool()>& condition, Duration limit) {
     for (const double deadline = wallTime_ + limit.count(); !condition(); Frame()) {

@@ -22,6 +22,10 @@ struct DayOptions {
     /// `day.internet().pages`.
     std::function<void(TitleSettings&)> title;
     std::function<void(OpenDay&)> prepare;
+
+    /// Real UDP on loopback in place of the simulated network, and so real time in place of simulated time.
+    /// The server listens on `ServerPort()`, which a visitor dials unless its `server.port` says otherwise.
+    bool realNetwork = false;
 };
 
 struct VisitOptions {
@@ -58,6 +62,7 @@ public:
     [[nodiscard]] bool Await(const std::function<bool()>& condition, Duration limit = 20s);
 
     TestPeer& server() { return *server_; }
+    int ServerPort() const { return serverPort_; }
 
     /// As SIGTERM does.
     void StopServer();
@@ -82,8 +87,12 @@ private:
     void Wire(TestPeer& peer);
     void CreateAccount(const std::string& name, const VisitOptions& options);
     void Remove(Visitor& visitor);
+    float NextFrameSeconds();
 
     TempFolder var_;
+    bool realNetwork_;
+    int serverPort_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
     double wallTime_ = TestPeer::startTime;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Internet> internet_;
