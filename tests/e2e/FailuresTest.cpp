@@ -128,10 +128,12 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
         enum Victim { theBackend, theServer, theClients };
         const auto victim = Victim(round % 3);
 
-        // The client program, started afresh on the same device, is killed at an unknown point of its start
-        // or, every other time, once it is in.
-        RunningProgram* program = victim == theClients ? &programs.StartClient("Cat") : nullptr;
-        if (program && round % 2 == 0) ASSERT_TRUE(program->Says("TargetCheckEventsState"));
+        // The client program, started afresh on the same device, is killed once it is in or, every other
+        // time, at a random point of its first moments: logging in, storing its profile, connecting.
+        const bool killWhileStarting = victim == theClients && round % 2 == 1;
+        RunningProgram* program =
+            victim == theClients && !killWhileStarting ? &programs.StartClient("Cat") : nullptr;
+        if (program) ASSERT_TRUE(program->Says("TargetCheckEventsState"));
 
         Client& ann = clients.empty() ? Join("Ann", serverPort) : clients.front();
         const std::string playerId = ann.playerId;
@@ -148,7 +150,12 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
         earnFor(1ms * (dice() % 1000));
         ASSERT_TRUE(ann.Await([&] { return ann.Xp() > xpBefore; }));
         const int oldXp = ann.Xp();
-        earnFor(3s);
+        const Duration startingFor = 1ms * (dice() % 1500);
+        earnFor(killWhileStarting ? 3s - startingFor : 3s);
+        if (killWhileStarting) {
+            program = &programs.StartClient("Cat");
+            earnFor(startingFor);
+        }
 
         // Neither client has a chance to store anything: the one in this process goes without another
         // frame, and the program is killed.
