@@ -4,8 +4,11 @@
 #include <thread>
 
 #include "Floor.h"
+#include "Hostile.h"
 #include "campus/GroundPlan.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
 #include "engine/device/FolderStorage.h"
 #include "foundation/account/BackendClient.h"
 #include "foundation/util/Dates.h"
@@ -51,6 +54,19 @@ FrameReport WatchClient(Venue& venue, EnvironmentVariables variables) {
     const FrameReport report = AskForFrames(client);
     client.End(SIGTERM);
     return report;
+}
+
+/// How often the server's log holds that text.
+int Count(const RunningProgram& program, std::string_view text) {
+    const std::string log = program.LogText();
+    return int((log.size() - ReplaceAll(log, text, "").size()) / text.size());
+}
+
+double PeakResidentMegabytes(const RunningProgram& program) {
+    for (const std::string& line : Split(ReadFile(Format("/proc/{}/status", program.Pid())).value(), '\n')) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024 / 1e6;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -148,6 +164,59 @@ void MeasureChurn(int minutes) {
         fmt::print("Minute {}: {:.1f} MB, {} dropped\n", minute, ResidentMegabytes(*venue.server),
                    dropped + venue.DroppedCount());
     }
+}
+
+}  // namespace qs
+
+namespace qs {
+
+void MeasureAttack(int seconds) {
+    constexpr int players = 100;
+    constexpr int ofEachHarm = 20;  // At any time; each one that is cut off is replaced.
+    constexpr std::array harms{Harm::flood, Harm::deaf, Harm::oversized, Harm::hoarder, Harm::silent};
+    Venue venue;
+    venue.Admit(players, arrivalsPerSecond);
+    venue.Pass(5);
+    const double calm = ResidentMegabytes(*venue.server);
+    fmt::print("With {} players: {:.1f} MB\n", players, calm);
+
+    const int port = std::stoi(venue.programs.Variable("QUARRYSTONE_SERVER_PORT"));
+    std::list<Hostile> hostiles;
+    int arrivals = 0;
+    double highest = calm;
+    double nextReport = 5;
+    const auto start = std::chrono::steady_clock::now();
+    RunFor(seconds, [&] {
+        hostiles.remove_if([](const Hostile& hostile) { return hostile.IsGone(); });
+        for (const Harm harm : harms) {
+            for (auto count = std::ranges::count(hostiles, harm, &Hostile::Kind); count < ofEachHarm; ++count)
+                hostiles.emplace_back(harm, ++arrivals, port);
+        }
+        for (Hostile& hostile : hostiles) hostile.Update();
+        venue.Step();
+        highest = std::max(highest, ResidentMegabytes(*venue.server));
+
+        const double passed = Duration(std::chrono::steady_clock::now() - start).count();
+        if (passed < nextReport) return true;
+        nextReport += 5;
+        const RunningProgram& server = *venue.server;
+        fmt::print(
+            "{:4.0f} s: {:.1f} MB; cut off so far: {} flooding, {} oversized, {} unproved or hoarding, {} "
+            "deaf "
+            "({} for its backlog); {} hostile clients begun\n",
+            passed, ResidentMegabytes(server), Count(server, "it sends too much"),
+            Count(server, "it announced a packet of"), Count(server, "it did not prove its account in time"),
+            Count(server, "Client disconnected."), Count(server, "it does not read what it is sent"),
+            arrivals);
+        return true;
+    });
+    hostiles.clear();
+    venue.Pass(2);
+    fmt::print(
+        "Under attack: {:.1f} MB at most as sampled, {:.1f} MB at the peak of the whole run, {:.1f} MB "
+        "afterwards; {} of {} players dropped.\n",
+        highest, PeakResidentMegabytes(*venue.server), ResidentMegabytes(*venue.server), venue.DroppedCount(),
+        players);
 }
 
 }  // namespace qs

@@ -30,4 +30,7 @@ void MeasureClient();
 /// Memory, minute by minute, while 500 visitors come and go.
 void MeasureChurn(int minutes);
 
+/// Memory while hostile clients of every kind keep coming among 100 visitors.
+void MeasureAttack(int seconds);
+
 }  // namespace qs

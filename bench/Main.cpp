@@ -13,7 +13,8 @@ namespace qs {
 namespace {
 
 constexpr const char* usage =
-    "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client | --churn MINUTES";
+    "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client | --churn MINUTES | --attack "
+    "SECONDS";
 
 /// Every bot has a socket of its own.
 void AllowManyFiles() {
@@ -50,6 +51,7 @@ int RunBench(const std::vector<std::string>& arguments) {
     std::map<std::string, std::string> options{{"--visitors", ""},
                                                {"--seconds", "20"},
                                                {"--churn", ""},
+                                               {"--attack", ""},
                                                {"--json", Paths::Install() / "bench.json"}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (!options.contains(arguments[i]) || i + 1 == arguments.size()) throw StartupError(usage);
@@ -63,6 +65,10 @@ int RunBench(const std::vector<std::string>& arguments) {
 
     if (!options["--churn"].empty()) {
         MeasureChurn(number("--churn"));
+        return 0;
+    }
+    if (!options["--attack"].empty()) {
+        MeasureAttack(number("--attack"));
         return 0;
     }
     if (!options["--visitors"].empty())

@@ -34,6 +34,8 @@ public:
     /// Lets that many more bots arrive, evenly, and returns when they are in or have given up.
     void Admit(int count, double perSecond);
     void Pass(double seconds);
+    /// Lets every bot and the backend's answers move on once.
+    void Step();
 
     int DroppedCount() const;
 
@@ -49,8 +51,6 @@ private:
     Peer::Scope scope_{peer_};
     std::chrono::steady_clock::time_point lastStep_ = std::chrono::steady_clock::now();
     int arrivals_ = 0;
-
-    void Step();
 
 public:
     std::list<Bot> bots;  ///< Last, because they need the peer.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/net/Transport.h"
+#include "foundation/profile/ProfileData.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace qs {
+
+/// A client that means harm. All but the last two log in as a player does first.
+enum class Harm {
+    flood,      ///< Sends far more than a player does, as fast as it can.
+    deaf,       ///< Gets into the world and then never reads, nor sends, again.
+    oversized,  ///< Speaks ENet but not the game, and begins to send a packet larger than any allowed.
+    hoarder,    ///< The same, but the packet is as large as allowed, and it stops before the end.
+    silent,     ///< Connects and never proves its account.
+};
+
+class Hostile : public Object {
+public:
+    Hostile(Harm harm, int number, int serverPort);
+    Hostile(const Hostile&) = delete;
+    ~Hostile();
+
+    void Update();
+    Harm Kind() const { return harm_; }
+
+    /// The server has closed its link, or it could not log in.
+    bool IsGone() const { return gone_; }
+
+private:
+    void LogIn();
+    void UpdateRaw();
+
+    Harm harm_;
+    int number_;
+    int serverPort_;
+    std::string playerId_;
+    std::string ticket_;
+    std::unique_ptr<Transport> transport_;
+    std::optional<LinkId> link_;
+    bool inWorld_ = false;
+    bool gone_ = false;
+    double stopsReadingAt_ = 0;
+
+    _ENetHost* rawHost_ = nullptr;
+    _ENetPeer* rawPeer_ = nullptr;
+    bool rawSent_ = false;
+    double stopsSendingAt_ = 0;
+};
+
+}  // namespace qs
