@@ -17,7 +17,7 @@ namespace {
 constexpr int pingsAFrame = 12;     // Several times what a player may send in all.
 constexpr double deafSeconds = 20;  // Longer than a link may go unanswered.
 constexpr std::size_t oversize = 3 << 20;
-constexpr double hoardingSeconds = 0.2;  // Long enough for most of a packet to go.
+constexpr double hoardingSeconds = 0.2;  // After that it sends no more, wherever its packet has got to.
 
 }  // namespace
 
