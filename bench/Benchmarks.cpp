@@ -40,6 +40,26 @@ void PrepareViewer(Venue& venue, const std::string& name) {
     while (backend.PendingCount() > 0) venue.Pass(0.1);
 }
 
+/// The main thread's processor time outside the GL driver, with its margin at 95% confidence.
+std::string OutsideDriver(const FrameReport& report) {
+    if (report.samples == 0 || report.processorMs <= 0)
+        throw std::runtime_error("The client took no samples.");
+    const double share = report.outsideDriversMs / report.processorMs;
+    const double margin = 1.96 * std::sqrt(share * (1 - share) / double(report.samples)) * report.processorMs;
+    return Format(
+        "{:.2f} ms (±{:.2f}) a frame outside the GL driver, of {:.2f} ms of processor time on its main "
+        "thread",
+        report.outsideDriversMs, margin, report.processorMs);
+}
+
+/// How busy the machine was while it was measured, since others may have been using it.
+std::string MachineLoad() {
+    std::array<double, 3> load{};
+    getloadavg(load.data(), 3);
+    return Format("The load average over the last minute was {:.1f}, on {} cores.", load[0],
+                  std::thread::hardware_concurrency());
+}
+
 FrameReport WatchClient(Venue& venue, EnvironmentVariables variables) {
     variables.insert({{"QUARRYSTONE_WINDOW_WIDTH", "1280"},
                       {"QUARRYSTONE_WINDOW_HEIGHT", "720"},
@@ -50,7 +70,7 @@ FrameReport WatchClient(Venue& venue, EnvironmentVariables variables) {
     venue.Pass(10);
     if (!client.Says("Client connected", 1, 0s)) throw std::runtime_error(client.LogText());
     AskForFrames(client);
-    venue.Pass(10);
+    venue.Pass(15);
     const FrameReport report = AskForFrames(client);
     client.End(SIGTERM);
     return report;
@@ -129,22 +149,20 @@ void MeasureLoginRush() {
     fmt::print("Of {} logins begun within {:.1f} s, {} succeeded.\n", count, begun.count(), succeeded);
 }
 
-void MeasureClient() {
+void MeasureClient(const std::string& givenDisplay) {
     Venue venue;
     PrepareViewer(venue, "Viewer");
-    const std::string display = venue.programs.StartDisplay(1280, 720);
+    const std::string display = givenDisplay.empty() ? venue.programs.StartDisplay(1280, 720) : givenDisplay;
     const FrameReport alone = WatchClient(venue, {{"DISPLAY", display}});
-    fmt::print("A client alone at the welcome point draws {:.1f} frames a second.\n", alone.perSecond);
+    fmt::print("A client alone at the welcome point draws {:.1f} frames a second, and spends {}.\n",
+               alone.perSecond, OutsideDriver(alone));
 
     venue.area = {{-6, 0, -6}, {6, 0, 12}};  // All of it in view from there.
     venue.Admit(100, 50);
-    const FrameReport drawn = WatchClient(venue, {{"DISPLAY", display}});
-    // With a driver that draws nothing, what is left is our own work and the driver's checks and copies.
-    const FrameReport undrawn = WatchClient(venue, {{"GALLIUM_NOOP", "1"}});
-    fmt::print(
-        "With 100 avatars in view it draws {:.1f} frames a second, and spends at most {:.2f} ms a frame "
-        "outside the driver.\n",
-        drawn.perSecond, undrawn.meanMs);
+    const FrameReport crowd = WatchClient(venue, {{"DISPLAY", display}});
+    fmt::print("With 100 avatars in view it draws {:.1f} frames a second, and spends {}.\n", crowd.perSecond,
+               OutsideDriver(crowd));
+    fmt::print("{}\n", MachineLoad());
 }
 
 void MeasureChurn(int minutes) {

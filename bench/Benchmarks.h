@@ -25,7 +25,8 @@ CrowdResult MeasureCrowd(int visitors, double seconds);
 
 void MeasureEmptyServer();
 void MeasureLoginRush();
-void MeasureClient();
+/// On a virtual screen of its own, unless given a display such as ":51".
+void MeasureClient(const std::string& display = "");
 
 /// Memory, minute by minute, while 500 visitors come and go.
 void MeasureChurn(int minutes);

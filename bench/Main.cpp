@@ -13,8 +13,8 @@ namespace qs {
 namespace {
 
 constexpr const char* usage =
-    "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client | --churn MINUTES | --attack "
-    "SECONDS";
+    "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client [--display :N] | "
+    "--churn MINUTES | --attack SECONDS";
 
 /// Every bot has a socket of its own.
 void AllowManyFiles() {
@@ -43,7 +43,9 @@ int RunBench(const std::vector<std::string>& arguments) {
     if (!arguments.empty() && arguments[0] == "--floor") return ServeFloor(arguments);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     AllowManyFiles();
-    if (arguments == std::vector<std::string>{"--client"}) {
+    if (!arguments.empty() && arguments[0] == "--client") {
+        if (arguments.size() == 3 && arguments[1] == "--display") return MeasureClient(arguments[2]), 0;
+        if (arguments.size() != 1) throw StartupError(usage);
         MeasureClient();
         return 0;
     }

@@ -24,8 +24,14 @@ FrameReport AskForFrames(RunningProgram& program) {
         [&] {
             const std::string log = program.LogText();
             const std::size_t line = log.find("Frames: ", known);
-            return line != log.npos &&
-                   std::sscanf(&log[line], "Frames: %lf a second, mean %lf ms, 99%% within %lf",
+            const std::size_t end = line == log.npos ? log.npos : log.find('\n', line);
+            if (end == log.npos) return false;
+            const std::string text = log.substr(line, end - line);
+            const std::size_t split = text.find("; processor");
+            if (split != text.npos)
+                std::sscanf(&text[split], "; processor %lf ms a frame, %lf ms outside drivers in %ld samples",
+                            &report.processorMs, &report.outsideDriversMs, &report.samples);
+            return std::sscanf(text.c_str(), "Frames: %lf a second, mean %lf ms, 99%% within %lf",
                                &report.perSecond, &report.meanMs, &report.p99Ms) == 3;
         },
         30s);

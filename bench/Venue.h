@@ -11,6 +11,10 @@ struct FrameReport {
     double perSecond = 0;
     double meanMs = 0;
     double p99Ms = 0;
+    // Only from a client, which samples its main thread's processor time.
+    double processorMs = 0;  ///< A frame's.
+    double outsideDriversMs = 0;
+    long samples = 0;
 };
 
 /// A program's frame times since it was last asked.

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessorTime.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 
@@ -52,8 +53,16 @@ public:
         std::size_t bucket = 0;
         for (long covered = 0; covered * 100 < frames_ * 99; ++bucket) covered += counts_[bucket];
         const double seconds = Time::UnscaledNow() - since_;
-        Log::Info("Frames: {:.1f} a second, mean {:.2f} ms, 99% within {:.1f} ms", double(frames_) / seconds,
-                  busySeconds_ * 1000 / double(frames_), double(bucket) * bucketMs);
+        std::string split;
+        if (ProcessorTime::IsSampling()) {
+            const ProcessorTime::Split taken = ProcessorTime::Take();
+            const double milliseconds = taken.seconds * 1000 / double(frames_);
+            split = Format("; processor {:.2f} ms a frame, {:.2f} ms outside drivers in {} samples",
+                           milliseconds, milliseconds * (1 - taken.driverShare), taken.samples);
+        }
+        Log::Info("Frames: {:.1f} a second, mean {:.2f} ms, 99% within {:.1f} ms{}",
+                  double(frames_) / seconds, busySeconds_ * 1000 / double(frames_), double(bucket) * bucketMs,
+                  split);
         *this = {};
     }
 
@@ -124,6 +133,7 @@ int Application::RunLoop(Peer& peer) {
         if (reportSignalled) {
             reportSignalled = 0;
             times.Report();
+            if (samplesDrivers) ProcessorTime::StartSampling();
         }
         if (targetFrameRate > 0)
             std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / targetFrameRate));

@@ -21,6 +21,10 @@ public:
 
     static inline PeerLocal<int> targetFrameRate{[] { return 60; }};
 
+    /// Set by a renderer: the first SIGUSR1 starts sampling where the main thread's processor time goes, and
+    /// later reports give the share that the drivers had.
+    static inline PeerLocal<bool> samplesDrivers;
+
     static constexpr std::string_view productName = "Quarrystone";
 
     /// "1.4.2". A test may give a peer another.
@@ -47,7 +51,7 @@ public:
     static bool HasFinished();
 
     /// Steps the peer in real time until it has finished; SIGINT and SIGTERM quit it, and SIGUSR1 logs its
-    /// frame times since the last SIGUSR1. Gives the exit code.
+    /// frame times since the last SIGUSR1 (see samplesDrivers). Gives the exit code.
     static int RunLoop(Peer& peer);
 };
 

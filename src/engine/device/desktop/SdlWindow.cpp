@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessorTime.h"
 #include "engine/core/Settings.h"
 #include "engine/device/desktop/SdlInput.h"
 
@@ -126,7 +127,12 @@ std::string SdlWindow::Clipboard() const {
 
 void SdlWindow::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-void SdlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_.get(), context_.get()); }
+void SdlWindow::MakeCurrent() {
+    const ProcessorTime::InDriver inside;
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+void* SdlWindow::DriverFunction(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 void SdlWindow::PollDevices() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -150,6 +156,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
 void SdlWindow::Present() {
     if (offscreen_) return;
     MakeCurrent();
+    const ProcessorTime::InDriver inside;
     SDL_GL_SwapWindow(window_.get());
 }
 

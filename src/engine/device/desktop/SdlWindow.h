@@ -33,6 +33,7 @@ public:
     void SetClipboard(const std::string& text) override;
 
     void MakeCurrent() override;
+    void* DriverFunction(const char* name) override;
     bool IsOffscreen() const override { return offscreen_; }
 
 private:

@@ -1,6 +1,9 @@
 #include "engine/render/desktop/GlRenderer.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/ProcessorTime.h"
 #include "engine/core/Strings.h"
+#include "engine/render/desktop/DriverCalls.h"
 #include "engine/render/desktop/WorldRenderer.h"
 
 namespace qs {
@@ -11,6 +14,7 @@ public:
     explicit GlRenderer(GlSurface& surface) : surface_(surface) {
         const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         software_ = Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "Software");
+        Application::samplesDrivers = true;
     }
 
     ~GlRenderer() override { surface_.MakeCurrent(); }
@@ -58,6 +62,10 @@ private:
 
     void Draw() override {
         surface_.MakeCurrent();
+        if (ProcessorTime::IsSampling() && !marksDriverCalls_) {
+            MarkDriverCalls([this](const char* name) { return surface_.DriverFunction(name); });
+            marksDriverCalls_ = true;
+        }
         textures_.DropUnused();
         world_.BeginFrame();
         DrawNewPictures();
@@ -84,6 +92,7 @@ private:
 
     GlSurface& surface_;
     bool software_ = false;
+    bool marksDriverCalls_ = false;
     std::optional<gl::Target> screen_;
     TextureStore textures_;
     FlatPass flat_{textures_};

@@ -13,6 +13,8 @@ public:
     virtual ~GlSurface() = default;
 
     virtual void MakeCurrent() = 0;
+    /// The driver's entry for a GL function, by its name.
+    virtual void* DriverFunction(const char* name) = 0;
     virtual Vector2 Size() const = 0;
 
     /// Nobody sees an offscreen surface, and it cannot be resized: the renderer draws beside it.
