@@ -48,8 +48,9 @@ std::string OutsideDriver(const FrameReport& report) {
     const double margin = 1.96 * std::sqrt(share * (1 - share) / double(report.samples)) * report.processorMs;
     return Format(
         "{:.2f} ms (±{:.2f}) a frame outside the GL driver, of {:.2f} ms of processor time on its main "
-        "thread",
-        report.outsideDriversMs, margin, report.processorMs);
+        "thread "
+        "and {:.1f} ms in all its threads",
+        report.outsideDriversMs, margin, report.processorMs, report.allThreadsMs);
 }
 
 /// How busy the machine was while it was measured, since others may have been using it.
@@ -70,8 +71,10 @@ FrameReport WatchClient(Venue& venue, EnvironmentVariables variables) {
     venue.Pass(10);
     if (!client.Says("Client connected", 1, 0s)) throw std::runtime_error(client.LogText());
     AskForFrames(client);
+    const double before = CpuSeconds(client);
     venue.Pass(15);
-    const FrameReport report = AskForFrames(client);
+    FrameReport report = AskForFrames(client);
+    report.allThreadsMs = (CpuSeconds(client) - before) * 1000 / (report.perSecond * 15);
     client.End(SIGTERM);
     return report;
 }

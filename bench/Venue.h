@@ -15,6 +15,7 @@ struct FrameReport {
     double processorMs = 0;  ///< A frame's.
     double outsideDriversMs = 0;
     long samples = 0;
+    double allThreadsMs = 0;  ///< A frame's processor time in all of the program's threads.
 };
 
 /// A program's frame times since it was last asked.

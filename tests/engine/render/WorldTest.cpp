@@ -83,6 +83,40 @@ TEST_F(World, AtTheLowestQualitySceneryHasTrueShadowsAndFiguresBlobs) {
     EXPECT_LT(Seen(ground).g, sunny.g - 0.15F);
 }
 
+TEST_F(World, RepeatedModelsDrawnAtOnceLookAsIfDrawnOneByOne) {
+    Quality::SetLevel(Quality::lowest);
+    environment.atmosphere.towardsSun = Vector3{-1, 1, -0.5F}.Normalized();
+    ToyTown::AddLawn(root);
+    MeshBuilder twoParts;
+    twoParts.Slot(0).Box({0.3F, 0.5F, 0.2F}).Slot(1).At({0, 0.4F, 0}).Sphere(0.15F, 10);
+    const MeshPtr shared = twoParts.Build();
+    const MeshPtr post = MeshBuilder().Cylinder(0.08F, 0.6F, 7).Build();
+    constexpr std::array colours{Colour::Hex(0xE4572E), Colour::Hex(0x29335C), Colour::Hex(0xF3A712),
+                                 Colour::Hex(0x669BBC), Colour::Hex(0xA8C686), Colour::Hex(0x8E5572)};
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& thing = root.AddChild(Format("Thing {}", i), {float(i % 3) - 1, 0.3F, float(i / 3)});
+        thing.SetRotation(Quaternion::Euler({10.0F * float(i), 37.0F * float(i), 0}));
+        // Two are mirrored, and so drawn together apart from the rest.
+        thing.SetLocalScale(i >= 4 ? Vector3{-1, 1.2F, 1} : Vector3::one * (0.8F + 0.1F * float(i)));
+        const Materials paint{Material::Lit(colours[i]), Material::Lit(colours[5 - i])};
+        renderers.push_back(&thing.Add<MeshRenderer>(shared, paint));
+        SceneObject& stick = thing.AddChild("Post", {0.3F, 0, 0});
+        renderers.push_back(&stick.Add<MeshRenderer>(post, Materials{Material::Lit(colours[(i + 2) % 6])}));
+    }
+    const Bitmap together = Screenshot(peer, "repeated models");
+
+    // A copy of its own for each, so that none can share a draw.
+    for (MeshRenderer* renderer : renderers) renderer->mesh = std::make_shared<const Mesh>(*renderer->mesh);
+    const Bitmap alone = Screenshot(peer);
+    ASSERT_EQ(together.rgba.size(), alone.rgba.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < alone.rgba.size(); ++i)
+        differing += std::abs(int(together.rgba[i]) - int(alone.rgba[i])) > 3;
+    EXPECT_LT(differing, 20);
+    EXPECT_THAT(together.At(240, 200), Not(IsColour(alone.At(0, 0)))) << "the models are in view";
+}
+
 TEST_F(World, MergedSceneryFollowsEveryChange) {
     UseVoid();
     const MaterialPtr paint = Material::Unlit(red);

@@ -58,19 +58,111 @@ void SurfacePass::Begin(const DrawQueue& queue, const Lighting* lighting) {
         }
     }
     std::ranges::sort(opaque_, {}, &Item::distance);
+    if (lighting_) FormRuns();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     const bool software = Device<Gpu>()->IsSoftware();
     std::size_t unsent = 0;
-    for (const Item& item : opaque_) {
-        Draw(item);
-        unsent += item.indices.indexCount / 3;
+    for (auto start = opaque_.begin(); start != opaque_.end();) {
+        const auto end =
+            std::find_if(start + 1, opaque_.end(), [&](const Item& item) { return item.run != start->run; });
+        const std::span run(start, end);
+        run.size() == 1 ? Draw(*start) : DrawRun(run);
+        unsent += start->indices.indexCount / 3 * run.size();
+        start = end;
         if (!software || unsent < trianglesPerFlush) continue;
         glFlush();
         unsent = 0;
     }
+}
+
+void SurfacePass::FormRuns() {
+    // What makes one draw: the same triangles, the same program, and the same side facing out. A model that
+    // is painted from a palette shades as lit.
+    using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, bool, bool, bool, bool, Shading>;
+    struct Open {
+        std::size_t run;
+        std::size_t members;
+    };
+    std::map<Key, Open> open;
+    std::size_t runs = 0;
+    for (Item& item : opaque_) {
+        item.run = runs++;
+        const DrawQueue::Model* model = item.model;
+        // A model painted from a palette has no material of its own here.
+        if (!model || !model->bones.empty() || (item.material && !item.material->IsPlain())) continue;
+        const Matrix4& toWorld = model->toWorld;
+        const bool mirrors = Dot(Cross(toWorld.Column(0), toWorld.Column(1)), toWorld.Column(2)) < 0;
+        const Key key{model->mesh->get(),
+                      item.indices.firstIndex,
+                      item.indices.indexCount,
+                      mirrors,
+                      model->bounds.min.y < lighting_->fog.topHeight,
+                      HasNearLamps(model->bounds),
+                      item.material == nullptr,
+                      item.material ? item.material->shading : Shading::Lit};
+        auto [found, isNew] = open.try_emplace(key, Open{item.run, 0});
+        if (!isNew && found->second.members < instanceVectors / InstanceSize(item)) {
+            item.run = found->second.run;
+        } else {
+            found->second = {item.run, 0};
+        }
+        ++found->second.members;
+    }
+    std::ranges::sort(opaque_, {}, [](const Item& item) { return std::pair(item.run, item.distance); });
+}
+
+void SurfacePass::DrawRun(std::span<const Item> run) {
+    const Item& first = run.front();
+    const Material& material = first.material ? *first.material : Material::Default();
+    const unsigned features = (FeaturesOf(first, material) & ~Placed) | Instanced;
+    gl::Program& program = Use(features);
+    program.Set("instanceSize", int(InstanceSize(first)));
+    gl::Switch(GL_CULL_FACE, true);
+    glFrontFace(NormalMatrix(first.model->toWorld).mirrors ? GL_CCW : GL_CW);
+    if (features & Lamps) {
+        // Those near any member; a lamp's light fades to nothing at its range, so the others see no change.
+        Bounds all = first.model->bounds;
+        for (const Item& item : run) all.Include(item.model->bounds.min), all.Include(item.model->bounds.max);
+        HasNearLamps(all);
+        program.Set("lampCount", int(nearLamps_.size()));
+        glUniform4fv(program.Location("lamps"), GLsizei(nearLamps_.size() * 2), &nearLamps_[0].position.x);
+    }
+
+    instances_.clear();
+    for (const Item& item : run) {
+        const std::array<float, 16>& m = item.model->toWorld.m;
+        for (int row = 0; row < 3; ++row) instances_.push_back({m[row], m[4 + row], m[8 + row], m[12 + row]});
+        if (!item.material) {
+            for (std::size_t slot = 0; slot < (*item.model->mesh)->SlotCount(); ++slot) {
+                const Colour colour = MaterialOfSlot(*item.model->materials, slot)->colour;
+                instances_.push_back({colour.r, colour.g, colour.b, colour.a});
+            }
+            continue;
+        }
+        const Colour tint = item.material->colour;
+        instances_.push_back({tint.r, tint.g, tint.b, tint.a});
+        instances_.push_back({item.material->EffectiveGlow(), item.material->nightGlow, 0, 0});
+    }
+    glUniform4fv(program.Location("instances"), GLsizei(instances_.size()), instances_[0].data());
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(first.indices.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first.indices.firstIndex * sizeof(GLuint)),
+                            GLsizei(run.size()));
+}
+
+std::size_t SurfacePass::InstanceSize(const Item& item) {
+    return 3 + (item.material ? 2 : (*item.model->mesh)->SlotCount());
+}
+
+bool SurfacePass::HasNearLamps(const Bounds& bounds) {
+    nearLamps_.clear();
+    for (const Lighting::Lamp& lamp : lighting_->lamps) {
+        if (Distance(bounds.ClosestPoint(lamp.position), lamp.position) * lamp.inverseRange < 1)
+            nearLamps_.push_back(lamp);
+    }
+    return !nearLamps_.empty();
 }
 
 std::span<const Mesh::Slot> SurfacePass::CoarseSlotsOf(const DrawQueue::Model& model) {
@@ -153,12 +245,7 @@ unsigned SurfacePass::FeaturesOf(const Item& item, const Material& material) {
     if (material.shading != Shading::Lit) return features;
 
     if (lighting_->shadows) features |= lighting_->shadows->soft ? Shadowed | SoftShadows : Shadowed;
-    nearLamps_.clear();
-    for (const Lighting::Lamp& lamp : lighting_->lamps) {
-        if (Distance(bounds.ClosestPoint(lamp.position), lamp.position) * lamp.inverseRange < 1)
-            nearLamps_.push_back(lamp);
-    }
-    return nearLamps_.empty() ? features : features | Lamps;
+    return HasNearLamps(bounds) ? features | Lamps : features;
 }
 
 void SurfacePass::Draw(const Item& item) {

@@ -32,6 +32,7 @@ private:
         const DrawQueue::Model* model = nullptr;
         Mesh::Slot indices;
         const FlatLayers::InWorld* flat = nullptr;
+        std::size_t run = 0;  ///< Opaque items of one run differ only in placement and colours.
     };
 
     struct Variant {
@@ -43,6 +44,12 @@ private:
     /// Empty when it is to be drawn in full.
     std::span<const Mesh::Slot> CoarseSlotsOf(const DrawQueue::Model& model);
     void Draw(const Item& item);
+    /// Gives each opaque item its run, and puts the members of each run together.
+    void FormRuns();
+    void DrawRun(std::span<const Item> run);
+    bool HasNearLamps(const Bounds& bounds);
+    /// How many vectors of `instances` an instance of the item takes.
+    static std::size_t InstanceSize(const Item& item);
     unsigned FeaturesOf(const Item& item, const Material& material);
     gl::Program& Use(unsigned features);
     void SetView(gl::Program& program) const;
@@ -60,6 +67,7 @@ private:
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
     std::vector<Lighting::Lamp> nearLamps_;
+    std::vector<std::array<float, 4>> instances_;
 };
 
 }  // namespace qs

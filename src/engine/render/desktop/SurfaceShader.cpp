@@ -7,9 +7,9 @@ namespace qs::SurfaceShader {
 namespace {
 
 /// In the order of Feature's bits.
-constexpr std::array featureNames{"DEPTH_ONLY", "PLACED",   "ONE_BONE",    "TWO_BONES", "PALETTE",
-                                  "LOWERED",    "TEXTURED", "SEE_THROUGH", "SHADOWED",  "SOFT_SHADOWS",
-                                  "LAMPS",      "RING",     "SWIRL",       "HEIGHT_FOG"};
+constexpr std::array featureNames{"DEPTH_ONLY", "PLACED",   "ONE_BONE",    "TWO_BONES",  "PALETTE",
+                                  "LOWERED",    "TEXTURED", "SEE_THROUGH", "SHADOWED",   "SOFT_SHADOWS",
+                                  "LAMPS",      "RING",     "SWIRL",       "HEIGHT_FOG", "INSTANCED"};
 
 // The sun and the sky are worked out for each vertex, which is exact for flat faces.
 constexpr std::string_view vertexSource = R"(
@@ -39,6 +39,10 @@ uniform vec4 palette[PALETTE_SIZE];
 uniform vec4 tint;
 uniform vec2 glows;
 uniform float fill;
+#ifdef INSTANCED
+uniform vec4 instances[INSTANCE_VECTORS];
+uniform int instanceSize;
+#endif
 
 out vec4 vShade;
 out vec2 vFog;
@@ -66,7 +70,24 @@ void main() {
     if (p.y > fill && n.y > 0.1) n = vec3(0.0, 1.0, 0.0);
     p = uvAndFoot.z >= fill ? vec3(0.0) : vec3(p.x, min(p.y, fill), p.z);
 #endif
-#if defined(ONE_BONE) || defined(TWO_BONES)
+    vec4 paint = tint;
+    vec2 glowing = glows;
+#ifdef INSTANCED
+    int first = gl_InstanceID * instanceSize;
+    mat3x4 placement = mat3x4(instances[first], instances[first + 1], instances[first + 2]);
+#ifndef PALETTE
+    paint = instances[first + 3];
+    glowing = instances[first + 4].xy;
+#endif
+    p = vec4(p, 1.0) * placement;
+    // The columns of the placement's turn and scale, and their cofactors, which carry normals.
+    mat3 axes = transpose(mat3(placement[0].xyz, placement[1].xyz, placement[2].xyz));
+    vec3 across = cross(axes[1], axes[2]);
+    float volume = dot(axes[0], across);
+    n = (across * n.x + cross(axes[2], axes[0]) * n.y + cross(axes[0], axes[1]) * n.z) *
+        (volume == 0.0 ? 1.0 : 1.0 / volume);
+    n = normalize(n);
+#elif defined(ONE_BONE) || defined(TWO_BONES)
     mat3x4 bone = Bone(bonesAndWeight.x);
 #ifdef TWO_BONES
     bone = bone * bonesAndWeight.z + Bone(bonesAndWeight.y) * (1.0 - bonesAndWeight.z);
@@ -80,12 +101,14 @@ void main() {
     gl_Position = toClip * vec4(p, 1.0);
 
 #ifndef DEPTH_ONLY
-#ifdef PALETTE
+#if defined(PALETTE) && defined(INSTANCED)
+    vec4 albedo = colour * instances[first + 3 + Number(glowsAndSlot.z)];
+#elif defined(PALETTE)
     vec4 albedo = colour * palette[Number(glowsAndSlot.z)];
 #else
-    vec4 albedo = colour * tint;
+    vec4 albedo = colour * paint;
 #endif
-    vec2 glow = max(glows, glowsAndSlot.xy) * vec2(1.0, night);
+    vec2 glow = max(glowing, glowsAndSlot.xy) * vec2(1.0, night);
     vec3 lit = albedo.rgb * (1.0 - glow.x) * (1.0 - glow.y);
     vec3 emitted = mix(albedo.rgb * glow.x, lamplight, glow.y);
 
@@ -213,8 +236,10 @@ void main() {
 }  // namespace
 
 std::unique_ptr<gl::Program> Compile(unsigned features) {
-    std::string prelude = Format("#define MOST_BONES {}\n#define PALETTE_SIZE {}\n#define MOST_LAMPS {}\n",
-                                 DrawQueue::mostBones, paletteSize, mostLamps);
+    std::string prelude = Format(
+        "#define MOST_BONES {}\n#define PALETTE_SIZE {}\n#define MOST_LAMPS {}\n#define INSTANCE_VECTORS "
+        "{}\n",
+        DrawQueue::mostBones, paletteSize, mostLamps, instanceVectors);
     for (std::size_t bit = 0; bit < featureNames.size(); ++bit) {
         if (features >> bit & 1) prelude += Format("#define {}\n", featureNames[bit]);
     }

@@ -23,10 +23,14 @@ enum Feature : unsigned {
     Ring = 1 << 11,
     Swirl = 1 << 12,
     HeightFog = 1 << 13,
+    Instanced = 1 << 14,  ///< Placed and painted by each instance's part of `instances`.
 };
 
 constexpr std::size_t paletteSize = 12;
 constexpr std::size_t mostLamps = 16;
+/// Of each instance, `instances` holds three rows of its placement, and then its palette or its tint and
+/// glows.
+constexpr std::size_t instanceVectors = 180;
 
 std::unique_ptr<gl::Program> Compile(unsigned features);
 
