@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <epoxy/gl.h>
@@ -68,7 +68,7 @@ public:
 
 private:
     GLuint name_;
-    std::map<const void*, GLint> locations_;
+    std::unordered_map<const void*, GLint> locations_;
 };
 
 /// Describes an attribute of the bound vertex array, in the bound buffer. Bytes are read as 0 to 1.

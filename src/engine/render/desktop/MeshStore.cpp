@@ -22,9 +22,9 @@ Bytes BytesOf(Colour colour) {
     return {ByteOf(colour.r), ByteOf(colour.g), ByteOf(colour.b), ByteOf(colour.a)};
 }
 
-/// Adds a coarse form of each slot to `indices`, and tells where they lie.
-std::vector<Mesh::Slot> AppendCoarse(const Mesh& mesh, const std::vector<PackedVertex>& packed,
-                                     std::vector<std::uint32_t>& indices) {
+/// Adds coarse forms of each slot to `indices`, level by level, and tells where they lie.
+std::vector<std::vector<Mesh::Slot>> AppendCoarse(const Mesh& mesh, const std::vector<PackedVertex>& packed,
+                                                  std::vector<std::uint32_t>& indices) {
     constexpr std::size_t stride = sizeof(PackedVertex);
     constexpr float largestSize = 4;
     const float size = mesh.bounds.Size().Length();
@@ -37,19 +37,32 @@ std::vector<Mesh::Slot> AppendCoarse(const Mesh& mesh, const std::vector<PackedV
     std::vector<std::uint32_t> welded(indices.size());
     meshopt_generateShadowIndexBufferMulti(welded.data(), indices.data(), indices.size(), packed.size(),
                                            sameness, std::size(sameness));
-    const float error = MeshStore::coarseError / meshopt_simplifyScale(positions, packed.size(), stride);
+    const float scale = meshopt_simplifyScale(positions, packed.size(), stride);
 
-    std::vector<Mesh::Slot> slots;
-    for (std::size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
-        const auto [first, count] = mesh.SlotAt(slot);
-        const std::size_t start = indices.size();
-        indices.resize(start + count);
-        const std::size_t kept = meshopt_simplify(indices.data() + start, welded.data() + first, count,
-                                                  positions, packed.size(), stride, 0, error, 0, nullptr);
-        indices.resize(start + kept);
-        slots.push_back({std::uint32_t(start), std::uint32_t(kept)});
+    std::vector<std::vector<Mesh::Slot>> levels;
+    std::size_t lastKept = indices.size();
+    for (int level = 0; level < MeshStore::coarseLevels; ++level) {
+        const float error = MeshStore::coarseError * float(1 << level) / scale;
+        const std::size_t levelStart = indices.size();
+        std::vector<Mesh::Slot>& slots = levels.emplace_back();
+        for (std::size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
+            const auto [first, count] = mesh.SlotAt(slot);
+            const std::size_t start = indices.size();
+            indices.resize(start + count);
+            const std::size_t kept = meshopt_simplify(indices.data() + start, welded.data() + first, count,
+                                                      positions, packed.size(), stride, 0, error, 0, nullptr);
+            indices.resize(start + kept);
+            slots.push_back({std::uint32_t(start), std::uint32_t(kept)});
+        }
+        const std::size_t kept = indices.size() - levelStart;
+        if (level > 0 && kept >= lastKept) {
+            indices.resize(levelStart);
+            levels.pop_back();
+            break;
+        }
+        lastKept = kept;
     }
-    return slots;
+    return levels;
 }
 
 }  // namespace
@@ -67,7 +80,10 @@ MeshStore::Copy::Copy() {
 }
 
 const MeshStore::Copy& MeshStore::Bind(const MeshPtr& mesh) {
-    Copy& copy = copies_[mesh.get()];
+    // The slots of one model come one after another.
+    Copy& copy = mesh.get() == lastMesh_ ? *lastCopy_ : copies_[mesh.get()];
+    lastMesh_ = mesh.get();
+    lastCopy_ = &copy;
     glBindVertexArray(copy.layout);
     if (!copy.original.expired()) return copy;
 
@@ -112,6 +128,7 @@ void MeshStore::LoadQuads(std::span<const DrawQueue::Corner> corners) {
 }
 
 void MeshStore::DropUnused() {
+    lastMesh_ = nullptr;
     std::erase_if(copies_, [](const auto& entry) { return entry.second.original.expired(); });
 }
 

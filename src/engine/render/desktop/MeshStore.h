@@ -10,8 +10,10 @@ namespace qs {
 /// The GPU's copies of meshes. A copy lives as long as its Mesh.
 class MeshStore {
 public:
-    /// How far a coarse surface may stray from the true one, in metres.
+    /// How far the first coarse surface may stray from the true one, in metres. Each further level strays
+    /// twice as far as the one before it.
     static constexpr float coarseError = 0.022F;
+    static constexpr int coarseLevels = 3;
 
     struct Copy {
         Copy();
@@ -22,9 +24,10 @@ public:
         gl::Buffer indices;
         bool blendsBones = false;  ///< Some vertex follows two.
 
-        /// Where the index buffer holds the same slots with fewer triangles, one after another. Empty for a
-        /// mesh that is too large to be small in the picture.
-        std::vector<Mesh::Slot> coarseSlots;
+        /// For each coarse level, where the index buffer holds the same slots with fewer triangles, one after
+        /// another. Empty for a mesh that is too large to be small in the picture; a level that would save
+        /// nothing over the one before it is left out.
+        std::vector<std::vector<Mesh::Slot>> coarseSlots;
     };
 
     /// Uploads it first when it is new.
@@ -38,6 +41,8 @@ public:
 
 private:
     std::unordered_map<const Mesh*, Copy> copies_;
+    const Mesh* lastMesh_ = nullptr;
+    Copy* lastCopy_ = nullptr;
     Copy quads_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/desktop/SurfacePass.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Quality.h"
@@ -79,37 +80,29 @@ void SurfacePass::Begin(const DrawQueue& queue, const Lighting* lighting) {
 }
 
 void SurfacePass::FormRuns() {
-    // What makes one draw: the same triangles, the same program, and the same side facing out. A model that
-    // is painted from a palette shades as lit.
-    using Key = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, bool, bool, bool, bool, Shading>;
-    struct Open {
-        std::size_t run;
-        std::size_t members;
-    };
-    std::map<Key, Open> open;
-    std::size_t runs = 0;
-    for (Item& item : opaque_) {
-        item.run = runs++;
+    sharers_.clear();
+    for (std::size_t index = 0; index < opaque_.size(); ++index) {
+        Item& item = opaque_[index];
+        item.run = index;
         const DrawQueue::Model* model = item.model;
-        // A model painted from a palette has no material of its own here.
+        // A model painted from a palette has no material of its own here, and shades as lit.
         if (!model || !model->bones.empty() || (item.material && !item.material->IsPlain())) continue;
         const Matrix4& toWorld = model->toWorld;
         const bool mirrors = Dot(Cross(toWorld.Column(0), toWorld.Column(1)), toWorld.Column(2)) < 0;
-        const Key key{model->mesh->get(),
-                      item.indices.firstIndex,
-                      item.indices.indexCount,
-                      mirrors,
-                      model->bounds.min.y < lighting_->fog.topHeight,
-                      HasNearLamps(model->bounds),
-                      item.material == nullptr,
-                      item.material ? item.material->shading : Shading::Lit};
-        auto [found, isNew] = open.try_emplace(key, Open{item.run, 0});
-        if (!isNew && found->second.members < instanceVectors / InstanceSize(item)) {
-            item.run = found->second.run;
-        } else {
-            found->second = {item.run, 0};
-        }
-        ++found->second.members;
+        sharers_.push_back({{model->mesh->get(), item.indices.firstIndex, item.indices.indexCount, mirrors,
+                             model->bounds.min.y < lighting_->fog.topHeight, HasNearLamps(model->bounds),
+                             item.material == nullptr, item.material ? item.material->shading : Shading::Lit},
+                            index});
+    }
+    // Those with the same key, nearest first, join the run of the nearest until it is full.
+    std::ranges::sort(sharers_);
+    for (auto group = sharers_.begin(); group != sharers_.end();) {
+        const auto end =
+            std::find_if(group, sharers_.end(), [&](const auto& each) { return each.first != group->first; });
+        const std::size_t most = instanceVectors / InstanceSize(opaque_[group->second]);
+        for (auto member = group; member != end; ++member)
+            opaque_[member->second].run = group[(member - group) / long(most) * long(most)].second;
+        group = end;
     }
     std::ranges::sort(opaque_, {}, [](const Item& item) { return std::pair(item.run, item.distance); });
 }
@@ -169,11 +162,17 @@ std::span<const Mesh::Slot> SurfacePass::CoarseSlotsOf(const DrawQueue::Model& m
     constexpr float unnoticed = 1.0F / 480;  // Of the picture's height: a pixel or two.
     const float error = MeshStore::coarseError * model.toWorld.Column(1).Length();
     if (Quality::Level() < Quality::lowest || !lighting_) return {};
-    if (queue_->view.ScreenHeight(model.bounds.Centre(), error) > unnoticed) return {};
+    const float seen = queue_->view.ScreenHeight(model.bounds.Centre(), error);
+    if (seen > unnoticed) return {};
     const bool textured =
         std::ranges::any_of(*model.materials, [](const auto& each) { return each && !each->IsPlain(); });
     if (textured) return {};
-    return meshes_.Bind(*model.mesh).coarseSlots;
+    const auto& levels = meshes_.Bind(*model.mesh).coarseSlots;
+    if (levels.empty()) return {};
+    // The coarsest whose straying stays as small on the screen.
+    std::size_t level = 0;
+    while (level + 1 < levels.size() && seen * float(2 << level) <= unnoticed) ++level;
+    return levels[level];
 }
 
 void SurfacePass::DrawDepth(const DrawQueue& queue) { Begin(queue, nullptr); }

@@ -68,6 +68,9 @@ private:
     std::vector<Item> seeThrough_;
     std::vector<Lighting::Lamp> nearLamps_;
     std::vector<std::array<float, 4>> instances_;
+    /// What makes one draw: the same triangles, the same program, and the same side facing out.
+    using RunKey = std::tuple<const Mesh*, std::uint32_t, std::uint32_t, bool, bool, bool, bool, Shading>;
+    std::vector<std::pair<RunKey, std::size_t>> sharers_;  ///< With the place of each opaque item.
 };
 
 }  // namespace qs
