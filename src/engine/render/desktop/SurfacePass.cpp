@@ -162,7 +162,8 @@ std::span<const Mesh::Slot> SurfacePass::CoarseSlotsOf(const DrawQueue::Model& m
     constexpr float unnoticed = 1.0F / 480;  // Of the picture's height: a pixel or two.
     const float error = MeshStore::coarseError * model.toWorld.Column(1).Length();
     if (Quality::Level() < Quality::lowest || !lighting_) return {};
-    const float seen = queue_->view.ScreenHeight(model.bounds.Centre(), error);
+    // From its nearest point, since a square of scenery may reach from far away to the camera.
+    const float seen = queue_->view.ScreenHeight(model.bounds.ClosestPoint(queue_->view.pose.position), error);
     if (seen > unnoticed) return {};
     const bool textured =
         std::ranges::any_of(*model.materials, [](const auto& each) { return each && !each->IsPlain(); });
