@@ -117,6 +117,53 @@ TEST_F(World, RepeatedModelsDrawnAtOnceLookAsIfDrawnOneByOne) {
     EXPECT_THAT(together.At(240, 200), Not(IsColour(alone.At(0, 0)))) << "the models are in view";
 }
 
+TEST_F(World, SmallModelsFarAwayAreDrawnCoarselyWithoutAVisibleChange) {
+    Quality::SetLevel(Quality::lowest);
+    environment.atmosphere.towardsSun = Vector3{-1, 1, -0.6F}.Normalized();
+    ToyTown::AddLawn(root);
+    camera.object().SetPosition({0, 1.2F, -4});
+    camera.object().SetRotation({});
+    const std::array<MeshPtr, 4> shapes{
+        MeshBuilder().Paint(Colour::Hex(0xE4572E)).Box({1, 1.2F, 0.6F}, 0.05F).Build(),
+        MeshBuilder().Paint(Colour::Hex(0xF3A712)).Cylinder(0.4F, 1, 10, 0.06F).Build(),
+        MeshBuilder().Paint(Colour::Hex(0x669BBC)).Sphere(0.5F, 10).Build(),
+        MeshBuilder().Paint(Colour::Hex(0xA8C686)).Sector(0, 0.6F, -90, 90, 0.2F).Build()};
+    std::vector<MeshRenderer*> renderers;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& thing =
+            root.AddChild(Format("Thing {}", i), {float(i % 4) * 1.6F - 2.4F, 0.6F, 14 + float(i / 4) * 3});
+        thing.SetRotation(Quaternion::Yaw(25.0F * float(i)));
+        renderers.push_back(&thing.Add<MeshRenderer>(shapes[std::size_t(i) % shapes.size()]));
+    }
+    const Bitmap coarse = Screenshot(peer, "coarse models");
+
+    // Too large a mesh has no coarse form.
+    for (MeshRenderer* renderer : renderers) {
+        Mesh whole = *renderer->mesh;
+        whole.bounds = Bounds::Around(whole.bounds.Centre(), Vector3::one * 10);
+        renderer->mesh = std::make_shared<const Mesh>(std::move(whole));
+    }
+    const Bitmap fine = Screenshot(peer, "fine models");
+    for (MeshRenderer* renderer : renderers) renderer->SetEnabled(false);
+    const Bitmap empty = Screenshot(peer);
+    const auto apart = [](const Bitmap& one, const Bitmap& other, int x, int y) {
+        const Colour a = one.At(x, y);
+        const Colour b = other.At(x, y);
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.1F;
+    };
+    long covered = 0;
+    long differing = 0;
+    for (int y = 0; y < fine.height; ++y) {
+        for (int x = 0; x < fine.width; ++x) {
+            covered += apart(fine, empty, x, y);
+            differing += apart(coarse, fine, x, y);
+        }
+    }
+    EXPECT_GT(covered, 1000) << "the models are in view";
+    // Only edges may move, by a pixel here and there: a face that turned the wrong way would show.
+    EXPECT_LT(differing, covered / 10) << "of " << covered;
+}
+
 TEST_F(World, MergedSceneryFollowsEveryChange) {
     UseVoid();
     const MaterialPtr paint = Material::Unlit(red);

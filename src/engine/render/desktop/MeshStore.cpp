@@ -37,9 +37,49 @@ std::vector<std::vector<Mesh::Slot>> AppendCoarse(const Mesh& mesh, const std::v
     std::vector<std::uint32_t> welded(indices.size());
     meshopt_generateShadowIndexBufferMulti(welded.data(), indices.data(), indices.size(), packed.size(),
                                            sameness, std::size(sameness));
-    const float scale = meshopt_simplifyScale(positions, packed.size(), stride);
 
+    // The simplifier takes any two vertices at one place for a seam, so it is shown only those that the
+    // welded triangles use.
+    constexpr std::uint32_t unused = ~0U;
+    std::vector<std::uint32_t> localOf(packed.size(), unused);
+    std::vector<Vector3> places;
+    std::vector<std::uint32_t> corners(welded.size());
+    for (std::size_t corner = 0; corner < welded.size(); ++corner) {
+        std::uint32_t& local = localOf[welded[corner]];
+        if (local == unused) {
+            local = std::uint32_t(places.size());
+            places.push_back(packed[welded[corner]].position);
+        }
+        corners[corner] = local;
+    }
+    // Each place's twins, which differ in their normals. A coarse triangle takes at each corner the twin that
+    // faces most its way, so that flat faces stay flat.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> twins;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        twins.push_back({corners[corner], indices[corner]});
+    std::ranges::sort(twins);
+    twins.erase(std::unique(twins.begin(), twins.end()), twins.end());
+    const auto faceOf = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        return Cross(packed[b].position - packed[a].position, packed[c].position - packed[a].position);
+    };
+    float winding = 0;  // Which way round the mesh's triangles turn, as seen from outside.
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3)
+        winding += Dot(faceOf(indices[corner], indices[corner + 1], indices[corner + 2]),
+                       packed[indices[corner]].normal);
+    const float outwards = winding < 0 ? -1.0F : 1.0F;
+    const auto twinFacing = [&](std::uint32_t local, Vector3 face) {
+        auto twin = std::ranges::lower_bound(twins, std::pair(local, 0U));
+        std::uint32_t best = twin->second;
+        for (float closest = -2; twin != twins.end() && twin->first == local; ++twin) {
+            const float facing = Dot(packed[twin->second].normal, face);
+            if (facing > closest) closest = facing, best = twin->second;
+        }
+        return best;
+    };
+
+    const float scale = meshopt_simplifyScale(positions, packed.size(), stride);
     std::vector<std::vector<Mesh::Slot>> levels;
+    std::vector<std::uint32_t> kept;
     std::size_t lastKept = indices.size();
     for (int level = 0; level < MeshStore::coarseLevels; ++level) {
         const float error = MeshStore::coarseError * float(1 << level) / scale;
@@ -47,20 +87,28 @@ std::vector<std::vector<Mesh::Slot>> AppendCoarse(const Mesh& mesh, const std::v
         std::vector<Mesh::Slot>& slots = levels.emplace_back();
         for (std::size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
             const auto [first, count] = mesh.SlotAt(slot);
+            kept.resize(count);
+            // Never below a quarter of the triangles, so that no small part wholly goes.
+            const std::size_t floor = count / 12 * 3;
+            kept.resize(meshopt_simplify(kept.data(), corners.data() + first, count, &places[0].x,
+                                         places.size(), sizeof(Vector3), floor, error, 0, nullptr));
             const std::size_t start = indices.size();
-            indices.resize(start + count);
-            const std::size_t kept = meshopt_simplify(indices.data() + start, welded.data() + first, count,
-                                                      positions, packed.size(), stride, 0, error, 0, nullptr);
-            indices.resize(start + kept);
-            slots.push_back({std::uint32_t(start), std::uint32_t(kept)});
+            for (std::size_t corner = 0; corner + 2 < kept.size(); corner += 3) {
+                const std::array local{kept[corner], kept[corner + 1], kept[corner + 2]};
+                const std::array original{twinFacing(local[0], {}), twinFacing(local[1], {}),
+                                          twinFacing(local[2], {})};
+                const Vector3 face = faceOf(original[0], original[1], original[2]).Normalized() * outwards;
+                for (const std::uint32_t each : local) indices.push_back(twinFacing(each, face));
+            }
+            slots.push_back({std::uint32_t(start), std::uint32_t(indices.size() - start)});
         }
-        const std::size_t kept = indices.size() - levelStart;
-        if (level > 0 && kept >= lastKept) {
+        const std::size_t levelKept = indices.size() - levelStart;
+        if (level > 0 && levelKept >= lastKept) {
             indices.resize(levelStart);
             levels.pop_back();
             break;
         }
-        lastKept = kept;
+        lastKept = levelKept;
     }
     return levels;
 }
