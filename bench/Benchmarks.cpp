@@ -47,9 +47,8 @@ std::string OutsideDriver(const FrameReport& report) {
     const double share = report.outsideDriversMs / report.processorMs;
     const double margin = 1.96 * std::sqrt(share * (1 - share) / double(report.samples)) * report.processorMs;
     return Format(
-        "{:.2f} ms (±{:.2f}) a frame outside the GL driver, of {:.2f} ms of processor time on its main "
-        "thread "
-        "and {:.1f} ms in all its threads",
+        "{:.2f} ms (±{:.2f}) a frame outside the GL driver, of {:.2f} ms of processor time on its "
+        "main thread and {:.1f} ms in all its threads",
         report.outsideDriversMs, margin, report.processorMs, report.allThreadsMs);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/desktop/SurfacePass.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Quality.h"
@@ -163,7 +162,8 @@ std::span<const Mesh::Slot> SurfacePass::CoarseSlotsOf(const DrawQueue::Model& m
     const float error = MeshStore::coarseError * model.toWorld.Column(1).Length();
     if (Quality::Level() < Quality::lowest || !lighting_) return {};
     // From its nearest point, since a square of scenery may reach from far away to the camera.
-    const float seen = queue_->view.ScreenHeight(model.bounds.ClosestPoint(queue_->view.pose.position), error);
+    const float seen =
+        queue_->view.ScreenHeight(model.bounds.ClosestPoint(queue_->view.pose.position), error);
     if (seen > unnoticed) return {};
     const bool textured =
         std::ranges::any_of(*model.materials, [](const auto& each) { return each && !each->IsPlain(); });
