@@ -125,6 +125,8 @@ TEST(WebsiteEvents, ThePanelFollowsThePage) {
     EXPECT_TRUE(shows(Card("Jam") + Card("Clinic"), "Jam\nClinic"));
     EXPECT_TRUE(shows(Card("Jam") + Card("Clinic, now in B"), "Jam\nClinic, now in B"));
     EXPECT_TRUE(shows(Card("Gala") + Card("Jam"), "Gala\nJam"));
+    for (UILMEventDisplay* card : ann.Do([] { return FindAllInScene<UILMEventDisplay>(); }))
+        EXPECT_FALSE(card->image->object().IsActive()) << "a card without a picture keeps room for one";
     day.Pass(2s);
     EXPECT_THAT(stamp(), HasSubstr("Gala"));
 

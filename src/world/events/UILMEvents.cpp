@@ -37,13 +37,15 @@ void UILMEventDisplay::SetData(const Shared<LMWebEvent>& event) {
     StopAllRoutines();
     download.Restart();
 
+    // A card without a picture, or whose picture cannot be had, shows its title alone.
     const std::string address = FromEventsPage(event->imageURL);
+    image->object().SetActive(!address.empty());
     if (!address.empty())
         FetchImage(address, {download.Token(), [this](const TexturePtr& picture) { ShowPicture(picture); }});
 }
 
 void UILMEventDisplay::ShowPicture(const TexturePtr& picture) {
-    if (!picture) return;
+    if (!picture) return image->object().SetActive(false);
     image->sprite = picture;
     const float aspect = float(picture->Width()) / float(picture->Height());
     const auto setAspect = [this](float value) { aspectRatioFitter->aspect = value; };
