@@ -1,7 +1,10 @@
 #include "campus/GroundPlan.h"
 #include "campus/grounds/Models.h"
+#include "campus/grounds/Plants.h"
+#include "campus/grounds/Scenery.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Mesh.h"
 #include "player/avatar/Player.h"
 #include "support/game/OpenDay.h"
 #include "world/ambience/DayNightCycle.h"
@@ -88,6 +91,14 @@ TEST(Grounds, TheLiftCarriesARiderToTheTreeHouse) {
     ASSERT_TRUE(day.Await([&] { return platform.Position().y == 0; }));
     ann.Teleport(lift);
     EXPECT_TRUE(day.Await([&] { return ann.Position().y > plan::treeHouse.y - 0.05F; }));
+}
+
+TEST(Grounds, ARockIsDrawnWhereItIsSolid) {
+    for (const float radius : {0.7F, 2.3F, 3.1F}) {
+        const Scenery rock = Scenery::Model([radius](Scenery& scene) { props::Boulder(scene, radius); });
+        for (const Mesh::Vertex& corner : rock.Merged()->vertices)
+            ASSERT_TRUE(rock.Blocks(corner.position, 0.12F * radius)) << "a rock of radius " << radius;
+    }
 }
 
 TEST(Grounds, NightFallsAndIsHeard) {

@@ -72,8 +72,10 @@ void Tuft(Scenery& scene) {
 
 void Boulder(Scenery& scene, float radius) {
     const Colour colour = rock.Shaded(scene.Roll(0.9F, 1.15F));
+    // Squashed to its box, so that an avatar touches the rock that it sees and the camera stays outside it.
+    // Its bumps reach at most 0.1 radius past the box's sides.
     scene.mesh.Paint(colour.Shaded(0.8F), colour.Shaded(1.15F))
-        .At({0, radius * 0.45F, 0})
+        .At({0, radius * 0.45F, 0}, {}, {0.72F, 0.88F, 0.72F})
         .Ico(radius, radius > 1, 0.18F, Seed(scene));
     scene.Solid({}, {radius * 1.5F, radius * 1.3F, radius * 1.5F});
 }
