@@ -67,8 +67,8 @@ void BuildPictureCell(SceneObject& root) {
 }
 
 void BuildEmptyCell(SceneObject& root) {
-    const Ui cell = Ui(root).Background(cellColour.WithAlpha(0.35F), cellRadius);
-    cell.Box(pencil.WithAlpha(0.5F), {5, 5}, theme::round);
+    // A faint, plain tile: any mark in it reads as one more choice.
+    Ui(root).Background(cellColour.WithAlpha(0.35F), cellRadius);
 }
 
 UiOf<Button> AddSwatch(Ui grid, Colour colour, std::string name) {
