@@ -137,7 +137,7 @@ constexpr float SectorHeading(int sector) { return 180 + 30 * (float(sector) + 0
 constexpr Spot start{welcome.centre, 180};
 constexpr Spot guide{{2.6F, 0, 13}, -25};
 
-constexpr Spot stageScreen{{-26, 4.4F, 57.6F}, 0};  ///< The picture's centre; the scenery has its frame.
+constexpr Spot stageScreen{{-26, 3.7F, 57.6F}, 0};  ///< The picture's centre; the scenery has its frame.
 constexpr Vector2 stageScreenSize{9.6F, 5.4F};
 constexpr Spot auditoriumScreen{{17, 1.7F, -41.6F}, 180};
 constexpr Vector2 auditoriumScreenSize{4.4F, 2.475F};

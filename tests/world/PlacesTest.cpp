@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Theme.h"
 #include "foundation/account/TitleSettings.h"
@@ -41,6 +42,25 @@ TEST(Wayfinding, TheMapNamesEveryPlaceAndEveryDestinationLiesInItsOwn) {
         EXPECT_EQ(nameAt(destination.locationPosition), destination.locationName);
         EXPECT_GE(Contrast(destination.locationBGColour, destination.locationTextColour), 4.5F)
             << destination.locationName;
+    }
+}
+
+TEST(Wayfinding, TheStagesDestinationShowsItsWholeScreen) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto& destinations = ann.The<UIMapLocator>().mapDetails.mapLocations;
+    const auto stage = std::ranges::find(destinations, "Stage", &MapLocation::locationName);
+    ASSERT_NE(stage, destinations.end());
+    ann.player().object().SetRotation(
+        Quaternion::Yaw(YawOf(plan::stageScreen.position - stage->locationPosition)));
+    ann.Teleport(stage->locationPosition);
+    day.Pass(2s);
+    const Vector2 half = plan::stageScreenSize / 2;
+    for (const float side : {-1.0F, 1.0F}) {
+        const Vector3 corner = plan::stageScreen.position + Vector3{side * half.x, half.y, 0};
+        const Vector3 seen = ann.Do([&] { return Player::camera->WorldToViewport(corner); });
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 0.97F)
+            << "a top corner of the screen lies at " << seen.x << ", " << seen.y;
     }
 }
 
