@@ -96,7 +96,8 @@ TEST(Grounds, TheLiftCarriesARiderToTheTreeHouse) {
 TEST(Grounds, ARockIsDrawnWhereItIsSolid) {
     for (const float radius : {0.7F, 2.3F, 3.1F}) {
         const Scenery rock = Scenery::Model([radius](Scenery& scene) { props::Boulder(scene, radius); });
-        for (const Mesh::Vertex& corner : rock.Merged()->vertices)
+        const MeshPtr drawn = rock.Merged();  // Held, since the loop would not keep a temporary alive.
+        for (const Mesh::Vertex& corner : drawn->vertices)
             ASSERT_TRUE(rock.Blocks(corner.position, 0.12F * radius)) << "a rock of radius " << radius;
     }
 }
