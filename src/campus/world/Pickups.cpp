@@ -147,7 +147,9 @@ void BuildPickups(SceneObject& parent) {
     BuildCoffee(parent, "Gallery's coffee", RoomSpot(gallery, 6));
     BuildCoffee(parent, "Studio's coffee", RoomSpot(studios[int(Faction::animationArts)], 6));
     BuildCoffee(parent, "Tower's coffee", {towerTop});
-    BuildCoffee(parent, "Grotto's coffee", nooks[17].Offset({1.5F, 0, 0}));
+    // Inside the entrance, clear of the popper's stand and the Ghost's nook: beside the stand, the stand's
+    // target took the clicks meant for the coffee.
+    BuildCoffee(parent, "Grotto's coffee", {grotto.centre + Vector3{2, 0, 4.5F}});
     if (!QSNetworkManager::dedicatedServer) return;
 
     SceneObject& points = parent.AddChild("Pot plants");
