@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <thread>
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@ constexpr std::size_t mostLinks = 2048;
 constexpr std::size_t channelCount = 2;
 constexpr int connectingTimeoutMs = 4000;
 constexpr int linkTimeoutMs = 15000;
+constexpr enet_uint32 longestResendMs = 1000;
 constexpr int serverSocketBuffer = 4 << 20;  // Room for a packet from everyone while a frame runs long.
 
 class UdpTransport : public Transport {
@@ -62,6 +65,7 @@ public:
                 Translate(event, events);
             } while (enet_host_check_events(host_, &event) > 0);
         }
+        for (const auto& [id, link] : links_) BoundResendTime(*link.peer);
         CloseOversized(events);
         return events;
     }
@@ -151,6 +155,29 @@ private:
             }
         }
         return 0;
+    }
+
+    /// ENet doubles the wait before it resends a reliable command after every try, without a bound, and ends
+    /// the link once that wait reaches the link timeout, though everything else is acknowledged. At a fifth
+    /// lost each way, a try fails one time in three, so a command had about seven tries; a few thousand
+    /// commands then lost a link now and then, and until then all that came after the unlucky one waited
+    /// behind it. With the wait bounded, a command gets about fifteen tries within the timeout, and a peer
+    /// that acknowledges nothing is still closed after it. Runs after each service, which is where ENet
+    /// doubles the waits.
+    static void BoundResendTime(ENetPeer& peer) {
+        ENetList& sent = peer.sentReliableCommands;
+        if (enet_list_empty(&sent)) return;
+        const enet_uint32 usual = peer.roundTripTime + 4 * peer.roundTripTimeVariance;
+        const enet_uint32 bound = std::max(longestResendMs, 2 * usual);
+        for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent);
+             at = enet_list_next(at)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, bound);
+        }
+        // ENet looks at the others only when the first one's time is up.
+        const auto& first = *reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&sent));
+        const enet_uint32 due = first.sentTime + first.roundTripTimeout;
+        if (ENET_TIME_LESS(due, peer.nextTimeout)) peer.nextTimeout = due;
     }
 
     void CloseOversized(std::vector<TransportEvent>& events) {
