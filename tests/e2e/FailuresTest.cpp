@@ -230,9 +230,8 @@ TEST_F(Failures, JoiningChatAwardsAndPositionsSurviveLossAndDelay) {
     EXPECT_GT(Distance(ben.WhereItSees(ann), start), 1);
 }
 
-// The game's own server in this process, on real sockets and in real time. Only bench/failures runs it: a
-// link over this line is still dropped now and then (see docs/robustness.md).
-TEST(LossyLine, DISABLED_AWholeQuestIsPlayedWhileAnotherJoinsAndChats) {
+// The game's own server in this process, on real sockets and in real time.
+TEST(LossyLine, AWholeQuestIsPlayedWhileAnotherJoinsAndChats) {
     OpenDay day({.realNetwork = true});
     const LossyRelay annsLine(day.ServerPort());
     const LossyRelay bensLine(day.ServerPort());
