@@ -1,11 +1,7 @@
 #include "campus/Scenes.h"
-#include "engine/audio/desktop/OpenSound.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Settings.h"
 #include "engine/device/desktop/DesktopDevices.h"
-#include "engine/device/desktop/OpenWindow.h"
-#include "engine/video/desktop/OpenVideo.h"
 
 namespace qs {
 namespace {
@@ -15,15 +11,9 @@ int RunClient(std::vector<std::string> arguments) {
 
     Peer peer({.name = "client", .arguments = std::move(arguments)});
     const Peer::Scope scope(peer);
-    OpenWindow();
-    InstallDesktopDevices();
-    OpenSound();
-    OpenVideo();
-
+    OpenDesktop();
     RegisterScenes();
-    const bool showsTitle =
-        Service<Settings>().Bool("client.title_screen") && !Application::HasArgument("-kiosk");
-    Service<Scene>().LoadNow(showsTitle ? openingScene : campusScene);
+    Service<Scene>().LoadNow(FirstScene());
     return Application::RunLoop(peer);
 }
 

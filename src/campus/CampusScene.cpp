@@ -7,6 +7,8 @@
 #include "campus/player/PlayerTemplate.h"
 #include "campus/screens/Screens.h"
 #include "campus/world/WorldScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "foundation/network/QSNetworkManager.h"
 
 namespace qs {
@@ -40,6 +42,12 @@ void BuildClientSide() {
 void RegisterScenes() {
     Service<Scene>().Register(openingScene, BuildOpeningScene);
     Service<Scene>().Register(campusScene, BuildCampusScene);
+}
+
+const char* FirstScene() {
+    const bool showsTitle =
+        Service<Settings>().Bool("client.title_screen") && !Application::HasArgument("-kiosk");
+    return showsTitle ? openingScene : campusScene;
 }
 
 void BuildCampusScene() {

@@ -13,6 +13,9 @@ constexpr int campusSceneIndex = 1;
 
 void RegisterScenes();
 
+/// Where a client begins: the title screen, unless a setting switches it off or this is a kiosk.
+const char* FirstScene();
+
 void BuildOpeningScene();
 void BuildCampusScene();
 

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include "engine/audio/desktop/OpenSound.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Peer.h"
@@ -13,6 +14,8 @@
 #include "engine/device/ShareSheet.h"
 #include "engine/device/desktop/DesktopSecureStore.h"
 #include "engine/device/desktop/LinkSocket.h"
+#include "engine/device/desktop/OpenWindow.h"
+#include "engine/video/desktop/OpenVideo.h"
 
 namespace qs {
 namespace {
@@ -100,6 +103,13 @@ void InstallDesktopDevices(const fs::path& home, const fs::path& pictures) {
     peer.Install<Gallery>(std::make_shared<PicturesGallery>(pictures));
     peer.Install<ShareSheet>(std::make_shared<DesktopShareSheet>(storage));
     peer.Install<LinkSocket>(std::make_shared<LinkSocket>(home));
+}
+
+void OpenDesktop() {
+    OpenWindow();
+    InstallDesktopDevices();
+    OpenSound();
+    OpenVideo();
 }
 
 }  // namespace qs

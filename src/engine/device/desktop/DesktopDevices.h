@@ -21,4 +21,8 @@ bool ForwardLinks(const std::vector<std::string>& arguments,
 void InstallDesktopDevices(const std::filesystem::path& home = ClientHome(),
                            const std::filesystem::path& pictures = PicturesFolder());
 
+/// All that a desktop client has: its window with GL and fonts, the devices above, the sound card and the
+/// video decoder. Throws StartupError as OpenWindow does.
+void OpenDesktop();
+
 }  // namespace qs
