@@ -15,6 +15,7 @@
 #include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
+#include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
 namespace qs {

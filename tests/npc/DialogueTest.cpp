@@ -9,6 +9,7 @@
 #include "npc/quest_ui/UINPCIntroVideo.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
+#include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
 namespace qs {

@@ -9,6 +9,7 @@
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
+#include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
 namespace qs {

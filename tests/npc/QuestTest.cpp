@@ -11,6 +11,7 @@
 #include "npc/quests/QuestManager.h"
 #include "player/avatar/Player.h"
 #include "player/wardrobe/WardrobeCatalogue.h"
+#include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
 namespace qs {

@@ -3,6 +3,7 @@
 #include "npc/quests/QuestManager.h"
 #include "player/actions/UICharacterActions.h"
 #include "support/TestUi.h"
+#include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
 namespace qs {

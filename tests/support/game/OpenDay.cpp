@@ -89,6 +89,7 @@ void OpenDay::CreateAccount(const std::string& name, const VisitOptions& options
 
 Visitor& OpenDay::Connect(const std::string& name, const VisitOptions& options) {
     Visitor& visitor = visitors_.emplace_back(*this, name, options.arguments, wallTime_);
+    visitor.leave = [this, &visitor] { Remove(visitor); };
     const Peer::Scope scope(visitor);
     const bool isNewDevice = !devices_.contains(name);
     visitor.Install<Storage>(devices_[name].storage);

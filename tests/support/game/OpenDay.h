@@ -8,6 +8,7 @@
 #include "foundation/account/TitleSettings.h"
 #include "support/TempFolder.h"
 #include "support/game/LocalWeb.h"
+#include "support/game/Pace.h"
 #include "support/game/Visitor.h"
 
 namespace qs {
@@ -44,10 +45,10 @@ struct VisitOptions {
 
 /// The real backend, a dedicated server and any number of clients, all with the real campus, stepped together
 /// in simulated time. An error in any log fails the test.
-class OpenDay {
+class OpenDay : public Pace {
 public:
     explicit OpenDay(DayOptions options = {});
-    ~OpenDay();
+    ~OpenDay() override;
 
     /// Starts a client and returns at once.
     Visitor& Connect(const std::string& name, const VisitOptions& options = {});
@@ -55,11 +56,11 @@ public:
     /// The same, and waits until the avatar stands in the world.
     Visitor& Join(const std::string& name, const VisitOptions& options = {});
 
-    void Frame(int count = 1);
-    void Pass(Duration duration);
+    void Frame(int count = 1) override;
+    void Pass(Duration duration) override;
 
-    /// The limit is in simulated time. No peer is current while the condition is tested.
-    [[nodiscard]] bool Await(const std::function<bool()>& condition, Duration limit = 20s);
+    /// The limit is in simulated time.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition, Duration limit = 20s) override;
 
     TestPeer& server() { return *server_; }
     int ServerPort() const { return serverPort_; }
@@ -76,8 +77,6 @@ public:
     MemoryNetwork& network() { return *network_; }
 
 private:
-    friend class Visitor;
-
     /// What outlasts a run of the client.
     struct Device {
         std::shared_ptr<QuietStorage> storage = std::make_shared<QuietStorage>();

@@ -52,7 +52,7 @@ SceneObject& QuestPlayer::Npc(const std::string& npcID) {
 void QuestPlayer::StandOnSubject(int sector) {
     const Vector3 place = Quaternion::Yaw(plan::SectorHeading(sector)) * Vector3{0, 0, 7};
     EXPECT_TRUE(visitor_.WalkTo(place)) << "sector " << sector << " from " << visitor_.Position().ToText();
-    day_.Pass(1s);
+    pace_.Pass(1s);
 }
 
 void QuestPlayer::StartSubject(int sector) {
@@ -89,9 +89,9 @@ bool QuestPlayer::PlayUntil(const std::string& questID, const std::function<bool
             HearLine();
         } else if (IsAnythingOpen()) {
             // A video that has closed takes a moment to count.
-            if (day_.Await([&] { return !IsAnythingOpen(); }, 0.5s)) day_.Pass(0.6s);
+            if (pace_.Await([&] { return !IsAnythingOpen(); }, 0.5s)) pace_.Pass(0.6s);
         } else if (!mustWalk) {
-            day_.Pass(0.5s);
+            pace_.Pass(0.5s);
         } else if (!Approach(task->npcID)) {
             return false;
         }
@@ -112,14 +112,11 @@ bool QuestPlayer::Approach(const std::string& npcID) {
     for (float side = 0; side < 720; side += 100) {
         const Vector3 place = npc.Position() + Quaternion::Yaw(side) * npc.Forward() * 1.6F;
         if (Distance(visitor_.Position(), npc.Position()) > 3 || side > 0) {
-            visitor_.Do([&] { visitor_.player().SetDestination(place, true); });
-            const Duration limit = side == 0 ? 120s : 8s;
-            const bool arrived = day_.Await([&] { return Distance(visitor_.Position(), place) < 1; }, limit);
-            if (!arrived) continue;
-            day_.Pass(0.6s);
+            if (!visitor_.WalkTo(place, side == 0 ? 120s : 8s, 1)) continue;
+            pace_.Pass(0.6s);
         }
         visitor_.ClickAt(npc.Position() + Vector3::up * 0.55F);
-        if (day_.Await([&] { return IsAnythingOpen(); }, 4s)) return true;
+        if (pace_.Await([&] { return IsAnythingOpen(); }, 4s)) return true;
     }
     ADD_FAILURE() << "Could not talk to " << npcID << " at " << npc.Position().ToText() << " from "
                   << visitor_.Position().ToText();
@@ -133,7 +130,7 @@ std::string QuestPlayer::HearLine() {
         return {};
     }
     const std::string line = ReplaceAll(notice->chatText->text, "\n", "");
-    EXPECT_TRUE(day_.Await([&] { return notice->button->interactable; }, 3s));
+    EXPECT_TRUE(pace_.Await([&] { return notice->button->interactable; }, 3s));
 
     std::string answer;
     for (const UIDialogueOption* option : notice->object().FindAllInChildren<UIDialogueOption>()) {
@@ -141,24 +138,24 @@ std::string QuestPlayer::HearLine() {
         if (answer.empty() || std::ranges::count(preferredAnswers, text) > 0) answer = text;
     }
     Press(answer.empty() ? "Notice" : answer);
-    day_.Pass(0.3s);
+    pace_.Pass(0.3s);
     return line;
 }
 
 bool QuestPlayer::PressCardButton() {
     if (!IsCardOpen()) return false;
-    day_.Pass(0.3s);  // Another card may be fading in over it.
+    pace_.Pass(0.3s);  // Another card may be fading in over it.
     for (const char* label : {"Continue", "Let's go", "Not now", "Finish quest"}) {
         if (!FindOnScreen(visitor_, label)) continue;
         Press(label);
-        day_.Pass(0.6s);
+        pace_.Pass(0.6s);
         return true;
     }
     return false;
 }
 
 void QuestPlayer::ClearScreen() {
-    day_.Pass(0.5s);
+    pace_.Pass(0.5s);
     for (int turns = 0; IsAnythingOpen(); ++turns) {
         ASSERT_LT(turns, 100) << "The screen does not clear:\n" << visitor_.VisibleText();
         if (!PressCardButton() && ShownNotice(visitor_)) HearLine();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "support/game/OpenDay.h"
+#include "support/game/Pace.h"
+#include "support/game/Visitor.h"
 
 namespace qs {
 
@@ -11,7 +12,7 @@ class SceneObject;
 /// buttons. It looks into the client only to learn where to go next. What goes wrong fails the test.
 class QuestPlayer {
 public:
-    QuestPlayer(OpenDay& day, Visitor& visitor) : day_(day), visitor_(visitor) {}
+    QuestPlayer(Pace& pace, Visitor& visitor) : pace_(pace), visitor_(visitor) {}
 
     /// These are chosen when they are on offer; otherwise the first answer is.
     std::vector<std::string> preferredAnswers;
@@ -45,7 +46,7 @@ private:
     bool PressCardButton();
     void Press(const std::string& label);
 
-    OpenDay& day_;
+    Pace& pace_;
     Visitor& visitor_;
 };
 

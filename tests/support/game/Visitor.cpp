@@ -5,12 +5,12 @@
 #include "foundation/account/AccountManager.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
-#include "support/game/OpenDay.h"
+#include "support/game/Pace.h"
 
 namespace qs {
 
-Visitor::Visitor(OpenDay& day, const std::string& name, std::vector<std::string> arguments, double wallTime)
-    : TestPeer(name, std::move(arguments), wallTime), hands(*this, [&day] { day.Frame(); }), day_(day) {}
+Visitor::Visitor(Pace& pace, const std::string& name, std::vector<std::string> arguments, double wallTime)
+    : TestPeer(name, std::move(arguments), wallTime), hands(*this, [&pace] { pace.Frame(); }), pace_(pace) {}
 
 std::string Visitor::PlayerId() {
     return Do([] { return AccountManager::backendID.Get(); });
@@ -40,7 +40,7 @@ std::string Visitor::VisibleText() { return qs::VisibleText(*this); }
 
 void Visitor::ClickOn(std::string_view label) {
     qs::ClickOn(*this, label);
-    day_.Frame();
+    pace_.Frame();
 }
 
 void Visitor::ClickAt(Vector3 place) {
@@ -48,26 +48,28 @@ void Visitor::ClickAt(Vector3 place) {
     const Vector2 pixel{seen.x, seen.y};
     if (Do(Application::IsMobile)) return hands.Tap(pixel);
     hands.MoveMouse(pixel);
-    day_.Frame(2);  // The target under the pointer is found in a physics step.
+    pace_.Frame(2);  // The target under the pointer is found in a physics step.
     hands.Click(pixel);
 }
 
 void Visitor::Teleport(Vector3 place) {
     Do([&] { player().TransportPlayer(place + Vector3::up * 0.05F); });
-    day_.Pass(1s);
+    pace_.Pass(1s);
 }
 
-bool Visitor::WalkTo(Vector3 place, Duration limit) {
+bool Visitor::WalkTo(Vector3 place, Duration limit, float near) {
     Do([&] { player().SetDestination(place, true); });
-    return day_.Await([&] { return Distance(Position(), place) < 0.7F; }, limit);
+    return pace_.Await([&] { return Distance(Position(), place) < near; }, limit);
 }
 
 void Visitor::Quit() {
     Do([] { Application::Quit(); });
-    EXPECT_TRUE(day_.Await([this] { return Do(Application::HasFinished); }));
+    EXPECT_TRUE(pace_.Await([this] { return Do(Application::HasFinished); }));
     Crash();
 }
 
-void Visitor::Crash() { day_.Remove(*this); }
+void Visitor::Crash() {
+    if (leave) leave();
+}
 
 }  // namespace qs

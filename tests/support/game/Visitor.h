@@ -6,14 +6,15 @@
 
 namespace qs {
 
-class OpenDay;
+class Pace;
 class Player;
 
-/// One client of an OpenDay. Reach into it with `ann.Do([&] { ... })`, or hold a `Peer::Scope`.
-/// What takes time here advances every peer.
+/// One client of an OpenDay, or of a visit of the real programs. Reach into it with `ann.Do([&] { ... })`,
+/// or hold a `Peer::Scope`. What takes time here advances every peer of its pace.
 class Visitor : public TestPeer {
 public:
-    Visitor(OpenDay& day, const std::string& name, std::vector<std::string> arguments, double wallTime);
+    Visitor(Pace& pace, const std::string& name, std::vector<std::string> arguments, double wallTime);
+    virtual ~Visitor() = default;
 
     /// Keys, mouse, touch and gamepad.
     TestInput hands;
@@ -41,26 +42,29 @@ public:
     std::string VisibleText();
 
     /// A widget, by its label or its object's name.
-    void ClickOn(std::string_view label);
+    virtual void ClickOn(std::string_view label);
 
     /// Points at a place in the world, as the main camera shows it, and clicks or taps.
-    void ClickAt(Vector3 place);
+    virtual void ClickAt(Vector3 place);
 
     /// Puts the avatar there and lets it land.
     void Teleport(Vector3 place);
 
-    /// Walks there along a path, as after a click on the ground. False when it does not arrive.
-    [[nodiscard]] bool WalkTo(Vector3 place, Duration limit = 90s);
+    /// Walks there along a path, as after a click on the ground. False when it does not come that near.
+    [[nodiscard]] virtual bool WalkTo(Vector3 place, Duration limit = 90s, float near = 0.7F);
 
     /// As closing the window does. Afterwards this visitor is gone; joining under its name starts its device
     /// again.
-    void Quit();
+    virtual void Quit();
 
     /// Gone at once, with no chance to store anything.
     void Crash();
 
-private:
-    OpenDay& day_;
+    /// What its owner does when it is gone.
+    std::function<void()> leave;
+
+protected:
+    Pace& pace_;
 };
 
 }  // namespace qs
