@@ -14,7 +14,7 @@ add_library_set(desktop_libraries
   epoxy freetype2 harfbuzz libavcodec libavformat libavutil libsecret-1 libswresample libswscale openal
   ogg sdl2 vorbis vorbisenc vorbisfile)
 add_library_set(backend_libraries cpp-httplib sqlite3)
-add_library_set(test_libraries gmock gtest)
+add_library_set(test_libraries gmock gtest x11)
 
 foreach(name Recast Detour tinygltf)
   find_library(${name}_library ${name} REQUIRED)

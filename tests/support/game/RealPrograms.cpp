@@ -124,9 +124,13 @@ RunningProgram& RealPrograms::Start(std::vector<std::string> command, Environmen
 }
 
 std::string RealPrograms::StartDisplay(int width, int height) {
-    // It picks a free number itself, and prints it on a line of its own when it is ready.
-    const RunningProgram& server = Start({"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen",
-                                          "0", Format("{}x{}x24", width, height)});
+    // It picks a free number itself, unless one is chosen, and prints it on a line of its own when it is
+    // ready. It stays as it is when its last client leaves, since a test may open a window again.
+    std::vector<std::string> command{"/usr/bin/Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp"};
+    if (const char* chosen = std::getenv("QUARRYSTONE_TEST_DISPLAY"))
+        command.insert(command.begin() + 1, chosen);
+    command.insert(command.end(), {"-screen", "0", Format("{}x{}x24", width, height)});
+    const RunningProgram& server = Start(command);
     std::optional<int> number;
     EXPECT_TRUE(Eventually([&] {
         for (const std::string& line : Split(server.LogText(), '\n'))

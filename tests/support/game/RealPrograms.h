@@ -51,7 +51,8 @@ public:
     /// Any program of the build by its name, or any other by its path.
     RunningProgram& Start(std::vector<std::string> command, EnvironmentVariables variables = {});
 
-    /// A virtual screen of that size; gives the value for DISPLAY.
+    /// A virtual screen of that size; gives the value for DISPLAY. QUARRYSTONE_TEST_DISPLAY may name its
+    /// number, such as ":11", to watch it.
     std::string StartDisplay(int width, int height);
 
     const std::filesystem::path& Folder() const { return folder_.path; }

@@ -1,0 +1,277 @@
+#include "support/game/DesktopVisitor.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "campus/Scenes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
+#include "engine/device/desktop/DesktopDevices.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/PathFollower.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "player/avatar/Player.h"
+#include "support/TestUi.h"
+#include "support/game/Pace.h"
+#include "support/game/XDisplay.h"
+
+namespace qs {
+namespace {
+
+using std::chrono::steady_clock;
+
+/// The variables that the client reads outside its settings, so that it keeps to the folder and the display.
+void PrepareEnvironment(const std::filesystem::path& home, const std::string& display) {
+    std::filesystem::create_directories(home);
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"}) unsetenv(name);
+    const std::map<std::string, std::string> variables{
+        {"DISPLAY", display},    {"SDL_VIDEODRIVER", "x11"}, {"QUARRYSTONE_HOME", home},
+        {"HOME", home},          {"XDG_RUNTIME_DIR", home},  {"XDG_CONFIG_HOME", home / ".config"},
+        {"XDG_DATA_HOME", home}, {"ALSOFT_DRIVERS", "null"}};
+    for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), 1);
+    setenv("LP_NUM_THREADS", "3", 0);
+}
+
+}  // namespace
+
+DesktopVisitor::DesktopVisitor(Pace& pace, RealPrograms& programs, const std::string& name,
+                               const std::string& display, Vector2 size)
+    : Visitor(pace, name, {}, double(std::time(nullptr))), display_(display), size_(size) {
+    PrepareEnvironment(programs.Folder() / name, display);
+    logFile_ = std::make_shared<std::ofstream>(programs.Folder() / (name + "-client.log"), std::ios::app);
+    LogSink& sink = Get<LogSink>();
+    sink.observer = [earlier = sink.observer, complaints = complaints_, file = logFile_](
+                        LogLevel level, const std::string& line) {
+        earlier(level, line);
+        const char* word = level == LogLevel::Error     ? "error"
+                           : level == LogLevel::Warning ? "warning"
+                                                        : "info";
+        *file << word << ' ' << line << std::endl;
+        if (level != LogLevel::Info) *complaints += Format("{} {}\n", word, line);
+    };
+
+    const auto secret = [&](const char* file) {
+        return ReadFile(programs.Folder() / "var/secrets" / file).value_or("");
+    };
+    Do([&] {
+        Settings& settings = Service<Settings>();
+        settings.Set("backend.url", programs.Variable("QUARRYSTONE_BACKEND_URL"));
+        settings.Set("server.port", programs.Variable("QUARRYSTONE_SERVER_PORT"));
+        settings.Set("photos.access_key", secret("photos-access-key"));
+        settings.Set("photos.secret_key", secret("photos-secret-key"));
+        settings.Set("window.width", std::to_string(int(size.x)));
+        settings.Set("window.height", std::to_string(int(size.y)));
+        OpenDesktop();
+        RegisterScenes();
+        Service<Scene>().LoadNow(FirstScene());
+    });
+
+    XDisplay x(display_);
+    EXPECT_TRUE(
+        Eventually([&] { return (window_ = x.Find(std::string(Application::productName))) != 0; }, 10s));
+}
+
+DesktopVisitor::~DesktopVisitor() = default;
+
+void DesktopVisitor::Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawnp(&child, "xdotool", nullptr, nullptr, words.data(), environ), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << JoinWith(arguments, " ");
+}
+
+void DesktopVisitor::MovePointer(Vector2 pixel) {
+    const auto moveTo = [&](int x, int y) {
+        Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y)});
+    };
+    const int x = int(std::lround(pixel.x));
+    const int y = int(std::lround(size_.y - 1 - pixel.y));  // The display counts rows from the top.
+    const auto arrived = [&] { return Distance(Do(Input::PointerPosition), pixel) < 1.5F; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The display sends no motion to where the pointer already is, as after a locked pointer was let go.
+        if (attempt > 0) {
+            moveTo(x + 4 * attempt, y + 4 * attempt);
+            pace_.Frame(2);
+        }
+        moveTo(x, y);
+        if (pace_.Await(arrived, 1.5s)) return;
+    }
+    const Vector2 seen = Do(Input::PointerPosition);
+    const auto [atX, atY] = XDisplay(display_).PointerIn(window_);
+    ADD_FAILURE() << Format(
+        "The pointer did not reach {:.0f}, {:.0f}: the client has it at {:.0f}, {:.0f}, the "
+        "display at {}, {} from the top",
+        pixel.x, pixel.y, seen.x, seen.y, atX, atY);
+}
+
+void DesktopVisitor::Click(Vector2 pixel) {
+    MovePointer(pixel);
+    pace_.Pass(0.05s);  // The target under the pointer is found in a physics step.
+    Xdotool({"mousedown", "1"});
+    pace_.Frame(2);
+    Xdotool({"mouseup", "1"});
+    pace_.Frame(2);
+}
+
+void DesktopVisitor::DragSideways(float pixels) {
+    const Vector2 middle = size_ / 2;
+    MovePointer(middle);
+    Xdotool({"mousedown", "3"});
+    pace_.Frame(2);
+    constexpr int steps = 5;
+    for (int step = 0; step < steps; ++step) {
+        Xdotool({"mousemove_relative", "--", std::to_string(int(pixels / steps)), "0"});
+        pace_.Frame(2);
+    }
+    Xdotool({"mouseup", "3"});
+    pace_.Pass(0.3s);
+}
+
+void DesktopVisitor::Type(const std::string& text) {
+    Xdotool({"type", "--delay", "30", text});
+    pace_.Frame(2);
+}
+
+void DesktopVisitor::PressKey(const std::string& key) {
+    Xdotool({"keydown", key});
+    pace_.Frame(2);
+    Xdotool({"keyup", key});
+    pace_.Frame(2);
+}
+
+void DesktopVisitor::ClickOn(std::string_view label) {
+    const std::optional<Vector2> pixel = FindOnScreen(*this, label);
+    ASSERT_TRUE(pixel) << "Nothing called '" << label << "' can be clicked. The screen shows:\n"
+                       << VisibleText();
+    Click(*pixel);
+}
+
+std::optional<Vector2> DesktopVisitor::OnScreen(Vector3 place) {
+    const Camera* camera = Do(Camera::Main);
+    if (!camera) return {};
+    const Vector3 seen = Do([&] { return camera->WorldToScreen(place); });
+    const Vector2 pixel{seen.x, seen.y};
+    // Clear of the heads-up display at the edges.
+    const bool inside = pixel.x > size_.x * 0.08F && pixel.x < size_.x * 0.92F && pixel.y > size_.y * 0.18F &&
+                        pixel.y < size_.y * 0.82F;
+    if (seen.z <= 0.5F || !inside) return {};
+    return pixel;
+}
+
+void DesktopVisitor::Face(Vector3 place, float within) {
+    const auto error = [&] {
+        const Vector3 look = Do([] { return Camera::Main()->object().Forward(); });
+        return DeltaAngle(YawOf(look), YawOf(place - Position()));
+    };
+    float sign = 1;
+    for (int turn = 0; turn < 6; ++turn) {
+        const float before = error();
+        if (std::abs(before) < within) return;
+        DragSideways(std::clamp(sign * before / 0.3F, -400.0F, 400.0F));
+        if (std::abs(error()) > std::abs(before)) sign = -sign;
+    }
+}
+
+void DesktopVisitor::ClickAt(Vector3 place) {
+    if (!OnScreen(place)) Face(place);
+    const std::optional<Vector2> pixel = OnScreen(place);
+    if (!pixel) {
+        const Vector3 seen = Do([&] { return Camera::Main()->WorldToScreen(place); });
+        return Click({seen.x, seen.y});  // What a person would try at the edge of the view.
+    }
+    Click(*pixel);
+}
+
+std::vector<Vector3> DesktopVisitor::Way(Vector3 place) {
+    const Peer::Scope scope(*this);
+    const std::vector<Vector3> corners = Service<Navigation>().FindPath(Position(), place).corners;
+    std::vector<Vector3> points;
+    float along = 0;
+    for (std::size_t i = 1; i < corners.size() && along < 25; ++i) {
+        const float length = Distance(corners[i - 1], corners[i]);
+        for (float step = 0; step < length && along < 25; step += 1, along += 1)
+            points.push_back(Lerp(corners[i - 1], corners[i], step / length));
+        along = std::ceil(along);
+    }
+    if (!corners.empty() && along < 25) points.push_back(corners.back());
+    return points;
+}
+
+std::optional<Vector2> DesktopVisitor::Waypoint(Vector3 place) {
+    const Peer::Scope scope(*this);
+    const Vector3 from = Position();
+    const std::vector<Vector3> points = Way(place);
+    const Camera& camera = *Camera::Main();
+    const Player& avatar = player();
+    for (auto point = points.rbegin(); point != points.rend(); ++point) {
+        if (Distance(*point, from) < 1.2F && Distance(*point, place) > 0.1F) break;
+        const std::optional<Vector2> pixel = OnScreen(*point);
+        if (!pixel) continue;
+        const auto ground =
+            Physics::RayCast(camera.ScreenPointToRay(*pixel), 200, avatar.groundMask, TriggerRule::Ignore);
+        if (ground && Distance(ground->point, *point) < 0.8F) return pixel;
+    }
+    return {};
+}
+
+bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
+    const auto deadline = steady_clock::now() + limit;
+    const auto arrived = [&] { return Distance(Position(), place) < near; };
+    while (!arrived()) {
+        if (steady_clock::now() > deadline) return false;
+        if (const std::optional<Vector2> pixel = Waypoint(place)) {
+            MovePointer(*pixel);
+            pace_.Pass(0.05s);
+            if (Do([&] { return player().interactable.Get() != nullptr || Player::HitUI(); })) {
+                DragSideways(60);  // Something else lies under the pointer; another view shows the way.
+                continue;
+            }
+            Click(*pixel);
+            const Vector3 target = Do([&] { return player().pathFollower->Destination(); });
+            pace_.Pass(0.3s);
+            const auto stopped = [&] {
+                return Do([&] {
+                    return !player().pathFollower->HasPath() && !player().pathFollower->IsPathPending();
+                });
+            };
+            (void)pace_.Await([&] { return arrived() || Distance(Position(), target) < 1.2F || stopped(); },
+                              12s);
+            continue;
+        }
+        // None of the way is in view, as at a door or a corner: look along it and walk a few steps by keys.
+        const std::vector<Vector3> way = Way(place);
+        const Vector3 next = way.size() > 2 ? way[2] : place;
+        Face(next, 5);
+        Xdotool({"keydown", "w"});
+        (void)pace_.Await([&] { return Distance(Position(), next) < 0.6F || arrived(); }, 0.8s);
+        Xdotool({"keyup", "w"});
+        pace_.Frame(2);
+    }
+    return true;
+}
+
+void DesktopVisitor::Quit() {
+    XDisplay(display_).AskToClose(window_);
+    EXPECT_TRUE(pace_.Await([this] { return Do(Application::HasFinished); }, 30s));
+    Crash();
+}
+
+Bitmap DesktopVisitor::Shot(const std::string& name) {
+    pace_.Frame(2);
+    const Bitmap picture = XDisplay(display_).Picture(window_);
+    const char* folder = std::getenv("QUARRYSTONE_SHOTS");
+    if (folder && !name.empty())
+        WriteFile(std::filesystem::path(folder) / (name + ".png"), picture.EncodePng());
+    return picture;
+}
+
+}  // namespace qs
