@@ -24,6 +24,9 @@ namespace {
 
 using std::chrono::steady_clock;
 
+/// How far the orbit camera turns for a pixel of a drag, at the usual sensitivity.
+constexpr float degreesPerPixel = 0.3F;
+
 /// The variables that the client reads outside its settings, so that it keeps to the folder and the display.
 void PrepareEnvironment(const std::filesystem::path& home, const std::string& display) {
     std::filesystem::create_directories(home);
@@ -97,7 +100,7 @@ void DesktopVisitor::MovePointer(Vector2 pixel) {
     const int y = int(std::lround(size_.y - 1 - pixel.y));  // The display counts rows from the top.
     const auto arrived = [&] { return Distance(Do(Input::PointerPosition), pixel) < 1.5F; };
     for (int attempt = 0; attempt < 3; ++attempt) {
-        // The display sends no motion to where the pointer already is, as after a locked pointer was let go.
+        // A move to where the display already has the pointer reports nothing; a detour makes sure.
         if (attempt > 0) {
             moveTo(x + 4 * attempt, y + 4 * attempt);
             pace_.Frame(2);
@@ -176,7 +179,7 @@ void DesktopVisitor::Face(Vector3 place, float within) {
     for (int turn = 0; turn < 6; ++turn) {
         const float before = error();
         if (std::abs(before) < within) return;
-        DragSideways(std::clamp(sign * before / 0.3F, -400.0F, 400.0F));
+        DragSideways(std::clamp(sign * before / degreesPerPixel, -400.0F, 400.0F));
         if (std::abs(error()) > std::abs(before)) sign = -sign;
     }
 }
