@@ -268,13 +268,12 @@ void DesktopVisitor::Quit() {
     Crash();
 }
 
-Bitmap DesktopVisitor::Shot(const std::string& name) {
+void DesktopVisitor::Shot(const std::string& name) {
+    const char* folder = std::getenv("QUARRYSTONE_SHOTS");
+    if (!folder) return;
     pace_.Frame(2);
     const Bitmap picture = XDisplay(display_).Picture(window_);
-    const char* folder = std::getenv("QUARRYSTONE_SHOTS");
-    if (folder && !name.empty())
-        WriteFile(std::filesystem::path(folder) / (name + ".png"), picture.EncodePng());
-    return picture;
+    WriteFile(std::filesystem::path(folder) / (name + ".png"), picture.EncodePng());
 }
 
 }  // namespace qs

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "engine/render/Bitmap.h"
 #include "support/game/RealPrograms.h"
 #include "support/game/Visitor.h"
 
@@ -41,8 +40,8 @@ public:
     /// A key by its X name, such as "Return".
     void PressKey(const std::string& key);
 
-    /// The window as the display shows it. It is saved as NAME.png when QUARRYSTONE_SHOTS names a folder.
-    Bitmap Shot(const std::string& name);
+    /// When QUARRYSTONE_SHOTS names a folder, saves the window there as NAME.png, as the display shows it.
+    void Shot(const std::string& name);
 
     /// Every warning and error so far, each on a line that begins with its level.
     const std::string& Complaints() const { return *complaints_; }

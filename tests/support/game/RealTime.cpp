@@ -8,10 +8,11 @@ using std::chrono::steady_clock;
 
 void RealTime::Frame(int count) {
     for (int i = 0; i < count; ++i) {
-        // A frame of at least a millisecond, as a loop at full speed has; a stall counts as a long frame.
+        // At least a millisecond. Like the program's own loop it passes on all the time that has gone; the
+        // peer's clock decides what a stall means for the game.
         if (steady_clock::now() - last_ < 1ms) std::this_thread::sleep_for(1ms);
         const auto now = steady_clock::now();
-        const float seconds = std::min(std::chrono::duration<float>(now - last_).count(), 0.25F);
+        const float seconds = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         for (TestPeer* peer : peers) peer->Step(seconds);
     }
