@@ -221,9 +221,12 @@ TEST_F(Visit, FromTheFirstStartToAReturnWithEverythingKept) {
     ann->ClickAt(plan::stageScreen.position);
     EXPECT_TRUE(time.Await([&] { return ann->player().controllerDisabled; }, 10s));
     time.Pass(2.5s);
-    const Bitmap frame = ann->Do([&] { return video.targetTexture->Pixels(); });
-    EXPECT_NE(frame.At(frame.width / 2, frame.height / 2), Colour::black);
     ann->Shot("visit-11-stream");
+    // Its picture shows a running clock, so new frames differ.
+    const auto picture = [&] { return ann->Do([&] { return video.targetTexture->Pixels().rgba; }); };
+    const std::vector<std::uint8_t> earlier = picture();
+    time.Pass(1.5s);
+    EXPECT_NE(picture(), earlier);
     ann->MovePointer(windowSize / 3);
     Press(*ann, "Leave");
     EXPECT_TRUE(time.Await([&] { return IsFree(*ann); }, 10s));

@@ -24,9 +24,6 @@ namespace {
 
 using std::chrono::steady_clock;
 
-/// How far the orbit camera turns for a pixel of a drag, at the usual sensitivity.
-constexpr float degreesPerPixel = 0.3F;
-
 /// The variables that the client reads outside its settings, so that it keeps to the folder and the display.
 void PrepareEnvironment(const std::filesystem::path& home, const std::string& display) {
     std::filesystem::create_directories(home);
@@ -170,17 +167,20 @@ std::optional<Vector2> DesktopVisitor::OnScreen(Vector3 place) {
     return pixel;
 }
 
+float DesktopVisitor::CameraYaw() {
+    return YawOf(Do([] { return Camera::Main()->object().Forward(); }));
+}
+
 void DesktopVisitor::Face(Vector3 place, float within) {
-    const auto error = [&] {
-        const Vector3 look = Do([] { return Camera::Main()->object().Forward(); });
-        return DeltaAngle(YawOf(look), YawOf(place - Position()));
-    };
-    float sign = 1;
-    for (int turn = 0; turn < 6; ++turn) {
-        const float before = error();
-        if (std::abs(before) < within) return;
-        DragSideways(std::clamp(sign * before / degreesPerPixel, -400.0F, 400.0F));
-        if (std::abs(error()) > std::abs(before)) sign = -sign;
+    for (int turn = 0; turn < 5; ++turn) {
+        const float before = CameraYaw();
+        const float error = DeltaAngle(before, YawOf(place - Position()));
+        if (std::abs(error) < within) return;
+        const float pixels = std::clamp(error / turnPerPixel_, -400.0F, 400.0F);
+        DragSideways(pixels);
+        // The first turns tell how far and which way the camera really turns.
+        const float turned = DeltaAngle(before, CameraYaw());
+        if (std::abs(pixels) >= 20 && std::abs(turned) >= 2) turnPerPixel_ = turned / pixels;
     }
 }
 
@@ -229,6 +229,7 @@ std::optional<Vector2> DesktopVisitor::Waypoint(Vector3 place) {
 bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
     const auto deadline = steady_clock::now() + limit;
     const auto arrived = [&] { return Distance(Position(), place) < near; };
+    int stalls = 0;
     while (!arrived()) {
         if (steady_clock::now() > deadline) return false;
         if (const std::optional<Vector2> pixel = Waypoint(place)) {
@@ -250,14 +251,20 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                               12s);
             continue;
         }
-        // None of the way is in view, as at a door or a corner: look along it and walk a few steps by keys.
+        // None of the way is in view, as at a door or a corner: look along it and walk a few steps by keys,
+        // sideways too when the last steps made no headway.
         const std::vector<Vector3> way = Way(place);
         const Vector3 next = way.size() > 2 ? way[2] : place;
         Face(next, 5);
-        Xdotool({"keydown", "w"});
+        const Vector3 start = Position();
+        const std::vector<std::string> keys = stalls == 0
+                                                  ? std::vector<std::string>{"w"}
+                                                  : std::vector<std::string>{"w", stalls % 2 ? "a" : "d"};
+        for (const std::string& key : keys) Xdotool({"keydown", key});
         (void)pace_.Await([&] { return Distance(Position(), next) < 0.6F || arrived(); }, 0.8s);
-        Xdotool({"keyup", "w"});
+        for (const std::string& key : keys) Xdotool({"keyup", key});
         pace_.Frame(2);
+        stalls = Distance(Position(), start) < 0.3F ? stalls + 1 : 0;
     }
     return true;
 }

@@ -49,6 +49,7 @@ public:
 private:
     void Xdotool(std::vector<std::string> arguments);
     std::optional<Vector2> OnScreen(Vector3 place);
+    float CameraYaw();
     /// Points a metre apart along the path there, for up to 25 m.
     std::vector<Vector3> Way(Vector3 place);
     /// The farthest point of the way there that a click on the ground would reach.
@@ -56,7 +57,8 @@ private:
 
     std::string display_;
     Vector2 size_;
-    unsigned long window_ = 0;  ///< The X window.
+    unsigned long window_ = 0;   ///< The X window.
+    float turnPerPixel_ = 0.3F;  ///< Degrees for a pixel of a drag to the right: a guess until measured.
     std::shared_ptr<std::string> complaints_ = std::make_shared<std::string>();
     std::shared_ptr<std::ofstream> logFile_;
 };
