@@ -251,8 +251,8 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                               12s);
             continue;
         }
-        // None of the way is in view, as at a door or a corner: look along it and walk a few steps by keys,
-        // sideways too when the last steps made no headway.
+        // None of the way is in view, as at a door or a corner: look along it and walk a few steps by keys.
+        // When the last steps made no headway, step sideways too, and then jump as well.
         const std::vector<Vector3> way = Way(place);
         const Vector3 next = way.size() > 2 ? way[2] : place;
         Face(next, 5);
@@ -261,6 +261,7 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                                                   ? std::vector<std::string>{"w"}
                                                   : std::vector<std::string>{"w", stalls % 2 ? "a" : "d"};
         for (const std::string& key : keys) Xdotool({"keydown", key});
+        if (stalls >= 2) PressKey("space");
         (void)pace_.Await([&] { return Distance(Position(), next) < 0.6F || arrived(); }, 0.8s);
         for (const std::string& key : keys) Xdotool({"keyup", key});
         pace_.Frame(2);
