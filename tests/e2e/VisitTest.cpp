@@ -138,8 +138,8 @@ protected:
     RealTime time;
 };
 
-// Left out of ./test while about one run in four still loses its way, at Building B's door or before Wren; see
-// docs/architecture.md for the command that runs it.
+// Left out of ./test while about one run in four still loses its way, at Building B's door or before Wren;
+// see docs/architecture.md for the command that runs it.
 TEST_F(Visit, DISABLED_FromTheFirstStartToAReturnWithEverythingKept) {
     Listener ben(programs);
     time.peers = {&ben};
