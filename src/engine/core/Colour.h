@@ -21,7 +21,7 @@ struct Colour {
 
     /// Opaque, from 0xRRGGBB.
     static constexpr Colour Hex(std::uint32_t rgb) {
-        return Bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+        return Bytes(int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255));
     }
 
     /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" and the common colour names.

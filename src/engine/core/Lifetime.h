@@ -8,6 +8,8 @@ namespace qs {
 /// Its count is not atomic: it belongs to the game's thread.
 class LifeToken {
 public:
+    // The analyzer loses count of the holders across copies, and then frees a State that still has some.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     LifeToken() = default;
     LifeToken(const LifeToken& other) : state_(other.state_) {
         if (state_) ++state_->holders;
@@ -22,6 +24,7 @@ public:
     }
 
     bool IsAlive() const { return state_ && state_->alive; }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
     bool operator==(const LifeToken&) const = default;
 
 private:

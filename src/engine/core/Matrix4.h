@@ -21,7 +21,7 @@ struct Matrix4 {
     Matrix4 operator*(const Matrix4& other) const;
     Matrix4 Inverse() const;
 
-    Vector3 Column(int index) const { return {m[index * 4], m[index * 4 + 1], m[index * 4 + 2]}; }
+    Vector3 Column(std::size_t index) const { return {m[index * 4], m[index * 4 + 1], m[index * 4 + 2]}; }
     Vector3 TransformVector(Vector3 v) const { return Column(0) * v.x + Column(1) * v.y + Column(2) * v.z; }
     Vector3 TransformPoint(Vector3 point) const { return TransformVector(point) + Column(3); }
 

@@ -47,7 +47,8 @@ public:
         requires std::is_arithmetic_v<Number> && (!std::same_as<Number, bool>)
     Number Take() {
         Number value;
-        std::memcpy(&value, TakeBytes(sizeof value).data(), sizeof value);
+        const std::string_view bytes = TakeBytes(sizeof value);
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
 

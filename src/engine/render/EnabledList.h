@@ -15,6 +15,9 @@ protected:
     void OnDisable() override { std::erase(list_.Get(), static_cast<Self*>(this)); }
 
 private:
+    friend Self;
+    EnabledList() = default;
+
     static inline PeerLocal<std::vector<Self*>> list_;
 };
 

@@ -8,7 +8,10 @@ namespace qs {
 enum class Align { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 
 /// From (0, 0) for BottomLeft to (1, 1) for TopRight.
-constexpr Vector2 Fraction(Align align) { return {float(int(align) % 3) / 2, 1 - float(int(align) / 3) / 2}; }
+constexpr Vector2 Fraction(Align align) {
+    const int column = int(align) % 3, row = int(align) / 3;
+    return {float(column) / 2, 1 - float(row) / 2};
+}
 
 enum class Direction { Horizontal, Vertical };
 

@@ -22,7 +22,7 @@ private:
 };
 
 /// An OpenAL source. Distance is already in its gain; OpenAL only pans it.
-class AlVoice : public StreamVoice {
+class AlVoice final : public StreamVoice {
 public:
     AlVoice(AlContextPtr context, const Mix& mix);
     AlVoice(const AlVoice&) = delete;

@@ -62,10 +62,13 @@ private:
     std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<AlBuffer>, std::owner_less<>> buffers_;
 };
 
-/// The system's sound libraries print a page of complaints when they find no card.
+/// The system's sound libraries print a page of complaints when they find no card. Unless stderr can be set
+/// aside and put back afterwards, it stays as it is.
 ALCdevice* OpenCardQuietly() {
     const FileHandle errors(dup(STDERR_FILENO));
-    dup2(FileHandle(open("/dev/null", O_WRONLY)).Get(), STDERR_FILENO);
+    const FileHandle nowhere(open("/dev/null", O_WRONLY));
+    if (!errors || !nowhere) return alcOpenDevice(nullptr);
+    dup2(nowhere.Get(), STDERR_FILENO);
     ALCdevice* card = alcOpenDevice(nullptr);
     dup2(errors.Get(), STDERR_FILENO);
     return card;

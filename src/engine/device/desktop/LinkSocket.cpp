@@ -36,8 +36,8 @@ LinkSocket::LinkSocket(const std::filesystem::path& home) : folder_(OpenFolder(h
     const sockaddr_un address = AddressIn(folder_);
     unlink(address.sun_path);
     socket_ = OpenSocket();
-    fchmod(socket_.Get(), 0600);
-    if (bind(socket_.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (socket_) fchmod(socket_.Get(), 0600);
+    if (!socket_ || bind(socket_.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         Log::Warning("Links opened later will not reach this client: {}", std::strerror(errno));
 }
 

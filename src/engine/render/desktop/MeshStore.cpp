@@ -16,7 +16,7 @@ struct PackedVertex {
     Bytes bonesAndWeight{};
 };
 
-std::uint8_t ByteOf(float share) { return std::uint8_t(Clamp01(share) * 255 + 0.5F); }
+std::uint8_t ByteOf(float share) { return std::uint8_t(std::lround(Clamp01(share) * 255)); }
 
 Bytes BytesOf(Colour colour) {
     return {ByteOf(colour.r), ByteOf(colour.g), ByteOf(colour.b), ByteOf(colour.a)};

@@ -12,7 +12,7 @@ av::Owned<AVCodecContext> OpenCodec(const AVStream& stream) {
     av::Owned<AVCodecContext> codec(avcodec_alloc_context3(kind));
     av::Check(avcodec_parameters_to_context(codec.get(), stream.codecpar));
     codec->pkt_timebase = stream.time_base;
-    codec->max_pixels = 4096 * 4096;
+    codec->max_pixels = std::int64_t{4096} * 4096;
     codec->thread_count = stream.codecpar->height > 720 ? 3 : 1;
     av::Check(kind ? avcodec_open2(codec.get(), kind, nullptr) : AVERROR_DECODER_NOT_FOUND);
     return codec;
@@ -78,7 +78,7 @@ SoundChunk VideoDecoder::ConvertSound(const AVFrame& frame) {
     if (frame.pts != AV_NOPTS_VALUE) soundTime_ = input_.Seconds(*input_.sound, frame.pts);
     const double start = std::exchange(soundTime_, soundTime_ + double(frame.nb_samples) / frame.sample_rate);
     const auto* samples = reinterpret_cast<const std::int16_t*>(stereo->data[0]);
-    return {start, soundTime_, {samples, samples + stereo->nb_samples * 2}};
+    return {start, soundTime_, {samples, samples + std::ptrdiff_t{stereo->nb_samples} * 2}};
 }
 
 std::optional<double> VideoDecoder::NextPicture() {
@@ -114,8 +114,8 @@ Bitmap VideoDecoder::ConvertPicture() {
     Bitmap bitmap{rgba->width, rgba->height};
     bitmap.rgba.reserve(std::size_t(bitmap.width) * bitmap.height * 4);
     for (int y = bitmap.height - 1; y >= 0; --y) {
-        const std::uint8_t* row = rgba->data[0] + y * rgba->linesize[0];
-        bitmap.rgba.insert(bitmap.rgba.end(), row, row + bitmap.width * 4);
+        const std::uint8_t* row = rgba->data[0] + std::ptrdiff_t{y} * rgba->linesize[0];
+        bitmap.rgba.insert(bitmap.rgba.end(), row, row + std::ptrdiff_t{bitmap.width} * 4);
     }
     return bitmap;
 }

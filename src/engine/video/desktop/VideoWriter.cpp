@@ -76,7 +76,7 @@ Output OpenOutput(const std::filesystem::path& file, const Track& pictures, cons
     }
     if (isPlaylist) {
         av_opt_set(format->priv_data, "hls_playlist_type", "vod", 0);
-        av_opt_set_int(format->priv_data, "hls_time", keySeconds * AV_TIME_BASE, 0);
+        av_opt_set_int(format->priv_data, "hls_time", std::int64_t{keySeconds} * AV_TIME_BASE, 0);
     } else {
         av_opt_set(format->priv_data, "movflags", "faststart", 0);
         av::Check(avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE));
