@@ -97,7 +97,7 @@ void BuildNpc(SceneObject& root, const Kind& kind) {
     root.Add<RigidBody>().kinematic = true;
     root.Add<PathFollower>().maxSpeed = kind.speed;
     root.Add<Hoverable>().hoverOffset = Vector3::up * kind.height;
-    root.Add<NPCProfile>()._NPCType =
+    root.Add<NPCProfile>()._npcType =
         kind.buildModel ? NPCProfile::NPCType::CustomNPC : NPCProfile::NPCType::Tobble;
     auto& chain = root.Add<NPCDialogueChain>();
 

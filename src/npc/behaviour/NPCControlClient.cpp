@@ -21,7 +21,7 @@ void NPCControl::OnStartClient() {
     Listen(Player::OnLocalPlayerConnected, [this] { Run(ForceFloorCheck([this] { CheckOwnFloor(); })); });
 }
 
-bool NPCControl::HasFigure() const { return nPCProfile->_NPCType != NPCProfile::NPCType::CustomNPC; }
+bool NPCControl::HasFigure() const { return nPCProfile->_npcType != NPCProfile::NPCType::CustomNPC; }
 
 void NPCControl::OnPhysicsStep() {
     if (!IsClient()) return;

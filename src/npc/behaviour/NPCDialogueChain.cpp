@@ -63,7 +63,7 @@ void NPCDialogueChain::SetChain(const Shared<V2DDB::NPCDialogueChain>& record) {
 void NPCDialogueChain::OnStart() {
     _npcProfile = object().Get<NPCProfile>();
     hoverable = object().Get<Hoverable>();
-    if (_npcProfile->_NPCType == NPCProfile::NPCType::Tobble && !QSNetworkManager::dedicatedServer) {
+    if (_npcProfile->_npcType == NPCProfile::NPCType::Tobble && !QSNetworkManager::dedicatedServer) {
         Wardrobe::localPlayerWardrobe->UpdateForeignCharacter(nPCData->_profile, _npcProfile->_mesh, false,
                                                               true);
         OnNPCLoaded.Raise();

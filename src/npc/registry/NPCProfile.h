@@ -15,7 +15,7 @@ public:
     };
 
     Ref<SkinnedMeshRenderer> _mesh;
-    NPCType _NPCType = NPCType::Tobble;
+    NPCType _npcType = NPCType::Tobble;
 };
 
 }  // namespace qs
