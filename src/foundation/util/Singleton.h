@@ -24,6 +24,9 @@ public:
     }
 
 private:
+    friend T;
+    Singleton() = default;
+
     static inline PeerLocal<Ref<T>> instance;
 };
 

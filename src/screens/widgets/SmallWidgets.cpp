@@ -30,8 +30,8 @@ void UIActiveButton::UpdateActiveButton(SceneObject& newActiveButton) {
 void UICopyToClipboard::CopyToClipboard(const Text& element) { Screen::SetClipboard(element.text); }
 
 void UIFadeInOnEnable::SetFadeIn(bool in) {
-    if (!_Animator) _Animator = object().Get<Animator>();
-    _Animator->SetBool("FadeIn", in);
+    if (!_animator) _animator = object().Get<Animator>();
+    _animator->SetBool("FadeIn", in);
 }
 
 Routine UIFadeOutAndDestroy::FadeOutDestroy() {

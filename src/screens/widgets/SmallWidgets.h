@@ -61,7 +61,7 @@ private:
     void OnEnable() override { FadeInNow(); }
     void SetFadeIn(bool in);
 
-    Ref<Animator> _Animator;
+    Ref<Animator> _animator;
 };
 
 /// Fades its object in and, some time later, out; it is destroyed once its animator is back in "Idle".

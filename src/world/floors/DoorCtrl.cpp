@@ -52,16 +52,16 @@ void DoorCtrl::PlaySound() {
 }
 
 void DoorTrigger::OnStart() {
-    _DoorCtrl = object().Parent() ? object().Parent()->Find<DoorCtrl>() : nullptr;
-    if (!_DoorCtrl) object().Destroy();
+    _doorCtrl = object().Parent() ? object().Parent()->Find<DoorCtrl>() : nullptr;
+    if (!_doorCtrl) object().Destroy();
     southSide = object().name == "Trigger_North";
 }
 
 void DoorTrigger::OnTriggerEnter(Collider& other) {
     RigidBody* walker = WalkerOf(other);
-    if (!walker || !_DoorCtrl || std::ranges::count(rbsInRange, walker, &Ref<RigidBody>::Get) > 0) return;
+    if (!walker || !_doorCtrl || std::ranges::count(rbsInRange, walker, &Ref<RigidBody>::Get) > 0) return;
     rbsInRange.emplace_back(walker);
-    _DoorCtrl->ReceiveTriggerEnter(object().name, southSide);
+    _doorCtrl->ReceiveTriggerEnter(object().name, southSide);
     if (!leavingWatch.IsRunning()) leavingWatch = Run(WatchLeaving());
 }
 
@@ -70,7 +70,7 @@ void DoorTrigger::OnTriggerExit(Collider& other) {
     if (walker && std::erase(rbsInRange, walker) > 0) ReceiveTriggerExitCall();
 }
 
-void DoorTrigger::ReceiveTriggerExitCall() { _DoorCtrl->ReceiveTriggerExit(); }
+void DoorTrigger::ReceiveTriggerExitCall() { _doorCtrl->ReceiveTriggerExit(); }
 
 Routine DoorTrigger::WatchLeaving() {
     const auto hasLeft = [this](const RigidBody* body) {

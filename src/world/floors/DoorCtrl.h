@@ -47,7 +47,7 @@ private:
     Routine WatchLeaving();
 
     std::vector<Ref<RigidBody>> rbsInRange;
-    Ref<DoorCtrl> _DoorCtrl;
+    Ref<DoorCtrl> _doorCtrl;
     bool southSide = false;  ///< Whether it overrides the lock.
     RoutineHandle leavingWatch;
 };
