@@ -144,7 +144,7 @@ void Crown(MeshBuilder& mesh) {
             .At({0, 0.26F, 0.185F}, {12, 0, 0})
             .Plate({{-0.076F, 0}, {0.076F, 0}, {0, 0.11F}}, 0.02F);
         mesh.At({0, 0.37F, 0.208F}).Sphere(0.018F, 5);
-        mesh.Paint(sweets[i % 2 * 2]).At({0, 0.238F, 0.192F}).Ico(0.021F, 0);
+        mesh.Paint(sweets[i % 2 == 0 ? 0 : 2]).At({0, 0.238F, 0.192F}).Ico(0.021F, 0);
     });
     mesh.Pop();
 }

@@ -131,7 +131,8 @@ void Flagstones(Scenery& scene, const plan::Place& place, Colour light, Colour d
     scene.mesh.Paint(kerb).At(place.centre.WithY(level::rim)).Tile(place.size + Vector2{0.7F, 0.7F});
     const int columns = int(place.size.x / side);
     for (int index = 0; index < columns * int(place.size.y / side); ++index) {
-        const Vector2 cell{float(index % columns), float(index / columns)};
+        const int row = index / columns;
+        const Vector2 cell{float(index % columns), float(row)};
         const Vector2 at = (cell + Vector2{0.5F, 0.5F}) * side - place.size / 2;
         scene.mesh.Paint(int(cell.x + cell.y) % 2 ? light : dark)
             .At(place.At(at.x, at.y).WithY(level::plaza))

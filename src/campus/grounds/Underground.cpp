@@ -46,10 +46,11 @@ void StoneWall(Scenery& scene, float length) {
     constexpr int courses = 4;
     const int blocks = int(length / 2);
     for (int index = 0; index < courses * blocks; ++index) {
-        const auto course = float(index / blocks);
-        const float x = float(index % blocks) * 2 + 0.5F + std::fmod(course, 2.0F) - length / 2;
-        scene.mesh.Paint(dungeonStone.Shaded(scene.Roll(0.8F, 1.05F) - course * 0.07F));
-        scene.mesh.At({x, course * wallHeight / courses, 0}).Block({2, wallHeight / courses, 1}, 0.07F);
+        const int course = index / blocks;
+        const float x = float(index % blocks) * 2 + 0.5F + float(course % 2) - length / 2;
+        scene.mesh.Paint(dungeonStone.Shaded(scene.Roll(0.8F, 1.05F) - float(course) * 0.07F));
+        scene.mesh.At({x, float(course) * wallHeight / courses, 0})
+            .Block({2, wallHeight / courses, 1}, 0.07F);
     }
     scene.Solid({}, {length + 1, wallHeight, 1});
 }

@@ -68,7 +68,7 @@ void WriteFilm(const fs::path& path, const FilmScript& script, const TitleFilm& 
         std::vector<std::int16_t> sound;
         for (; sample < (picture + 1) * filmSampleRate / script.picturesPerSecond; ++sample) {
             const float fade = SmoothStep(0, filmSampleRate * 1.5F, samples - float(sample));
-            sound.push_back(std::int16_t(music[sample % music.size()] * fade));
+            sound.push_back(std::int16_t(float(music[sample % music.size()]) * fade));
         }
         writer.Write(film.PictureAt(float(picture) / float(script.picturesPerSecond)).Pixels(), sound);
     }

@@ -13,7 +13,7 @@ namespace {
 using Bytes = std::array<std::uint8_t, 4>;
 
 Bytes BytesOf(Colour colour) {
-    const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5F); };
+    const auto byte = [](float channel) { return std::uint8_t(std::lround(Clamp01(channel) * 255)); };
     return {byte(colour.r), byte(colour.g), byte(colour.b), 255};
 }
 
@@ -61,11 +61,11 @@ std::vector<Lettering> Lettering::Paragraph(const std::string& text, Font font, 
 }
 
 Slide::Slide(Colour bottom, Colour top)
-    : pixels_{width, height, std::vector<std::uint8_t>(width * height * 4)} {
+    : pixels_{width, height, std::vector<std::uint8_t>(std::size_t{width} * height * 4)} {
     for (int y = 0; y < height; ++y) {
         const Bytes colour = BytesOf(Lerp(bottom, top, float(y) / height));
         std::uint8_t* row = &pixels_.rgba[std::size_t(y) * width * 4];
-        for (int x = 0; x < width; ++x) std::memcpy(row + x * 4, colour.data(), 4);
+        for (int x = 0; x < width; ++x) std::memcpy(row + std::ptrdiff_t{x} * 4, colour.data(), 4);
     }
 }
 

@@ -89,7 +89,7 @@ void TitleFilm::PaintCard(Slide& slide, const Card& card, float age) const {
                    float(7 - moon * 2) * grown, moon == 0 ? theme::gold : Colour::white);
     }
     const Colour onBadge = Contrast(card.colour, Colour::white) > 2.2F ? Colour::white : theme::ink;
-    slide.Write(card.icon, badge - Vector2{iconSize / 2, iconSize / 2},
+    slide.Write(card.icon, badge - Vector2{iconSize, iconSize} / 2,
                 onBadge.WithAlpha(SmoothStep(0.8F, 1, grown)));
 
     // The lines slide in one after the other.

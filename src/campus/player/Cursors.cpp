@@ -27,7 +27,7 @@ public:
             for (int x = 0; x < size; ++x) {
                 float distance = infinity;
                 for (const Shape& shape : shapes)
-                    distance = std::min(distance, DistanceTo(shape, {x + 0.5F, y + 0.5F}));
+                    distance = std::min(distance, DistanceTo(shape, {float(x) + 0.5F, float(y) + 0.5F}));
                 const float cover = Clamp01(0.5F + grown - distance);
                 const Colour below = picture.At(x, size - 1 - y);
                 const float alpha = Lerp(below.a, 1, cover);

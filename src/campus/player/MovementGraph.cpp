@@ -191,8 +191,9 @@ void MovementGraph::TryDetour() {
         --detoursLeft;
         path.ClearPath();
         detour = 0.8F;
-    } else if (detour > 0 && (detour -= step) <= 0) {
-        path.SetDestination(*destination);
+    } else if (detour > 0) {
+        detour -= step;
+        if (detour <= 0) path.SetDestination(*destination);
     }
 }
 
@@ -253,7 +254,7 @@ Vector3 MovementGraph::Drive(Vector3 velocity) {
     float speed = Dot(velocity, Quaternion::Yaw(heading) * Vector3::forward);
     const float throttle = IsLocked() ? 0 : axis.y;
     const float goal = throttle * (throttle > 0 ? carSpeed : carReverseSpeed);
-    speed = MoveTowards(speed, goal, carAcceleration * (goal * speed < 0 ? 2 : 1) * step);
+    speed = MoveTowards(speed, goal, carAcceleration * (goal * speed < 0 ? 2.0F : 1.0F) * step);
 
     const float mostTurn = carTurnPerMetre * std::min(std::abs(speed) * 2, 6.5F) * step;
     heading += Clamp(DeltaAngle(heading, CameraYaw()), -mostTurn, mostTurn);
