@@ -38,8 +38,9 @@ void NetworkServer::MakeReady(Connection& connection) {
     if (std::exchange(connection.ready_, true)) return;
     connection.arrival_ = ++arrivalCount_;
     audience_.push_back(&connection);
-    for (const auto& [id, identity] : Network::Spawned()) {
-        Guarded("Describing an object", nullptr, [&] { connection.SendFramed(Describe(*identity, false)); });
+    for (const auto& [id, spawned] : Network::Spawned()) {
+        const NetworkIdentity& identity = *spawned;
+        Guarded("Describing an object", nullptr, [&] { connection.SendFramed(Describe(identity, false)); });
     }
     connection.SendFramed(Framed(Op::WorldSent));
 }

@@ -8,7 +8,7 @@
 
 namespace qs {
 
-class MemoryNetwork::End : public Transport {
+class MemoryNetwork::End final : public Transport {
 public:
     End(std::shared_ptr<MemoryNetwork> network, TransportKind kind)
         : network_(std::move(network)), kind_(kind) {

@@ -76,7 +76,7 @@ public:
     void Close(LinkId id) override {
         const auto node = links_.extract(id);
         error_code ignored;
-        if (node) node.mapped()->socket.close(ignored);
+        if (node) (void)node.mapped()->socket.close(ignored);
     }
 
     std::size_t Backlog(LinkId id) const override {
@@ -95,8 +95,8 @@ private:
 
     void Open(tcp::socket socket) {
         error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        socket.non_blocking(true, ignored);
+        (void)socket.set_option(tcp::no_delay(true), ignored);
+        (void)socket.non_blocking(true, ignored);
         const auto link = std::make_shared<Link>(++lastLink_, std::move(socket));
         links_[link->id] = link;
         events_.push_back({TransportEvent::Kind::Opened, link->id});

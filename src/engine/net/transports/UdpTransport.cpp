@@ -20,7 +20,7 @@ constexpr int linkTimeoutMs = 15000;
 constexpr enet_uint32 longestResendMs = 1000;
 constexpr int serverSocketBuffer = 4 << 20;  // Room for a packet from everyone while a frame runs long.
 
-class UdpTransport : public Transport {
+class UdpTransport final : public Transport {
 public:
     ~UdpTransport() override {
         if (!host_) return;
