@@ -55,7 +55,7 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const Fonts::Picture& picture) {
     }
 
     // The quad takes in half of the border, so that filtering softens the glyph's edge.
-    const Vector2 rim = Vector2{1, 1} * float(border / 2);
+    const Vector2 rim = Vector2{1, 1} * (float(border) / 2);
     const Vector2 size = Vector2{float(source.width), float(source.height)} + rim * 2;
     const Vector2 inPage = Vector2{float(x_), float(y_)} + rim;
     const Vector2 fromPen = Vector2{float(picture.left), float(picture.bottom)} - rim;

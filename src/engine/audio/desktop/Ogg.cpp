@@ -105,7 +105,8 @@ std::string EncodeOgg(const AudioClip& clip) {
     OggWriter writer(clip.channels, clip.sampleRate);
     const int frames = int(clip.samples.size()) / clip.channels;
     for (int start = 0; start < frames; start += blockFrames)
-        writer.Write(clip.samples.data() + std::ptrdiff_t{start} * clip.channels, std::min(blockFrames, frames - start));
+        writer.Write(clip.samples.data() + std::ptrdiff_t{start} * clip.channels,
+                     std::min(blockFrames, frames - start));
     writer.Write(nullptr, 0);
     return std::move(writer.bytes);
 }

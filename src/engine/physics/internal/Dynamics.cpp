@@ -150,7 +150,8 @@ void Dynamics::Step(const Space& space) {
     }
     GatherObstacles(space);
     const int strides = 1 + int(fastest * Time::physicsStep / longestStride);
-    for (int i = 0; i < strides; ++i) simulation_->world.stepSimulation(Time::physicsStep / strides, 0);
+    for (int i = 0; i < strides; ++i)
+        simulation_->world.stepSimulation(Time::physicsStep / float(strides), 0);
     for (SimulatedBody* body : dynamic_) body->EndStep();
 }
 

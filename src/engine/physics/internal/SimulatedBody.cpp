@@ -90,14 +90,14 @@ void SimulatedBody::Rebuild(std::vector<Part> parts) {
     centreOfMass_ = {};
     for (const Part& part : parts_) centreOfMass_ += part.offset.position / float(parts_.size());
 
-    compound_ = std::make_unique<btCompoundShape>(false);
+    compound_.emplace(false);
     for (const Part& part : parts_) {
         const Pose offset{part.offset.position - centreOfMass_, part.offset.rotation};
         compound_->addChildShape(ToBullet(offset), part.shape.get());
     }
     inertiaPerKilogram_ = {1, 1, 1};
     if (!parts_.empty()) compound_->calculateLocalInertia(1, inertiaPerKilogram_);
-    body_.setCollisionShape(compound_.get());
+    body_.setCollisionShape(&*compound_);
 }
 
 void SimulatedBody::BeginStep() {

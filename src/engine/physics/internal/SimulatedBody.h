@@ -46,7 +46,7 @@ private:
 
     btDynamicsWorld& world_;
     std::vector<Part> parts_;
-    std::unique_ptr<btCompoundShape> compound_;
+    std::optional<btCompoundShape> compound_;
     btRigidBody body_{0, nullptr, nullptr};
     Vector3 centreOfMass_;  ///< From the object's origin, along its axes.
     btVector3 inertiaPerKilogram_{1, 1, 1};

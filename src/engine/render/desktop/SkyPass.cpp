@@ -50,8 +50,10 @@ float Roll(std::minstd_rand& dice, float low, float high) {
 
 MeshPtr MakeDome() {
     MeshBuilder::Outline profile;
-    for (const float degrees : {90, 75, 62, 52, 44, 37, 31, 26, 21, 17, 13, 10, 7, 4, 2, 0, -30, -90})
-        profile.push_back(Vector2{std::cos(Radians(degrees)), std::sin(Radians(degrees))} * skyRadius);
+    for (const int degrees : {90, 75, 62, 52, 44, 37, 31, 26, 21, 17, 13, 10, 7, 4, 2, 0, -30, -90}) {
+        const float angle = Radians(float(degrees));
+        profile.push_back(Vector2{std::cos(angle), std::sin(angle)} * skyRadius);
+    }
     return MeshBuilder().Smooth(180).Lathe(profile, 36).Build();
 }
 
