@@ -53,7 +53,7 @@ std::optional<int> EchoThroughProgram(const addrinfo& host) {
 std::optional<int> SendEcho(const std::string& address) {
     const addrinfo wanted{.ai_socktype = SOCK_DGRAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(address.c_str(), nullptr, &wanted, &found) != 0) return {};
+    if (getaddrinfo(address.c_str(), nullptr, &wanted, &found) != 0 || !found) return {};
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> hosts(found, freeaddrinfo);
 
     // IPv4 when the name has both, since a route for it is the more likely to exist.

@@ -49,7 +49,7 @@ Fonts::Picture FromCoverage(const FT_GlyphSlotRec& slot) {
     Fonts::Picture picture{Bitmap::Filled(width, height, Colour::white), slot.bitmap_left,
                            slot.bitmap_top - height};
     for (int y = 0; y < height; ++y) {
-        const unsigned char* row = source.buffer + (height - 1 - y) * source.pitch;
+        const unsigned char* row = source.buffer + std::ptrdiff_t{height - 1 - y} * source.pitch;
         for (int x = 0; x < width; ++x) picture.pixels.rgba[(y * width + x) * 4 + 3] = row[x];
     }
     return picture;
@@ -70,7 +70,8 @@ Fonts::Picture FromColour(const FT_GlyphSlotRec& slot, float scale) {
             float count = 0;
             for (int v = y * sourceHeight / height; v * height < (y + 1) * sourceHeight; ++v) {
                 for (int u = x * sourceWidth / width; u * width < (x + 1) * sourceWidth; ++u) {
-                    const unsigned char* pixel = source.buffer + v * source.pitch + u * 4;
+                    const unsigned char* pixel =
+                        source.buffer + std::ptrdiff_t{v} * source.pitch + std::ptrdiff_t{u} * 4;
                     sum = sum + Colour::Bytes(pixel[2], pixel[1], pixel[0], pixel[3]);
                     ++count;
                 }
@@ -136,7 +137,7 @@ public:
         }
         FT_Set_Pixel_Sizes(face, 0, pixelSize);
         const int hinting = glyph.face == Icons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
-        if (FT_Load_Glyph(face, glyph.index, hinting | FT_LOAD_NO_BITMAP) != 0) return {};
+        if (FT_Load_Glyph(face, glyph.index, FT_Int32(hinting | FT_LOAD_NO_BITMAP)) != 0) return {};
         FT_Outline_Translate(&face->glyph->outline, FT_Pos(shift * 64), 0);
         if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
         return FromCoverage(*face->glyph);

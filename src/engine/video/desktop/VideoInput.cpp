@@ -52,7 +52,8 @@ int VideoInput::OpenOnTheWeb(AVFormatContext* format, AVIOContext** io, const ch
 }
 
 double VideoInput::Length() const {
-    return format_->duration > 0 ? double(format_->duration) / AV_TIME_BASE : infinity;
+    return format_->duration > 0 ? double(format_->duration) / AV_TIME_BASE
+                                 : std::numeric_limits<double>::infinity();
 }
 
 double VideoInput::StartTime() const {
