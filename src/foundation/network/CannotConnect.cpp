@@ -38,7 +38,7 @@ Routine CannotConnect::FadeTo(float opacity) {
     if (canvasGroup->alpha != opacity) co_await Seconds(timeoutTime);
     while (canvasGroup->alpha != opacity) {
         canvasGroup->alpha =
-            Clamp01(canvasGroup->alpha + (opacity > 0 ? 1 : -1) * opacityPerSecond * Time::Delta());
+            Clamp01(canvasGroup->alpha + (opacity > 0 ? 1.0F : -1.0F) * opacityPerSecond * Time::Delta());
         co_await NextFrame();
     }
 }
