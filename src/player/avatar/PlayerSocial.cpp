@@ -17,7 +17,7 @@ namespace {
 
 /// A longer line than the composer takes comes from a changed client, and would be copied to everybody.
 bool IsFitToRelay(const std::string& line) {
-    constexpr std::size_t mostBytes = 4 * GlobalChat::longestLine;
+    constexpr std::size_t mostBytes = std::size_t{4} * GlobalChat::longestLine;
     if (line.size() <= mostBytes) return true;
     Log::Warning("A chat line of {} bytes was refused", line.size());
     return false;

@@ -20,7 +20,8 @@ void Player::OnTriggerEnter(Collider& other) {
 }
 
 void Player::OnTriggerExit(Collider& other) {
-    if (IsLeaves(other) && bushEnterCount > 0 && --bushEnterCount == 0) SetInLeaves(false);
+    if (!IsLeaves(other) || bushEnterCount <= 0) return;
+    if (--bushEnterCount == 0) SetInLeaves(false);
 }
 
 void Player::CheckLeaves() {
