@@ -20,6 +20,7 @@ void UIActiveButton::UpdateActiveButton(SceneObject& newActiveButton) {
 
     for (const auto& image : _buttons) {
         SceneObject* tab = image->object().Parent();
+        if (!tab) continue;
         const bool isActive = tab == activeButton;
         image->colour = image->colour.WithAlpha(isActive ? 1 : 0.3F);
         tab->Get<Image>().colour = isActive ? activeParColour : inActiveParColour;
