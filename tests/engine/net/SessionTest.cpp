@@ -345,7 +345,8 @@ TEST_F(Session, ACrowdCostsEachClientABoundedStream) {
     std::vector<Ref<SceneObject>> crowd;
     server->Do([&] {
         for (int i = 0; i < 500; ++i) {
-            crowd.emplace_back(Network::Create("Speaker", Pose{{float(i % 25), 0, float(i / 25)}}));
+            const int row = i / 25;
+            crowd.emplace_back(Network::Create("Speaker", Pose{{float(i % 25), 0, float(row)}}));
             Service<NetworkServer>().Spawn(*crowd.back());
         }
     });
