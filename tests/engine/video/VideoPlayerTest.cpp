@@ -21,7 +21,8 @@ struct VideoTest : PeerTest {
     void ServeFilm() {
         VideoWriter writer({folder.path / "film.mp4", folder.path / "film.m3u8"}, {64, 36, 5, 32000});
         for (int picture = 0; picture < 60; ++picture) {
-            const float second = float(picture / 5);
+            const int wholeSeconds = picture / 5;
+            const auto second = float(wholeSeconds);
             Bitmap bitmap = Bitmap::Filled(64, 36, {second / 20, 0.5F, 0.5F, 1});
             std::fill_n(bitmap.rgba.begin(), 64 * 4 * 8, 255);
             writer.Write(bitmap, Tone(100 * (second + 2), 0.2F).samples);
