@@ -36,6 +36,7 @@ std::vector<std::string> EnvironmentWith(const EnvironmentVariables& variables) 
 
 bool CanBind(int type, int port) {
     const int socket = ::socket(AF_INET, type, 0);
+    if (socket < 0) return false;
     const sockaddr_in address{AF_INET, htons(std::uint16_t(port)), {htonl(INADDR_LOOPBACK)}};
     const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(socket);
@@ -70,6 +71,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& command, const En
     const std::vector<char*> arguments = NullTerminated(words);
     const std::vector<char*> environment = NullTerminated(lines);
     const int output = open(log_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (output < 0) throw std::runtime_error("cannot write " + log_.string());
     pid_ = fork();
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves nothing running.
