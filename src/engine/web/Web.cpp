@@ -31,9 +31,8 @@ Bitmap Halved(const Bitmap& whole) {
     Bitmap half{(whole.width + 1) / 2, (whole.height + 1) / 2};
     half.rgba.reserve(std::size_t(half.width) * half.height * 4);
     const auto pixel = [&](int x, int y) {
-        return &whole.rgba[std::size_t(std::min(y, whole.height - 1) * whole.width +
-                                       std::min(x, whole.width - 1)) *
-                           4];
+        const int index = std::min(y, whole.height - 1) * whole.width + std::min(x, whole.width - 1);
+        return &whole.rgba[std::size_t(index) * 4];
     };
     for (int y = 0; y < whole.height; y += 2) {
         for (int x = 0; x < whole.width; x += 2) {
