@@ -89,7 +89,7 @@ std::vector<std::vector<Mesh::Slot>> AppendCoarse(const Mesh& mesh, const std::v
             const auto [first, count] = mesh.SlotAt(slot);
             kept.resize(count);
             // Never below a quarter of the triangles, so that no small part wholly goes.
-            const std::size_t floor = count / 12 * 3;
+            const std::size_t floor = std::size_t{count} / 12 * 3;
             kept.resize(meshopt_simplify(kept.data(), corners.data() + first, count, &places[0].x,
                                          places.size(), sizeof(Vector3), floor, error, 0, nullptr));
             const std::size_t start = indices.size();
