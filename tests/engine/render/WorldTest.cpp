@@ -95,7 +95,8 @@ TEST_F(World, RepeatedModelsDrawnAtOnceLookAsIfDrawnOneByOne) {
                                  Colour::Hex(0x669BBC), Colour::Hex(0xA8C686), Colour::Hex(0x8E5572)};
     std::vector<MeshRenderer*> renderers;
     for (int i = 0; i < 6; ++i) {
-        SceneObject& thing = root.AddChild(Format("Thing {}", i), {float(i % 3) - 1, 0.3F, float(i / 3)});
+        const int row = i / 3;
+        SceneObject& thing = root.AddChild(Format("Thing {}", i), {float(i % 3) - 1, 0.3F, float(row)});
         thing.SetRotation(Quaternion::Euler({10.0F * float(i), 37.0F * float(i), 0}));
         // Two are mirrored, and so drawn together apart from the rest.
         thing.SetLocalScale(i >= 4 ? Vector3{-1, 1.2F, 1} : Vector3::one * (0.8F + 0.1F * float(i)));
@@ -130,8 +131,9 @@ TEST_F(World, SmallModelsFarAwayAreDrawnCoarselyWithoutAVisibleChange) {
         MeshBuilder().Paint(Colour::Hex(0xA8C686)).Sector(0, 0.6F, -90, 90, 0.2F).Build()};
     std::vector<MeshRenderer*> renderers;
     for (int i = 0; i < 12; ++i) {
+        const int row = i / 4;
         SceneObject& thing =
-            root.AddChild(Format("Thing {}", i), {float(i % 4) * 1.6F - 2.4F, 0.6F, 14 + float(i / 4) * 3});
+            root.AddChild(Format("Thing {}", i), {float(i % 4) * 1.6F - 2.4F, 0.6F, 14 + float(row) * 3});
         thing.SetRotation(Quaternion::Yaw(25.0F * float(i)));
         renderers.push_back(&thing.Add<MeshRenderer>(shapes[std::size_t(i) % shapes.size()]));
     }
