@@ -45,7 +45,7 @@ struct VisitOptions {
 
 /// The real backend, a dedicated server and any number of clients, all with the real campus, stepped together
 /// in simulated time. An error in any log fails the test.
-class OpenDay : public Pace {
+class OpenDay final : public Pace {
 public:
     explicit OpenDay(DayOptions options = {});
     ~OpenDay() override;

@@ -74,7 +74,8 @@ Bitmap XDisplay::Picture(unsigned long window) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            const auto at = std::size_t(((picture.height - 1 - y) * picture.width + x) * 4);
+            const std::size_t row = std::size_t(picture.height - 1 - y);
+            const std::size_t at = (row * std::size_t(picture.width) + std::size_t(x)) * 4;
             picture.rgba[at] = std::uint8_t(pixel >> 16);
             picture.rgba[at + 1] = std::uint8_t(pixel >> 8);
             picture.rgba[at + 2] = std::uint8_t(pixel);
