@@ -39,14 +39,19 @@ void NPCManager::CreateNPCs() {
 }
 
 void NPCManager::CreateNPC(const Shared<V2DDB::NPCDialogueChain>& record) {
+    struct Character {
+        const std::string& templateName;
+        const char* objectName;
+    };
     const std::string& name = record->npcName;
-    const std::map<std::string, std::string> characters{
-        {"duck", npcDuckTemplate}, {"goose", npcGooseTemplate}, {"ghost", npcGhostTemplate}};
+    const std::map<std::string, Character> characters{{"duck", {npcDuckTemplate, "[DUCK]"}},
+                                                      {"goose", {npcGooseTemplate, "[GOOSE]"}},
+                                                      {"ghost", {npcGhostTemplate, "[GHOST]"}}};
     const auto character = characters.find(ToLower(name));
     const bool isPerson = character == characters.end();
 
-    SceneObject& npc = Network::Create(isPerson ? npcTemplate : character->second);
-    npc.name = isPerson ? "[NPC] " + name : "[" + ToUpper(name) + "]";
+    SceneObject& npc = Network::Create(isPerson ? npcTemplate : character->second.templateName);
+    npc.name = isPerson ? "[NPC] " + name : character->second.objectName;
     auto& chain = npc.Get<NPCDialogueChain>();
     chain.SetChain(record);
     npc.Get<NPCControl>().shouldWander = record->shouldWander;
