@@ -109,10 +109,14 @@ void UIDialogueDisplay::SelectNextOption(float axis) {
         const auto isCurrent = [&](const auto& option) {
             return option->button.Get() == currentSelectable.Get();
         };
-        const auto current =
-            std::size_t(std::ranges::find_if(spawnedButtons, isCurrent) - spawnedButtons.begin());
+        const auto current = std::ranges::find_if(spawnedButtons, isCurrent);
         const std::size_t count = spawnedButtons.size();
-        Select(spawnedButtons[(current + (axis > 0 ? count - 1 : 1)) % count]->button);
+        // From the continue button, up leads to the last answer and down to the first.
+        const std::size_t next =
+            current == spawnedButtons.end()
+                ? (axis > 0 ? count - 1 : 0)
+                : (std::size_t(current - spawnedButtons.begin()) + (axis > 0 ? count - 1 : 1)) % count;
+        Select(spawnedButtons[next]->button);
     }
     Run(BlockNavigation());
 }
