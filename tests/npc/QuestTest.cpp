@@ -1,5 +1,6 @@
 #include "engine/device/Browser.h"
 #include "engine/device/DeepLinks.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/account/AccountManager.h"
@@ -11,6 +12,7 @@
 #include "npc/quests/QuestManager.h"
 #include "player/avatar/Player.h"
 #include "player/wardrobe/WardrobeCatalogue.h"
+#include "support/TestUi.h"
 #include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
@@ -163,6 +165,26 @@ TEST(Quests, AVideoCountsOnlyWhenWatchedAndEveryGrantIsItsOwnSticker) {
     ASSERT_EQ(stickers.size(), 2U);
     EXPECT_EQ(stickers[0]->stickerFaction, Faction::general);
     EXPECT_EQ(stickers[1]->description, "Again");
+}
+
+// A phone in portrait: the cards and bubbles fit the narrow screen, and the world is not drawn behind a
+// video.
+TEST(Quests, OnAPhoneTheCardsFitAndAVideoHasTheScreenToItself) {
+    OpenDay day(noWalkingXP);
+    auto& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    QuestPlayer player(day, ann);
+    player.beforePress = [&](const std::string& label) { EXPECT_EQ(LayoutFaults(ann), "") << label; };
+    const auto worldIsDrawn = [&] { return ann.Do([] { return Player::camera->IsEnabled(); }); };
+
+    ASSERT_TRUE(player.PlayToStep("starter", 2));
+    ASSERT_TRUE(player.Approach("wren"));
+    day.Pass(1s);
+    EXPECT_FALSE(worldIsDrawn());
+    EXPECT_EQ(LayoutFaults(ann), "");
+    ann.ClickOn("Close video");
+    day.Pass(1s);
+    EXPECT_TRUE(worldIsDrawn());
+    EXPECT_TRUE(player.Finish("starter"));
 }
 
 TEST(Quests, AStepRewardCanBePutOnFromItsCard) {
