@@ -53,6 +53,7 @@ void UIQuestModalSMVideo::SetVideo(const std::string& title, QuestTask& questTas
 void UIQuestModalSMVideo::Opened() {
     UIManager::InUI(true);
     canvasGroup->interactable = canvasGroup->blocksPointer = true;
+    videoPlayer->Pause();  // So that the toggle always starts it.
     TogglePlay();
     if (Player::localPlayer) Player::localPlayer->ActivateMouseForGamepad();
 }
