@@ -103,6 +103,7 @@ Routine UIJournal::DelayStickerTween(Ref<PassportStickerContainer> passportStick
     poppingBlocks.push_back(passportStickerContainer);
     block->SetLocalScale(Vector3::zero);
     co_await NextFrame();
+    block->SetLocalScale(Vector3::zero);  // The opening's layout may have touched it.
     co_await Seconds(0.5F);
     OnStickerPopped.Raise();
     co_await TweenScale(block, scale * 1.1F, {0.4F, Ease::OutBack});
