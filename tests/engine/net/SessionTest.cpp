@@ -1,4 +1,5 @@
 #include <list>
+#include <stdexcept>
 #include <thread>
 
 #include <enet/enet.h>
@@ -87,7 +88,9 @@ protected:
 
     Visitor Join(const std::string& name) {
         Visitor visitor{Dial(name)};
-        EXPECT_TRUE(Await([&] { return visitor.IsConnected(); }));
+        // Without a connection the rest would read an empty list; the test framework reports the throw.
+        if (!Await([&] { return visitor.IsConnected(); }))
+            throw std::runtime_error(name + " could not connect");
         server->Do([&] {
             visitor.onServer = Network::Create("Speaker").Get<Speaker>();
             Service<NetworkServer>().AddPlayer(*Service<NetworkServer>().Connections().back(),
