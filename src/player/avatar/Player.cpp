@@ -126,7 +126,7 @@ void Player::OnStartLocalPlayer() {
     localPlayer = this;
     if (Camera::Main()) camera = Camera::Main();
     localUserProfile = userProfile;
-    cameraRoot = CameraRig::instance->object();
+    if (CameraRig::instance) cameraRoot = CameraRig::instance->object();
 
     rigidbody->kinematic = false;
     playerCollider->SetHeight(playerCollider->Height() / 1.5F);

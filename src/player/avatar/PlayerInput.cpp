@@ -11,6 +11,7 @@
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/ui/UIManager.h"
 #include "player/avatar/Player.h"
+#include "player/camera/CameraRig.h"
 #include "player/input/InputController.h"
 #include "player/touch/VirtualMouseInput.h"
 #include "player/wardrobe/Wardrobe.h"
@@ -90,7 +91,12 @@ void Player::ReleaseInput() {
 
 void Player::OnFrame() {
     if (!IsLocalPlayer()) return;
-    cameraRoot->SetPosition(object().Position());
+    // A rig that was not there at the start is taken up when it comes, and follows from the next frame.
+    if (cameraRoot) {
+        cameraRoot->SetPosition(object().Position());
+    } else if (CameraRig::instance) {
+        cameraRoot = CameraRig::instance->object();
+    }
     VehicleMovement();
 }
 
