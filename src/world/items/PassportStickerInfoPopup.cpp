@@ -22,6 +22,8 @@ void PassportStickerInfoPopup::ShowPopup(const std::string& date, const std::str
     RectTransform& bubble = RectTransform::Of(object());
     bubble.RebuildLayout();
     bubble.SetScreenPosition(position + Vector2{0, float(boxOffset) * popUpCanvas->Root().ScaleFactor()});
+    // Once more after the first move has been laid out.
+    CheckBoundsRepos();
     CheckBoundsRepos();
 }
 
