@@ -12,6 +12,7 @@
 #include "player/avatar/Player.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "screens/journal/UIJournal.h"
+#include "support/TestInput.h"
 #include "support/TestPeer.h"
 #include "support/TestUi.h"
 #include "support/game/OpenDay.h"
@@ -196,6 +197,27 @@ TEST_F(Items, AStickersBubbleStaysOnScreenAndShowsItsTextLiterally) {
         EXPECT_NEAR(bubble->arrow->ScreenPosition().x, x, 1);
         EXPECT_THAT(VisibleText(peer), HasSubstr("<b>Coffee</b>"));
     }
+}
+
+TEST_F(Items, AStickersBubbleOutlastsTheTapThatShowsItButNotTheMouseThatLeaves) {
+    PassportStickerContainer* page = nullptr;
+    Build([&] {
+        const Ui screen = Ui::Screen(CreateObject("Book"));
+        page = &BuildStickerContainer(screen.Child().Size(300, 300));
+        BuildStickerInfoPopup(screen);
+    });
+    page->Add2x2({}, "2026-03-14", "Coffee redeemed", true);
+    peer.Frame();
+    const Vector2 sticker = page->_2x2Image->rect().ScreenRect().Centre();
+    TestInput hands(peer);
+
+    hands.Tap(sticker);
+    peer.Frame();
+    EXPECT_THAT(VisibleText(peer), HasSubstr("Coffee redeemed"));
+
+    hands.Click(sticker);
+    hands.MoveMouse({1, 1});
+    EXPECT_THAT(VisibleText(peer), Not(HasSubstr("Coffee redeemed")));
 }
 
 TEST_F(Items, AFaultyCatalogueNamesTheEntryAndTheReason) {

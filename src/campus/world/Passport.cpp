@@ -14,7 +14,10 @@ PassportStickerContainer& BuildStickerContainer(Ui square) {
         slot.rect().anchorMin = area.min;
         slot.rect().anchorMax = area.max;
         slot.Add<Button>();
-        slot.Add<HoverEvents>().onExit.Join(page, &PassportStickerContainer::ButtonOnExit);
+        slot.Add<HoverEvents>().onExit.Join(page, [&page](const PointerEvent& event) {
+            // A finger leaves as it lifts, which would take the bubble away in the frame that showed it.
+            if (event.pointer == PointerEvent::mouse) page.ButtonOnExit();
+        });
         image = slot;
         dot.dotCanvas = slot.Box(theme::danger, {12, 12}, theme::round)
                             .Outline(Colour::white, 2)
