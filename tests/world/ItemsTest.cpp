@@ -195,7 +195,7 @@ TEST_F(Items, AStickersBubbleStaysOnScreenAndShowsItsTextLiterally) {
         peer.Frame();
         EXPECT_EQ(LayoutFaults(peer), "");
         EXPECT_NEAR(bubble->arrow->ScreenPosition().x, x, 1);
-        EXPECT_THAT(VisibleText(peer), HasSubstr("<b>Coffee</b>"));
+        EXPECT_THAT(VisibleText(peer), AllOf(HasSubstr("<b>Coffee</b>"), Not(HasSubstr("size"))));
     }
 }
 

@@ -18,18 +18,39 @@ public:
         if (tag == "/color") return Close(colours_);
         if (tag == "/size") return Close(sizes_);
         if (tag.starts_with("color=")) return Open(colours_, Colour::Parse(Value(tag)));
-        if (tag.starts_with("size=")) return Open(sizes_, ParseFloat(Value(tag)));
+        if (tag.starts_with("size=")) return Open(sizes_, ParseSize(Value(tag)));
         return false;
     }
 
     TextSpan NewSpan() const {
         TextSpan span{.bold = bold_ > 0, .italic = italic_ > 0};
         if (!colours_.empty()) span.colour = colours_.back();
-        if (!sizes_.empty()) span.size = Clamp(sizes_.back(), 1, 200);
+        for (const Size& size : sizes_) {
+            if (size.isShare) {
+                span.scale = Clamp(span.scale * size.value / 100, 0.01F, 10);
+            } else {
+                span.size = Clamp(size.value, 1, 200);
+                span.scale = 1;
+            }
+        }
         return span;
     }
 
 private:
+    /// Points, or a percentage of the size around it.
+    struct Size {
+        float value = 0;
+        bool isShare = false;
+    };
+
+    static std::optional<Size> ParseSize(std::string value) {
+        const bool isShare = value.ends_with('%');
+        if (isShare) value.pop_back();
+        const std::optional<float> number = ParseFloat(value);
+        if (!number) return std::nullopt;
+        return Size{*number, isShare};
+    }
+
     static std::string Value(std::string_view tag) {
         return ReplaceAll(tag.substr(tag.find('=') + 1), "\"", "");
     }
@@ -54,7 +75,7 @@ private:
     int bold_ = 0;
     int italic_ = 0;
     std::vector<Colour> colours_;
-    std::vector<float> sizes_;
+    std::vector<Size> sizes_;
 };
 
 }  // namespace

@@ -16,9 +16,11 @@ struct TextSpan {
     bool italic = false;
     std::optional<Colour> colour;
     std::optional<float> size;
+    float scale = 1;  ///< Of the size, from <size=N%>.
 };
 
-/// Reads <b>, <i>, <color=#RRGGBB or name> and <size=N> with their closing tags, and "&lt;" and "&amp;".
+/// Reads <b>, <i>, <color=#RRGGBB or name> and <size=N> or <size=N%> with their closing tags, and "&lt;" and
+/// "&amp;".
 /// Anything else is text.
 std::vector<TextSpan> ParseMarkup(std::string_view markup);
 

@@ -42,7 +42,7 @@ void TextLayout::Set(const std::string& text, Font font, float size, bool markup
     std::size_t offset = 0;
     for (const TextSpan& span : markup ? ParseMarkup(text) : std::vector<TextSpan>{{text}}) {
         Append(span.text, {font, span.bold, span.italic},
-               {.offset = offset, .size = span.size.value_or(size), .colour = span.colour});
+               {.offset = offset, .size = span.size.value_or(size) * span.scale, .colour = span.colour});
         offset += span.text.size();
     }
     Measure();

@@ -16,6 +16,13 @@ TEST(Markup, NestsTagsAndKeepsWhatIsNoTag) {
     EXPECT_TRUE(spans[2].size == 36 && spans[2].colour == Colour::Hex(0xFF0000));
     EXPECT_TRUE(!spans[3].bold && !spans[3].size);
     EXPECT_EQ(spans[3].text, "<size=x>1 < 2");
+
+    // A share is of the size around it, and an absolute size starts afresh.
+    const auto sized = ParseMarkup("a<size=70%>b<size=50%>c</size><size=20>d</size></size>");
+    ASSERT_EQ(sized.size(), 4U);
+    EXPECT_TRUE(!sized[1].size && sized[1].scale == 0.7F);
+    EXPECT_TRUE(!sized[2].size && std::abs(sized[2].scale - 0.35F) < 1e-6F);
+    EXPECT_TRUE(sized[3].size == 20 && sized[3].scale == 1);
 }
 
 TEST_F(UiText, ShowsAPlayersTextAsItWasWritten) {
