@@ -41,8 +41,9 @@ DayOptions Scheduled(std::string start, std::string stream, std::string end) {
     }};
 }
 
-Visitor& JoinWithLongVideos(OpenDay& day, const std::string& name, double seconds) {
-    Visitor& visitor = day.Connect(name);
+Visitor& JoinWithLongVideos(OpenDay& day, const std::string& name, double seconds,
+                            const VisitOptions& options = {}) {
+    Visitor& visitor = day.Connect(name, options);
     visitor.Get<QuietVideo>().length = seconds;
     EXPECT_TRUE(day.Await([&] { return visitor.IsInWorld(); }));
     day.Pass(2s);
@@ -107,6 +108,23 @@ TEST(LiveStream, FillsTheScreenUntilTheViewerLeaves) {
     EXPECT_FALSE(ann.player().controllerDisabled);
     EXPECT_TRUE(ann.Do([] { return Player::camera->IsEnabled() && Screen::IsCursorVisible(); }));
     EXPECT_EQ(view.videoAudioSource->spatialBlend, 1);
+}
+
+TEST(LiveStream, OnAPhoneEveryTapBringsBackTheWayOut) {
+    OpenDay day;
+    auto& ann =
+        JoinWithLongVideos(day, "Ann", 600, {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    SceneObject& screen = Named(ann, "Stage screen");
+    ann.Do([&] { screen.FindInChildren<Interactable_Event>()->Interact(); });
+    for (int tap = 0; tap < 2; ++tap) {
+        day.Pass(2.5s);
+        EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Leave")));
+        ann.hands.Tap({270, 480});  // The second lands where the first lifted.
+        day.Pass(0.2s);
+    }
+    ann.ClickOn("Leave");
+    day.Pass(1s);
+    EXPECT_FALSE(ann.player().controllerDisabled);
 }
 
 TEST(WebsiteEvents, ThePanelFollowsThePage) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/video/VideoPlayer.h"
@@ -100,7 +101,9 @@ Routine ViewVideo::UpdateCamera() {
 
 Routine ViewVideo::FadeOutIcon() {
     for (; viewing; co_await NextFrame()) {
-        const bool isResting = lastMousePosition == Player::mousePosition.Get() && videoPlayer->IsPlaying();
+        // A tap counts, though a finger may come down just where the last one lifted.
+        const bool isResting = lastMousePosition == Player::mousePosition.Get() && !Input::AnyThisFrame() &&
+                               videoPlayer->IsPlaying();
         if (!isResting) {
             fadeCountdown = restBeforeFade;
             Screen::SetCursorVisible(true);
