@@ -1,5 +1,6 @@
 // What lies under the pointer, and what a click does with it.
 #include "engine/core/Application.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +29,21 @@ std::optional<CastHit> PointAt(const Camera& camera, Vector3 avatar, LayerMask m
     const Ray ray = camera.ScreenPointToRay(Player::mousePosition);
     const float skipped = std::min(Distance(ray.origin, avatar) / 2, 3.5F);
     return Physics::SphereCast({ray.At(skipped), ray.direction}, 0.1F, 100 - skipped, mask);
+}
+
+/// The side of a step or of a raised floor stands for the floor on top of it, where a path leads up there: a
+/// click on the flank of a flight of stairs goes up them rather than to the floor at their foot.
+Vector3 FloorMeant(const CastHit& hit, Vector3 avatar, LayerMask mask) {
+    constexpr float floorNormal = 0.7F;  // The least upward part of a walkable surface's normal.
+    constexpr float inset = 0.55F;       // Past a wall's thickness, and a walker's radius inside an edge.
+    if (std::abs(hit.normal.y) >= floorNormal) return hit.point;
+    const Vector3 inside = hit.point - hit.normal.WithY(0).Normalized() * inset;
+    const float above = hit.collider->WorldBounds().max.y + 0.1F;
+    const auto top = Physics::RayCast({inside.WithY(above), Vector3::down}, above - hit.point.y, mask,
+                                      TriggerRule::Ignore);
+    if (!top || top->collider.Get() != hit.collider.Get() || top->normal.y < floorNormal) return hit.point;
+    const NavPath path = Service<Navigation>().FindPath(avatar, top->point);
+    return path.complete && Distance(path.corners.back(), top->point) < 0.5F ? top->point : hit.point;
 }
 
 template <class Kind>
@@ -113,7 +129,7 @@ void Player::OnInteract() {
     if (!camera) return;
     const auto ground =
         Physics::RayCast(camera->ScreenPointToRay(mousePosition), 200, groundMask, TriggerRule::Ignore);
-    if (ground) SetDestination(ground->point, true);
+    if (ground) SetDestination(FloorMeant(*ground, object().Position(), groundMask), true);
 }
 
 Routine Player::MoveThenInteract(Ref<IInteractable> target) {

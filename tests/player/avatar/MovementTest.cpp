@@ -149,6 +149,24 @@ TEST(Movement, HoldsStillOnStairsAndStepsOntoAKerb) {
     EXPECT_GT(ann.Position().x, openLawn.x + 3.5F);
 }
 
+TEST(Movement, AClickOnTheFlankOfTheStairsLeadsUpThemInBothBuildings) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    for (const plan::Place* building : {&plan::buildingA, &plan::buildingB}) {
+        const float hand = building == &plan::buildingA ? 1 : -1;
+        // From the corridor, low on the flank of a step about 0.4, 1.1 and 1.9 m up.
+        for (const float east : {1.0F, -1.0F, -3.0F}) {
+            Stand(ann, building->At(hand * east, 4.2F), 0);
+            const Vector3 flank = building->At(hand * east, 6.38F).WithY(0.25F);
+            ann.ClickAt(flank);
+            day.Pass(8s);
+            EXPECT_LT(Distance(ann.Position().WithY(0), flank.WithY(0)), 0.8F)
+                << building->name << " " << east;
+            EXPECT_GT(ann.Position().y, 0.3F + (1 - east) * 0.37F) << building->name << " " << east;
+        }
+    }
+}
+
 TEST(Movement, AClickLeadsOutOfAGapTooNarrowForPaths) {
     OpenDay day;
     auto& ann = day.Join("Ann");
