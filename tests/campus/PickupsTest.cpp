@@ -4,8 +4,10 @@
 #include "engine/render/Renderer.h"
 #include "npc/behaviour/NPCControl.h"
 #include "support/game/OpenDay.h"
+#include "world/interactables/Finds.h"
 #include "world/interactables/Interactable.h"
 #include "world/interactables/Interactable_OpenDayCoffee.h"
+#include "world/interactables/Interactable_PotPlant.h"
 
 namespace qs {
 namespace {
@@ -35,15 +37,55 @@ Vector3 SeenCentre(const SceneObject& thing) {
     return seen ? seen->Centre() : thing.Position() + Vector3::up * 0.5F;
 }
 
-TEST(Pickups, EachCoffeeCanBeClickedFromEverySideWithoutAnotherThingsTargetInTheWay) {
+/// Past a wall, a room or a building's side of it is out of sight; anything smaller, such as a board or a
+/// stall, only stands in the way.
+bool IsWall(const Collider& collider) {
+    const Vector3 size = collider.WorldBounds().Size();
+    return std::max(size.x, size.z) > 3;
+}
+
+/// What hides the aim from the eye: the first thing smaller than a wall, or nothing when a wall or nothing
+/// is in the way. Trunks and posts are thin enough to look past.
+const Collider* Hiding(Vector3 eye, Vector3 aim, const SceneObject& thing) {
+    const Vector3 towards = (aim - eye).Normalized();
+    const Collider* hiding = nullptr;
+    for (float passed = 0; passed < Distance(eye, aim);) {
+        const auto hit =
+            Physics::SphereCast({eye + towards * passed, towards}, pointerRadius, Distance(eye, aim) - passed,
+                                MaskOf(defaultLayer), TriggerRule::Ignore);
+        if (!hit) break;
+        if (IsWall(*hit->collider)) return nullptr;
+        const Vector3 size = hit->collider->WorldBounds().Size();
+        if (!hiding && std::max(size.x, size.z) >= 0.5F && UserOf(*hit->collider) != &thing)
+            hiding = hit->collider;
+        passed += hit->distance + pointerRadius;
+    }
+    return hiding;
+}
+
+/// Coffees, pot plants and the finds on stands.
+std::vector<const SceneObject*> Pickups() {
+    std::vector<const SceneObject*> pickups;
+    for (const auto* coffee : FindAllInScene<Interactable_OpenDayCoffee>())
+        pickups.push_back(&coffee->object());
+    for (const auto* plant : FindAllInScene<Interactable_PotPlant>()) pickups.push_back(&plant->object());
+    for (const auto* find : FindAllInScene<Interactable>()) {
+        const bool isOnStand =
+            dynamic_cast<const Interactable_Item*>(find) || dynamic_cast<const Interactable_Wardrobe*>(find);
+        if (isOnStand && !find->customInteractable) pickups.push_back(&find->object());
+    }
+    return pickups;
+}
+
+TEST(Pickups, EachCanBeClickedFromEverySideWithNothingElseInTheWay) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     day.Pass(2s);
     const std::vector<std::string> hidden = ann.Do([&] {
-        std::vector<const SceneObject*> pickups;
-        for (const auto* coffee : FindAllInScene<Interactable_OpenDayCoffee>())
-            pickups.push_back(&coffee->object());
-        EXPECT_EQ(pickups.size(), 5U);
+        const std::vector<const SceneObject*> pickups = Pickups();
+        EXPECT_EQ(FindAllInScene<Interactable_OpenDayCoffee>().size(), 5U);
+        EXPECT_EQ(FindAllInScene<Interactable_PotPlant>().size(), 8U);
+        EXPECT_EQ(pickups.size(), 5U + 8U + 13U);
 
         std::vector<std::string> faults;
         for (const SceneObject* pickup : pickups) {
@@ -55,14 +97,21 @@ TEST(Pickups, EachCoffeeCanBeClickedFromEverySideWithoutAnotherThingsTargetInThe
                 const Vector3 towards = aim - eye;
                 // The camera comes no further than a wall lets it, and a thing behind one is out of sight.
                 if (Physics::SphereCast({aim, -towards.Normalized()}, pointerRadius, towards.Length(),
-                                        MaskOf(defaultLayer), TriggerRule::Ignore))
+                                        MaskOf(defaultLayer), TriggerRule::Ignore) &&
+                    !Hiding(eye, aim, *pickup))
                     continue;
                 const auto hit =
                     Physics::SphereCast({eye, towards.Normalized()}, pointerRadius, towards.Length(),
                                         MaskOf(propLayer, NPCControl::npcLayer));
                 const SceneObject* user = hit ? UserOf(*hit->collider) : nullptr;
                 if (user && user != pickup)
-                    faults.push_back(Format("{} from {} degrees: {}", pickup->name, heading, user->name));
+                    faults.push_back(Format("{} at {} from {} degrees: {}", pickup->name,
+                                            pickup->Position().ToText(), heading, user->name));
+                else if (const Collider* solid = Hiding(eye, aim, *pickup))
+                    faults.push_back(Format("{} at {} from {} degrees: behind {} at {}", pickup->name,
+                                            pickup->Position().ToText(), heading,
+                                            UserOf(*solid) ? UserOf(*solid)->name : solid->object().name,
+                                            solid->object().Position().ToText()));
             }
         }
         return faults;

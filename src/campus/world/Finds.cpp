@@ -180,8 +180,9 @@ void BuildFinds(SceneObject& parent) {
     const auto item = [](std::string_view id) -> ItemContainer& { return Service<ItemCatalogue>().Get(id); };
     const auto studio = [](Faction faculty) { return RoomSpot(studios[int(faculty)], 6); };
 
-    PutOnStand(parent, nooks[2].Offset({-0.9F, 0, 0}), item("prospectus"));
-    PutOnStand(parent, nooks[2].Offset({0.9F, 0, 0}), item("notepad"));
+    // Far enough apart that, seen along the line between them, each still shows over the other.
+    PutOnStand(parent, nooks[2].Offset({-2.2F, 0, 0}), item("prospectus"));
+    PutOnStand(parent, nooks[2].Offset({2.2F, 0, 0}), item("notepad"));
     PutOnStand(parent, nooks[12], item("skateboard"));
     PutOnStand(parent, nooks[18], item("dashshoes"));
     PutOnStand(parent, nooks[17], item("popper"));

@@ -152,12 +152,12 @@ void BuildPickups(SceneObject& parent) {
     BuildCoffee(parent, "Grotto's coffee", {grotto.centre + Vector3{2, 0, 4.5F}});
     if (!QSNetworkManager::dedicatedServer) return;
 
+    // Out in the open: a board or a stand in front of a plant took the clicks meant for it from some side.
     SceneObject& points = parent.AddChild("Pot plants");
     for (const Vector3 position :
-         {nooks[2].Offset({-1.8F, 0, 0.8F}).position, nooks[1].Offset({1.7F, 0, 0.8F}).position,
-          nooks[3].Offset({1.5F, 0, 0.4F}).position, nooks[11].Offset({1.5F, 0, 0.4F}).position,
-          RoomSpot(makerSpace, 5).position, RoomSpot(auditorium, 5).position,
-          RoomSpot(studios[int(Faction::creativeTech)], 5).position,
+         {nooks[2].Offset({0, 0, -4}).position, nooks[1].Offset({0, 0, -4}).position, nooks[15].position,
+          nooks[11].Offset({-6, 0, 6}).position, RoomSpot(makerSpace, 5).position,
+          RoomSpot(auditorium, 5).position, RoomSpot(studios[int(Faction::creativeTech)], 5).position,
           RoomSpot(studios[int(Faction::visualCommunication)], 5).position}) {
         points.AddChild("Point", position).Add<PickupPoint>();
     }
