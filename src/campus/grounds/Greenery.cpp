@@ -50,6 +50,24 @@ void Fence(Scenery& scene) {
     }
 }
 
+/// Someone at the pond's edge looks over the water with the orbit camera behind them, inside this radius,
+/// where a trunk beside the lens would fill the view. A tree there moves out along the ring to open lawn, and
+/// keeps its place only when there is none. The dice are thrown as before, so every other tree stays where it
+/// was.
+Vector3 ClearOfThePondView(Vector3 place) {
+    constexpr float ring = 20.5F;
+    const Vector3 out = (place - plan::pond.centre).WithY(0);
+    if (out.Length() >= ring) return place;
+    for (float turn = 0; turn <= 90; turn += 10) {
+        for (const float side : {1.0F, -1.0F}) {
+            const Vector3 moved =
+                plan::pond.centre + Quaternion::Yaw(turn * side) * out.Normalized() * (ring + 0.5F);
+            if (plan::island.Covers(moved, -4) && IsOpenLawn(moved, 1.8F)) return moved;
+        }
+    }
+    return place;
+}
+
 void PlantTree(Scenery& scene, Vector3 place, bool outskirts) {
     const float kind = scene.Roll(0, 1);
     scene.At({place, scene.Roll(0, 360)}, [&] {
@@ -72,7 +90,7 @@ void Trees(Scenery& scene) {
         const float chance = plan::grove.Covers(place) ? 1 : (outskirts ? 0.62F : 0.4F);
         const bool hidesTheBuildings = std::abs(place.x) < 30 && place.z > -24 && place.z < 2;
         if (scene.Roll(0, 1) < chance && !hidesTheBuildings && IsOpenLawn(place, 1.8F))
-            PlantTree(scene, place, outskirts);
+            PlantTree(scene, ClearOfThePondView(place), outskirts);
     }
 }
 
