@@ -131,10 +131,11 @@ Ui BuildMapPanel(Ui layer) {
     return pin;
 }
 
-Ui BuildStrip(Ui layer) {
-    Ui strip = layer.Child("Landmarks")
+/// Beside the compass rather than over the middle of the view, where the names over the stage, the gate and
+/// the hall stand when one walks up to them.
+Ui BuildStrip(Ui corner) {
+    Ui strip = corner.Child("Landmarks")
                    .Size(220, 24)
-                   .Anchor(Align::Top, {0, 8})
                    .Background(theme::glass.WithAlpha(0.5F), theme::round)
                    .Clip()
                    .PassPointer();
@@ -179,7 +180,7 @@ void BuildWayfinding() {
     rose.Box(Colour::white, {4, 4}, theme::round);
     graph.rose = rose;
     graph.needle = compass.Icon("navigation", 20, theme::gold).Inactive();
-    graph.strip = BuildStrip(layer);
+    graph.strip = BuildStrip(corner);
     graph.pin = BuildMapPanel(layer);
 
     Ui label = corner.Pill("Place").Hidden();
