@@ -2,6 +2,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "foundation/services/VersionRule.h"
 #include "foundation/util/Dates.h"
 #include "screens/menus/UILoginStreak.h"
@@ -127,6 +128,26 @@ TEST(Tips, PopUpOneAtATimeAndWaitForThePointerAndForOpenScreens) {
     EXPECT_TRUE(IsFree(ann));
     ASSERT_TRUE(day.Await([&] { return tips.currentTip.has_value(); }, 91s));
     EXPECT_NE(tips.currentTip->tipTitle, first.tipTitle);
+}
+
+/// The names of the controls that show themselves hovered or pressed.
+std::string LitControls(Visitor& visitor) {
+    const Peer::Scope scope(visitor);
+    std::string lit;
+    for (const Widget* widget : FindAllInScene<Widget>()) {
+        if (widget->IsInteractable() && widget->Highlighted(Colour::white) != Colour::white)
+            lit += widget->object().name + "\n";
+    }
+    return lit;
+}
+
+TEST(Tips, LeaveNothingLitOnAPhoneOnceTheFingerIsLifted) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    Click(day, ann, {"Menu", "Tips"});
+    EXPECT_EQ(LitControls(ann), "");
+    Click(day, ann, {"Look around", "Close video"});
+    EXPECT_EQ(LitControls(ann), "");
 }
 
 VisitOptions WithStreakUntilYesterday(int days) {

@@ -1,5 +1,6 @@
 #include "player/touch/VirtualMouseInput.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -24,7 +25,8 @@ void VirtualMouseInput::OnStart() {
     const Vector2 centre{std::floor(Screen::Size().x / 2), std::floor(Screen::Size().y / 2)};
     virtualMouse.Place(centre);
     virtualMouse.enabled = false;
-    Input::PlacePointer(centre);
+    // A phone has no mouse: one placed here would rest in the middle and keep what lies there hovered.
+    if (!Application::IsMobile()) Input::PlacePointer(centre);
 }
 
 void VirtualMouseInput::OnFrame() {
