@@ -169,6 +169,17 @@ TEST(LoginStreak, ShowsTheDaysAndGivesAPieceForTheFifth) {
     }
 }
 
+TEST(LoginStreak, HidesWhileAScreenIsOpenAndReturnsAfterIt) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", WithStreakUntilYesterday(2));
+    day.Pass(4s);
+    Click(day, ann, {"Menu", "Settings"});
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Login streak")));
+    ann.hands.PressKey("escape");
+    day.Pass(0.3s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Login streak"));
+}
+
 TEST(LoginStreak, GivesItsPieceAfterTheConnectionWasLostWhileItShowed) {
     OpenDay day;
     auto& ann = day.Join("Ann", WithStreakUntilYesterday(4));

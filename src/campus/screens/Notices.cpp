@@ -10,6 +10,7 @@
 #include "foundation/services/UIVersionText.h"
 #include "foundation/ui/OrientationSwitches.h"
 #include "foundation/ui/RectHelpers.h"
+#include "foundation/ui/UIManager.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/widgets/SmallWidgets.h"
@@ -17,6 +18,11 @@
 
 namespace qs {
 namespace {
+
+/// Keeps a pop-up of the display out from behind an open screen, while its fades run on.
+class HiddenUnderScreens final : public Component {
+    void OnLateFrame() override { object().Get<Canvas>().SetEnabled(!UIManager::openUI()); }
+};
 
 void BuildServerMessages() {
     const auto modal = ScreenLayer("Server Messages", messagesOrder).Modal("Message").Hidden();
@@ -37,7 +43,9 @@ void BuildServerMessages() {
 
 void BuildLoginStreak() {
     constexpr Colour flame = Colour::Hex(0xF2702B);
-    const Ui card = HudLayer("Login Streak").Card().Width(300).Pad(16).Hidden();
+    const auto layer = HudLayer("Login Streak");
+    layer.Add<HiddenUnderScreens>();
+    const Ui card = layer.Card().Width(300).Pad(16).Hidden();
     auto& mover = card.Anchor(Align::Top, {0, 64}).Add<UIMoveElement>();
     mover.moveOffest = {0, -126};  // Below the quest.
     auto& orientation = card.Add<UIScreenOrientationEvent>();
