@@ -1,8 +1,10 @@
 #include "ScreenTools.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
+#include "foundation/services/UIServerMessages.h"
 #include "foundation/services/VersionRule.h"
 #include "foundation/util/Dates.h"
 #include "screens/menus/UILoginStreak.h"
@@ -213,6 +215,22 @@ TEST(ServerMessages, ShowInOrderThoseForThisPlatformAndVersion) {
     }
     day.Pass(1s);
     EXPECT_THAT(ann.LogText(), HasSubstr("Server messages complete"));
+}
+
+TEST(ServerMessages, LeaveTheAvatarThatHasJustArrivedInSight) {
+    for (const Vector2 screen : {Vector2{1280, 720}, Vector2{540, 960}}) {
+        OpenDay day({.serverMessages = true});
+        auto& ann = day.Join("Ann", {.screen = screen});
+        day.Pass(1s);
+        ASSERT_THAT(ann.VisibleText(), HasSubstr("The open day is on!"));
+        const Peer::Scope scope(ann);
+        SceneObject& card = *ann.The<UIServerMessages>().object().Children().front();
+        const Rect box = RectTransform::Of(card).ScreenRect();
+        for (const float height : {0.1F, 1.2F}) {
+            const Vector3 seen = Player::camera->WorldToScreen(ann.Position() + Vector3{0, height, 0});
+            EXPECT_FALSE(box.Contains(Vector2{seen.x, seen.y})) << screen.y << " high, at " << height << " m";
+        }
+    }
 }
 
 using VersionRule = PeerTest;

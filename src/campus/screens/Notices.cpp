@@ -27,6 +27,7 @@ class HiddenUnderScreens final : public Component {
 void BuildServerMessages() {
     const auto modal = ScreenLayer("Server Messages", messagesOrder).Modal("Message").Hidden();
     modal->sortOrder.reset();
+    Ui(modal.object()).Aligned(Align::Top);  // Clear of the avatar, which has just arrived.
     auto& messages = modal.Add<UIServerMessages>();
     messages.canvasGroup = modal.Group();
 
