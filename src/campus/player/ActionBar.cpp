@@ -95,6 +95,11 @@ void BuildEmotePanel(UICharacterActions& bar) {
     const Ui card = layer.Card("Emote Panel").Anchor(Align::Bottom, {0, barMargin + barHeight + theme::gap});
     emotes.emoteCanvas = card.Pad(theme::gap).Gap(theme::gap).SwitchedOff();
 
+    // Above the emotes rather than over them, so that their names stay readable.
+    const Ui notice = card.Row("Emotes Locked Notice").Gap(theme::gapSmall).Centred();
+    notice.Icon("lock", 14, theme::muted);
+    notice.Text("Won in the Acting quest", theme::caption);
+
     const Ui row = card.Row("Emote Row").Gap(2);
     for (const EmoteKind& emote : emoteKinds) {
         const auto button = row.Pressable(emote.name).Size(42, 50).Centred().Gap(0);
@@ -103,14 +108,13 @@ void BuildEmotePanel(UICharacterActions& bar) {
         button.OnClick(emotes, [&emotes, id = emote.id] { emotes.Emote(id); }).Add<UISetCursor>();
     }
 
-    const auto cover = row.Pressable("Emotes Locked")
-                           .Fill()
-                           .Centred()
-                           .Background(theme::surface.WithAlpha(0.72F), theme::radius);
-    const Ui notice = cover.OnClick(bar, &UICharacterActions::EmotesLocked).Pill().PassPointer();
-    notice.Icon("lock", 14, theme::gold);
-    notice.Text("Won in the Acting quest", theme::label.In(Colour::white).Sized(12));
-    bar.OnEmotesUnlocked.Join(cover.object(), [cover] { cover.object().SetActive(false); });
+    const auto cover =
+        row.Pressable("Emotes Locked").Fill().Background(theme::surface.WithAlpha(0.72F), theme::radius);
+    cover.OnClick(bar, &UICharacterActions::EmotesLocked);
+    bar.OnEmotesUnlocked.Join(cover.object(), [cover, notice] {
+        cover.object().SetActive(false);
+        notice.object().SetActive(false);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGeometry.h"
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/actions/UIEmote.h"
@@ -148,6 +150,13 @@ TEST_F(Together, EmotesWaitForTheirQuestAndThenPlayOnceASecond) {
     ann.ClickOn("Emotes Locked");
     day.Pass(0.5s);
     EXPECT_THAT(ann.VisibleText(), HasSubstr("You need to complete the Acting"));
+    ann.Do([] {
+        const Rect notice = RectTransform::Of(*FindObject("Emotes Locked Notice")).ScreenRect();
+        for (SceneObject* emote : FindObject("Emote Row")->Children()) {
+            const Rect button = RectTransform::Of(*emote).ScreenRect();
+            EXPECT_FALSE(HasArea(Intersection(notice, button))) << "The notice covers " << emote->name;
+        }
+    });
 
     ann.Do([&] { ann.The<UICharacterActions>().OnEmotesUnlocked.Raise(); });
     const auto seenAfter = [&](const char* emote, Duration wait) {
