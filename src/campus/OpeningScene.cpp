@@ -29,7 +29,8 @@ void BuildTitle(LoadingScreen& loading) {
     AddLogo(card);
     const Ui buttons = card.Row().Pad({0, 8});
     buttons.Button("Enter the campus", "login").Grow().OnClick(loading, &LoadingScreen::LoadGame);
-    buttons.Button("Quit", ButtonLook::Secondary).OnClick(loading, &LoadingScreen::QuitGame);
+    buttons.Button("Quit", "power_settings_new", ButtonLook::Secondary)
+        .OnClick(loading, &LoadingScreen::QuitGame);
     auto& playKey = screen.Add<InputSystemEvent>();
     playKey.inputRef = {"Menu", "Play"};
     playKey.OnPerformed.Join(loading, &LoadingScreen::LoadGame);

@@ -71,7 +71,7 @@ void BuildIntro() {
 
 /// Offered only when the login has failed, and never on a kiosk, which has no title screen.
 void AddWayBack(Ui modal) {
-    const auto button = modal.Button("Back to the start", ButtonLook::Secondary);
+    const auto button = modal.Button("Back to the start", "home", ButtonLook::Secondary);
     auto& title = button.Add<LoadScene>();
     title.sceneIndex = openingSceneIndex;
     button.OnClick(title, &LoadScene::LoadTheScene);

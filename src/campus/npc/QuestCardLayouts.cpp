@@ -172,7 +172,8 @@ UIQuestModalDisplayCallToAction& BuildNpcCard(SceneObject& root, Faction faction
 
     using Card = UIQuestModalDisplayCallToAction;
     const Ui buttons = modal.Row();
-    display.exitButton = buttons.Button("Not now", ButtonLook::Secondary).OnClick(display, &Card::Exit);
+    display.exitButton =
+        buttons.Button("Not now", "close", ButtonLook::Secondary).OnClick(display, &Card::Exit);
     display.callToActionButton =
         buttons.Button("Open", "open_in_new").Named("Link").Grow().OnClick(display, &Card::CallToAction);
     display.questCallToActionText = display.callToActionButton->label;

@@ -83,7 +83,7 @@ void BuildPage(SceneObject& root) {
         .OnClick(page, &UIDirectChatPage::SendRequestToChat);
     const Ui answers = AddRequest(body, page.receiveRequestUI, "mail", "Wants to chat",
                                   "They will not be told if you decline.");
-    answers.Button("Decline", ButtonLook::Secondary).OnClick(page, [&page] {
+    answers.Button("Decline", "close", ButtonLook::Secondary).OnClick(page, [&page] {
         page.AcceptChatInvitation(false);
     });
     answers.Button("Accept", "check").OnClick(page, [&page] { page.AcceptChatInvitation(true); });

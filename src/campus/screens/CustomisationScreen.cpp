@@ -95,7 +95,7 @@ void AddControls(Ui controls, Tab& tab, Tab::Layout& layout) {
     layout.bodyTypeCurvySlider = addShape("Curved", &Tab::SetBodyShapeCurved);
 
     const Ui foot = controls.Row();
-    foot.Button("Cancel", ButtonLook::Secondary).Grow().OnClick(tab, &Tab::CustomisationInactive);
+    foot.Button("Cancel", "close", ButtonLook::Secondary).Grow().OnClick(tab, &Tab::CustomisationInactive);
     foot.Button("Confirm", "check").Grow().OnClick(tab, &Tab::ConfirmCustomisation);
 }
 

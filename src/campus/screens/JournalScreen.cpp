@@ -230,7 +230,7 @@ void BuildLinkConfirmation(UIJournal& journal) {
     panel.itemURL = address.Text(theme::body.Sized(13));
 
     const Ui buttons = modal.Row();
-    buttons.Button("Back", ButtonLook::Secondary)
+    buttons.Button("Back", "arrow_back", ButtonLook::Secondary)
         .Grow()
         .OnClick(journal, &UIJournal::CloseUrlConfirmationWindow);
     journal.openUrlConfirmationWindow_ConfirmButton = buttons.Button("Open link", "open_in_new").Grow();

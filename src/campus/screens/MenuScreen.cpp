@@ -63,7 +63,7 @@ void FillMainPage(Ui page, UISettings& settings, UIPauseMenu& pause) {
     page.Divider();
     const Ui foot = page.Row().Gap(0).Pad({theme::gapSmall, 0, 0, 0});
     foot.Text(theme::caption).Grow().Add<UIVersionText>();
-    foot.Button("Reset profile", ButtonLook::Quiet).OnClick(settings, &UISettings::ResetProfile);
+    foot.Button("Reset profile", "restore", ButtonLook::Quiet).OnClick(settings, &UISettings::ResetProfile);
     foot.Button("Exit", "exit_to_app", ButtonLook::Quiet).OnClick(settings, &UISettings::ExitApplication);
 }
 
@@ -189,7 +189,7 @@ UIPauseMenu& AddPausePage(Ui overlay, UISettings& settings) {
     page.Header("Taking a break", "free_breakfast");
     page.Text("The campus goes on without you. Leave it to give your place to someone in the queue.");
     const Ui buttons = page.Row();
-    buttons.Button("Leave", ButtonLook::Secondary).Grow().OnClick(pause, &UIPauseMenu::Exit);
+    buttons.Button("Leave", "exit_to_app", ButtonLook::Secondary).Grow().OnClick(pause, &UIPauseMenu::Exit);
     buttons.Button("Resume", "play_arrow").Grow().OnClick(pause, &UIPauseMenu::TogglePause);
     return pause;
 }

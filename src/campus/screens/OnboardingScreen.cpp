@@ -137,7 +137,8 @@ void AddLastStep(const Steps& steps, UIOnboarding& onboarding) {
         "You can change your look and your faculty in the journal at any time. Would you like a few "
         "tips before you set off?");
     const Ui foot = steps.AddFoot();
-    foot.Button("Let's go", ButtonLook::Secondary).OnClick(onboarding, &UIOnboarding::EndOnboarding);
+    foot.Button("Let's go", "directions_walk", ButtonLook::Secondary)
+        .OnClick(onboarding, &UIOnboarding::EndOnboarding);
     foot.Button("Show tips", "lightbulb_outline").OnClick(onboarding, &UIOnboarding::ShowTipsMenu);
 }
 

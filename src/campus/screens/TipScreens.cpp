@@ -66,7 +66,7 @@ void AddPopUp(TipManager& manager) {
     manager.tipMessage = card.Text(theme::body.Sized(13));
     const Ui foot = card.Row().Gap(theme::gapLarge);
     manager.tipTimeFill = foot.Bar(theme::gold, 5).Grow();
-    foot.Button("Learn more", ButtonLook::Secondary)
+    foot.Button("Learn more", "play_circle_outline", ButtonLook::Secondary)
         .MinHeight(30)
         .OnClick(manager, &TipManager::OpenLearnMore);
 }
