@@ -186,10 +186,6 @@ void MeasureChurn(int minutes) {
     }
 }
 
-}  // namespace qs
-
-namespace qs {
-
 void MeasureAttack(int seconds) {
     constexpr int players = 100;
     constexpr int ofEachHarm = 20;  // At any time; each one that is cut off is replaced.

@@ -45,38 +45,48 @@ Shared<ProfileData> BotProfile(const std::string& nickname) {
     return profile;
 }
 
+void LogInAsPlayer(Object& owner, const std::string& deviceId, const Shared<ProfileData>& profile,
+                   std::function<void(const std::string& playerId, const std::string& ticket)> admitted,
+                   Action refused) {
+    const BackendClient::OnError onRefusal{owner, std::move(refused)};
+    const auto loggedIn = [=, &owner](const calls::Login& login) {
+        BackendClient& backend = Service<BackendClient>();
+        const std::string& session = login.sessionToken;
+        backend.Send(calls::GetUserData{login.playerId}, {}, onRefusal, session);
+        backend.Send(calls::UpdateDisplayName{profile->nickname}, {}, onRefusal, session);
+        backend.Send(calls::GetTitleData{}, {}, onRefusal, session);
+        backend.Send(calls::UpdateUserData{login.playerId, "UserProfile", ToJson(profile).ToText()}, {},
+                     onRefusal, session);
+        const auto ticketed = [=, playerId = login.playerId](const calls::JoinTicket& result) {
+            admitted(playerId, result.ticket);
+        };
+        backend.Send(calls::CreateJoinTicket{}, {owner, ticketed}, onRefusal, session);
+    };
+    const calls::LoginWithDevice call{.deviceId = deviceId,
+                                      .titleId = Service<Settings>().Text("backend.title_id")};
+    Service<BackendClient>().Send(call, {owner, loggedIn}, onRefusal);
+}
+
+std::unique_ptr<Transport> DialServer(int port) {
+    auto transport = TransportFactory().Make(TransportKind::ReliableUdp);
+    transport->Connect("127.0.0.1", port);
+    return transport;
+}
+
 Bot::Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic)
-    : number_(number),
-      serverPort_(serverPort),
+    : serverPort_(serverPort),
       area_(area),
       chatInterval_(chatInterval),
       traffic_(traffic),
       profile_(BotProfile(Format("Bot {}", number))),
       position_(ExtensionMethods::RandomPointInBounds(area)),
       goal_(position_) {
-    LogIn();
-}
-
-void Bot::LogIn() {
-    const BackendClient::OnError refused{*this, [this] { dropped_ = true; }};
-    const auto dial = [this](const calls::JoinTicket& result) {
-        ticket_ = result.ticket;
-        transport_ = TransportFactory().Make(TransportKind::ReliableUdp);
-        transport_->Connect("127.0.0.1", serverPort_);
+    const auto admitted = [this](const std::string& playerId, const std::string& ticket) {
+        playerId_ = playerId;
+        ticket_ = ticket;
+        transport_ = DialServer(serverPort_);
     };
-    const auto loggedIn = [=, this](const calls::Login& login) {
-        BackendClient& backend = Service<BackendClient>();
-        playerId_ = login.playerId;
-        backend.Send(calls::GetUserData{playerId_}, {}, refused, login.sessionToken);
-        backend.Send(calls::UpdateDisplayName{profile_->nickname}, {}, refused, login.sessionToken);
-        backend.Send(calls::GetTitleData{}, {}, refused, login.sessionToken);
-        backend.Send(calls::UpdateUserData{playerId_, "UserProfile", ToJson(profile_).ToText()}, {}, refused,
-                     login.sessionToken);
-        backend.Send(calls::CreateJoinTicket{}, {*this, dial}, refused, login.sessionToken);
-    };
-    const calls::LoginWithDevice call{.deviceId = Format("bot-{}", number_),
-                                      .titleId = Service<Settings>().Text("backend.title_id")};
-    Service<BackendClient>().Send(call, {*this, loggedIn}, refused);
+    LogInAsPlayer(*this, Format("bot-{}", number), profile_, admitted, [this] { dropped_ = true; });
 }
 
 void Bot::Update() {

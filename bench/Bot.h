@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Shapes.h"
 #include "engine/net/Protocol.h"
 #include "foundation/profile/ProfileData.h"
@@ -32,7 +33,6 @@ private:
     /// The player template's networked components, in their order.
     enum Part : std::uint8_t { player, userProfile, emotions };
 
-    void LogIn();
     void Read(std::string_view packet);
     void Spawned(Reader& reader);
     void Called(Reader& reader);
@@ -48,7 +48,6 @@ private:
     }
     void Send(Channel channel, std::string_view packet);
 
-    int number_;
     int serverPort_;
     Bounds area_;
     float chatInterval_;
@@ -77,5 +76,15 @@ private:
 
 /// A dressed visitor some way into the day, with a few quests and finds behind them.
 Shared<ProfileData> BotProfile(const std::string& nickname);
+
+/// Logs in with that device as the game does: reads the player's data and the title's, gives the player the
+/// profile and its nickname, and asks for a ticket to the server. Then `admitted` has the player's id and the
+/// ticket; `refused` runs for any call that the backend refuses. Both end with `owner`.
+void LogInAsPlayer(Object& owner, const std::string& deviceId, const Shared<ProfileData>& profile,
+                   std::function<void(const std::string& playerId, const std::string& ticket)> admitted,
+                   Action refused);
+
+/// A reliable link to the server on this machine. It opens, or closes, in a later Poll.
+std::unique_ptr<Transport> DialServer(int port);
 
 }  // namespace qs

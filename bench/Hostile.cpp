@@ -4,11 +4,7 @@
 
 #include "Bot.h"
 #include "engine/core/Log.h"
-#include "engine/core/Peer.h"
-#include "engine/core/Settings.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "foundation/account/BackendClient.h"
 #include "foundation/network/Messages.h"
 
 namespace qs {
@@ -21,8 +17,7 @@ constexpr double hoardingSeconds = 0.2;  // After that it sends no more, whereve
 
 }  // namespace
 
-Hostile::Hostile(Harm harm, int number, int serverPort)
-    : harm_(harm), number_(number), serverPort_(serverPort) {
+Hostile::Hostile(Harm harm, int number, int serverPort) : harm_(harm), serverPort_(serverPort) {
     if (harm == Harm::oversized || harm == Harm::hoarder) {
         ENetAddress address{.port = enet_uint16(serverPort)};
         enet_address_set_host(&address, "127.0.0.1");
@@ -30,35 +25,20 @@ Hostile::Hostile(Harm harm, int number, int serverPort)
         rawPeer_ = rawHost_ ? enet_host_connect(rawHost_, &address, 2, 0) : nullptr;
         gone_ = !rawPeer_;
     } else if (harm == Harm::silent) {
-        transport_ = TransportFactory().Make(TransportKind::ReliableUdp);
-        transport_->Connect("127.0.0.1", serverPort_);
+        transport_ = DialServer(serverPort_);
     } else {
-        LogIn();
+        const auto admitted = [this](const std::string& playerId, const std::string& ticket) {
+            playerId_ = playerId;
+            ticket_ = ticket;
+            transport_ = DialServer(serverPort_);
+        };
+        LogInAsPlayer(*this, Format("hostile-{}", number), BotProfile(Format("Hostile {}", number)), admitted,
+                      [this] { gone_ = true; });
     }
 }
 
 Hostile::~Hostile() {
     if (rawHost_) enet_host_destroy(rawHost_);
-}
-
-void Hostile::LogIn() {
-    const BackendClient::OnError refused{*this, [this] { gone_ = true; }};
-    const auto dial = [this](const calls::JoinTicket& result) {
-        ticket_ = result.ticket;
-        transport_ = TransportFactory().Make(TransportKind::ReliableUdp);
-        transport_->Connect("127.0.0.1", serverPort_);
-    };
-    const auto loggedIn = [=, this](const calls::Login& login) {
-        BackendClient& backend = Service<BackendClient>();
-        playerId_ = login.playerId;
-        const auto profile = BotProfile(Format("Hostile {}", number_));
-        backend.Send(calls::UpdateUserData{login.playerId, "UserProfile", ToJson(profile).ToText()}, {},
-                     refused, login.sessionToken);
-        backend.Send(calls::CreateJoinTicket{}, {*this, dial}, refused, login.sessionToken);
-    };
-    const calls::LoginWithDevice call{.deviceId = Format("hostile-{}", number_),
-                                      .titleId = Service<Settings>().Text("backend.title_id")};
-    Service<BackendClient>().Send(call, {*this, loggedIn}, refused);
 }
 
 void Hostile::Update() {

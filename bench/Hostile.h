@@ -31,11 +31,9 @@ public:
     bool IsGone() const { return gone_; }
 
 private:
-    void LogIn();
     void UpdateRaw();
 
     Harm harm_;
-    int number_;
     int serverPort_;
     std::string playerId_;
     std::string ticket_;
