@@ -45,9 +45,4 @@ void TestInput::Tap(Vector2 position, int finger) {
     TouchUp(finger);
 }
 
-void TestInput::PressGamepad(const std::string& button) {
-    SetGamepad(button, {1, 0});
-    SetGamepad(button, {});
-}
-
 }  // namespace qs

@@ -28,7 +28,6 @@ public:
 
     /// It stays there until it is set again.
     void SetGamepad(const std::string& control, Vector2 value) { Send(GamepadChanged{control, value}); }
-    void PressGamepad(const std::string& button);
 
 private:
     void Send(InputEvent event);

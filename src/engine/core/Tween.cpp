@@ -25,19 +25,6 @@ float InOut(float t, float power) {
     return t < 0.5F ? std::pow(2 * t, power) / 2 : 1 - std::pow(2 - 2 * t, power) / 2;
 }
 
-Vector3 Blend(Vector3 from, Vector3 to, float t) { return t == 1 ? to : LerpUnclamped(from, to, t); }
-Quaternion Blend(Quaternion from, Quaternion to, float t) { return Slerp(from, to, t); }
-
-template <class T>
-Routine TweenPlacement(Ref<SceneObject> target, T to, Timing timing, T (SceneObject::*get)() const,
-                       void (SceneObject::*set)(T)) {
-    return Tween(timing, [=, from = std::optional<T>()](float t) mutable {
-        if (!target) return;
-        if (!from) from = (*target.*get)();
-        (*target.*set)(Blend(*from, to, t));
-    });
-}
-
 }  // namespace
 
 float Eased(Ease ease, float t) {
@@ -69,17 +56,11 @@ Routine Tween(Timing timing, std::function<void(float)> apply) {
 }
 
 Routine TweenScale(Ref<SceneObject> target, Vector3 localScale, Timing timing) {
-    return TweenPlacement(target, localScale, timing, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
-}
-
-Routine TweenPosition(Ref<SceneObject> target, Vector3 localPosition, Timing timing) {
-    return TweenPlacement(target, localPosition, timing, &SceneObject::LocalPosition,
-                          &SceneObject::SetLocalPosition);
-}
-
-Routine TweenRotation(Ref<SceneObject> target, Quaternion localRotation, Timing timing) {
-    return TweenPlacement(target, localRotation, timing, &SceneObject::LocalRotation,
-                          &SceneObject::SetLocalRotation);
+    return Tween(timing, [=, from = std::optional<Vector3>()](float t) mutable {
+        if (!target) return;
+        if (!from) from = target->LocalScale();
+        target->SetLocalScale(t == 1 ? localScale : LerpUnclamped(*from, localScale, t));
+    });
 }
 
 Routine Then(Routine routine, Action completion) {

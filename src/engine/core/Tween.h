@@ -45,10 +45,8 @@ Routine TweenValue(T from, T to, Timing timing, std::type_identity_t<std::functi
     return Tween(timing, [=](float t) { apply(t == 1 ? to : LerpUnclamped(from, to, t)); });
 }
 
-// These start from where the object is when the delay is over, and do nothing once it is destroyed.
+/// Starts from the object's scale when the delay is over, and does nothing once the object is destroyed.
 Routine TweenScale(Ref<SceneObject> target, Vector3 localScale, Timing timing);
-Routine TweenPosition(Ref<SceneObject> target, Vector3 localPosition, Timing timing);
-Routine TweenRotation(Ref<SceneObject> target, Quaternion localRotation, Timing timing);
 
 /// Runs the routine, then the completion, which may be empty.
 Routine Then(Routine routine, Action completion);

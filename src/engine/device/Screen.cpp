@@ -47,8 +47,6 @@ void SetCursor(const TexturePtr& picture, Vector2 hotSpot) {
     if (std::exchange(cursor.Get(), picture) != picture) CurrentWindow().SetCursor(picture, hotSpot);
 }
 
-TexturePtr Cursor() { return cursor.Get(); }
-
 void SetCursorVisible(bool visible) {
     cursorHidden = !visible;
     CurrentWindow().SetCursorVisible(visible);

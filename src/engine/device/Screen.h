@@ -20,7 +20,6 @@ std::vector<Vector2> Resolutions();
 ScreenOrientation Orientation();
 
 void SetCursor(const TexturePtr& picture, Vector2 hotSpot = {});
-TexturePtr Cursor();
 void SetCursorVisible(bool visible);
 bool IsCursorVisible();
 void SetCursorLocked(bool locked);

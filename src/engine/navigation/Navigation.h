@@ -20,7 +20,6 @@ public:
     /// Makes the mesh from the static colliders as they stand now; later changes do not reach it. The work
     /// is saved when this process, or the cache file, already has the mesh of the same scenery.
     void Bake(const NavSettings& settings = {}, const std::filesystem::path& cacheFile = {});
-    bool IsLoaded() const { return search_ != nullptr; }
 
     /// Nothing when no mesh is loaded, or none of it lies within `reach` along every axis.
     std::optional<Vector3> NearestPoint(Vector3 point, float reach = 50) const;

@@ -20,7 +20,6 @@ public:
     explicit Connection(LinkId link);
 
     LinkId Id() const { return link_; }
-    bool IsAuthenticated() const { return authenticated_; }
     const ProvedAccount& Account() const { return account_; }
 
     /// It has asked for the world, and hears of every spawned object.

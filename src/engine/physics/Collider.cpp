@@ -53,11 +53,6 @@ void Collider::OnDestroy() {
 
 BoxCollider::BoxCollider(Vector3 size, Vector3 centre) : size_(size) { centre_ = centre; }
 
-void BoxCollider::SetSize(Vector3 size) {
-    size_ = size;
-    MarkChanged();
-}
-
 Geometry BoxCollider::GeometryAt(Vector3 scale) const {
     return {Geometry::Kind::Box, Abs(Scale(size_, scale)) / 2};
 }

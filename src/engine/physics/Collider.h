@@ -55,7 +55,6 @@ public:
     explicit BoxCollider(Vector3 size = Vector3::one, Vector3 centre = {});
 
     Vector3 Size() const { return size_; }
-    void SetSize(Vector3 size);
     Geometry GeometryAt(Vector3 scale) const override;
 
 private:

@@ -35,9 +35,7 @@ public:
     /// Covers the parent.
     void Stretch(Insets insets = {});
 
-    /// The corners, measured from their anchors.
-    Vector2 OffsetMin() const { return anchoredPosition - Scale(sizeDelta, pivot); }
-    Vector2 OffsetMax() const { return OffsetMin() + sizeDelta; }
+    /// Places the corners, measured from their anchors.
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// Sizes that come from a layout or from content are those of the last frame, or of RebuildLayout.

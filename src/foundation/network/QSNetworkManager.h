@@ -37,7 +37,6 @@ public:
 
     /// The server is of another version, so connecting again would not help.
     void OutOfDate() { outOfDate = true; }
-    bool IsOutOfDate() const { return outOfDate; }
 
     /// The login chain has come to a dead end; the player is told as of a failed connection.
     void LoginFailed();

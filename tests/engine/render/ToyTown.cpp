@@ -1,47 +1,14 @@
 #include "ToyTown.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Light.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace qs::ToyTown {
 namespace {
 
-constexpr Colour cream = Colour::Hex(0xFBEFD9);
 constexpr Colour wood = Colour::Hex(0x9C6B43);
 constexpr Colour slate = Colour::Hex(0x3F4A63);
-
-MeshPtr House(Colour roof) {
-    MeshBuilder mesh;
-    mesh.Paint(cream.Shaded(0.88F), cream).Block({7, 5.4F, 6}, 0.12F);
-    mesh.Paint(roof).At({0, 5.3F, 0}).Roof({8, 2.4F, 7}, 1).At({2, 6, 1}).Block({0.8F, 2, 0.8F}, 0.08F);
-    mesh.Around(2, [&](int) {
-        for (int i = 0; i < 6; ++i) {
-            mesh.Push({float(i % 3 - 1) * 2.1F, i < 3 ? 1.6F : 4, -3}).Paint(Colour::white);
-            mesh.Box({1.3F, 1.4F, 0.16F}, 0.04F).Paint(Colour::Hex(0x7CC4E8)).NightGlow();
-            mesh.At({0, 0, -0.09F}).Panel({1, 1.1F}).Pop();
-        }
-    });
-    return mesh.Build();
-}
-
-MeshPtr Tree() {
-    MeshBuilder mesh;
-    mesh.Paint(wood).Cone(0.26F, 2, 6, 0.16F).Paint(Colour::Hex(0x3F9B4F), Colour::Hex(0x8FD460));
-    return mesh.At({0, 2.7F, 0}).Ico(1.35F, 1, 0.1F).At({0.8F, 2, 0.3F}).Ico(0.8F, 0, 0.1F, 1).Build();
-}
-
-MeshPtr Lamp() {
-    MeshBuilder mesh;
-    mesh.Paint(slate)
-        .Cylinder(0.16F, 0.4F, 8, 0.06F)
-        .Cylinder(0.06F, 2.8F, 6)
-        .At({0, 3.2F, 0})
-        .Cone(0.36F, 0.25F, 6);
-    return mesh.Paint(cream).NightGlow().At({0, 2.8F, 0}).Cone(0.14F, 0.4F, 6, 0.25F).Build();
-}
 
 MeshPtr Body() {
     MeshBuilder mesh;
@@ -101,32 +68,6 @@ Camera& AddCamera(Vector3 position, Vector3 target) {
 void AddLawn(SceneObject& parent) {
     AddScenery(parent, "Lawn", MeshBuilder().Paint(Colour::Hex(0x86CB5E)).Tile({700, 700}).Build())
         .castShadows = false;
-}
-
-void AddStreets(SceneObject& parent, int blocks) {
-    const std::array houses{House(Colour::Hex(0xE8684F)), House(Colour::Hex(0x4F8FD8)),
-                            House(Colour::Hex(0xF2B544))};
-    const MeshPtr tree = Tree();
-    const MeshPtr lamp = Lamp();
-    const MeshPtr flower = MeshBuilder().Paint(Colour::Hex(0xFF8FB0)).At({0, 0.1F, 0}).Ico(0.12F, 0).Build();
-    const MeshPtr paving =
-        MeshBuilder().Paint(Colour::Hex(0xEBD9B8)).Block({16, 0.02F, 3}).Block({3, 0.021F, 16}).Build();
-    for (int x = -blocks; x <= blocks; ++x) {
-        for (int z = -blocks; z <= blocks; ++z) {
-            const Vector3 crossing{float(x) * 16, 0, float(z) * 16};
-            AddScenery(parent, "Paving", paving, crossing);
-            SceneObject& post = AddScenery(parent, "Lamp", lamp, crossing + Vector3{2, 0, 2}).object();
-            post.AddChild("Light", {0, 2.9F, 0}).Add<Light>().onlyAtNight = true;
-            const auto inBlock = [&] {
-                return crossing + Vector3{Random::Float(2, 14), 0, Random::Float(2, 14)};
-            };
-            for (int i = 0; i < 18; ++i) AddScenery(parent, "Flower", flower, inBlock());
-            if ((x == 0 || x == -1) && (z == 0 || z == -1)) continue;
-            AddScenery(parent, "House", Random::Pick(houses), crossing + Vector3{8, 0, 8});
-            for (const Vector3 place : {Vector3{3, 0, 13}, Vector3{13.3F, 0, 3}, Vector3{13, 0, 13}})
-                AddScenery(parent, "Tree", tree, crossing + place, Random::Float(0, 360));
-        }
-    }
 }
 
 SceneObject& AddFigure(Vector3 position, Colour shirt) {

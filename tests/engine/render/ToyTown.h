@@ -11,9 +11,6 @@ namespace qs::ToyTown {
 Camera& AddCamera(Vector3 position, Vector3 target);
 void AddLawn(SceneObject& parent);
 
-/// Houses, trees and lamps along streets, `blocks` of 16 m in each direction from a square at the origin.
-void AddStreets(SceneObject& parent, int blocks);
-
 /// A skinned figure with nine slots, a hat, a ring and a blob shadow. It faces +z, and walks on the spot when
 /// its animator's "Speed" is 1. Its first blend shape makes it stout.
 SceneObject& AddFigure(Vector3 position, Colour shirt);
