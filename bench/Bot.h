@@ -84,7 +84,7 @@ void LogInAsPlayer(Object& owner, const std::string& deviceId, const Shared<Prof
                    std::function<void(const std::string& playerId, const std::string& ticket)> admitted,
                    Action refused);
 
-/// A reliable link to the server on this machine. It opens, or closes, in a later Poll.
+/// A reliable link to a server on this machine. It opens, or closes, in a later Poll.
 std::unique_ptr<Transport> DialServer(int port);
 
 }  // namespace qs

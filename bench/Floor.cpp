@@ -49,8 +49,7 @@ double MeasureFloor(int peers, const Traffic& traffic, double seconds) {
     PinToOneCore(floor);
 
     std::vector<std::unique_ptr<Transport>> clients;
-    for (int peer = 0; peer < peers; ++peer)
-        clients.emplace_back(TransportFactory().Make(TransportKind::ReliableUdp))->Connect("127.0.0.1", port);
+    for (int peer = 0; peer < peers; ++peer) clients.push_back(DialServer(port));
 
     const std::string payload(std::size_t(traffic.bytesUp / traffic.packetsUp), 'x');
     const auto start = steady_clock::now();

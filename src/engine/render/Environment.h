@@ -8,7 +8,7 @@ namespace qs {
 /// The light and the sky at one moment; by default, a fine morning. A surface shows its colour times the
 /// ambient light plus the sun's, so those two add up to about white by day.
 struct Atmosphere {
-    /// A whole day of the campus's light: the sun rises at 6 and sets at 20, and then the moon is the sun.
+    /// A whole day of light: the sun rises at 6 and sets at 20, and then the moon is the sun.
     static Atmosphere AtHour(float hour);
 
     Vector3 towardsSun{-0.45F, 0.74F, -0.5F};
