@@ -100,21 +100,25 @@ TEST(Floors, LetGoOfAnAvatarThatDisconnectsIndoors) {
 TEST(Floors, ADoorNeverStandsBetweenTheCameraAndAnAvatarJustInside) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    const auto leavesShown = [&] {
+    // The leaves of both doors, and the porch that frames each.
+    const auto shown = [&] {
         return ann.Do([] {
             return std::ranges::count_if(FindAllInScene<MeshRenderer>(), [](const MeshRenderer* renderer) {
-                return renderer->object().name.ends_with(" Leaf") && renderer->IsActiveAndEnabled();
+                const SceneObject* parent = renderer->object().Parent();
+                return (renderer->object().name.ends_with(" Leaf") || (parent && parent->name == "Porch")) &&
+                       renderer->IsActiveAndEnabled();
             });
         });
     };
-    EXPECT_EQ(leavesShown(), 4);
+    const auto both = shown();
+    EXPECT_GE(both, 6);
     // Beyond the reach of the door's own triggers, so that it has shut behind her.
     ann.Teleport(plan::buildingA.At(7, 5.8F));
     day.Pass(1.5s);
-    EXPECT_EQ(leavesShown(), 2);
+    EXPECT_EQ(shown(), both / 2);
     ann.Teleport(plan::welcome.centre);
     day.Pass(1s);
-    EXPECT_EQ(leavesShown(), 4);
+    EXPECT_EQ(shown(), both);
 }
 
 TEST(Ambience, FollowsTheZoneAndTheNight) {

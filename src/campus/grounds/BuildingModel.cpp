@@ -160,7 +160,6 @@ void Furnish(Scenery& scene, const BuildingStyle& style, int storey) {
     scene.At({{0, 0, 3.7F}}, Easel);
 }
 
-/// The porch's frame stays up with the doors when the walls lower.
 void DoorFrame(Scenery& scene, const BuildingStyle& style) {
     scene.At({style.Entrance() - style.place.centre}, [&] {
         scene.mesh.Paint(chalk).Mirrored([&](int) {
@@ -216,7 +215,6 @@ BuildingModel::BuildingModel(const BuildingStyle& style) {
         storey.floor = model([&](Scenery& scene) {
             Floors(scene, style, index);
             SolidWalls(scene, walls, 0, lowHeight);
-            if (index == 0) DoorFrame(scene, style);
         });
         storey.wallTops = model([&](Scenery& scene) { SolidWalls(scene, walls, lowHeight, wallHeight); });
         storey.furniture = model([&](Scenery& scene) { Furnish(scene, style, index); });
@@ -228,6 +226,8 @@ BuildingModel::BuildingModel(const BuildingStyle& style) {
             });
         storey.walls = mesh.Build();
     }
+    doorFrame = Scenery::Model(
+        [&](Scenery& scene) { scene.At({style.place.centre}, [&] { DoorFrame(scene, style); }); });
     roof = Scenery::Model([&](Scenery& scene) {
         scene.At({style.place.centre.WithY(2 * wallHeight)}, [&] { Roof(scene, style); });
     });

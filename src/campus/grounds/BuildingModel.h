@@ -30,6 +30,7 @@ struct BuildingModel {
     explicit BuildingModel(const BuildingStyle& style);
 
     std::array<Storey, 2> storeys;
+    Scenery doorFrame;  ///< The porch, which stands full height like the doors.
     Scenery roof;
 };
 

@@ -103,6 +103,8 @@ void PlaceBuilding(const Site& site, const BuildingStyle& style, const BuildingM
     const Site roof = attic.Child("Roof");
     const StoreySites lower = PlaceStorey(site.Child("Ground Storey"), model.storeys[0]);
     const StoreySites upper = PlaceStorey(upperSite, model.storeys[1]);
+    const Site porch = site.Child("Porch");
+    model.doorFrame.Place(porch);
     model.roof.Place(roof);
     if (!site.looks) return;
 
@@ -126,6 +128,7 @@ void PlaceBuilding(const Site& site, const BuildingStyle& style, const BuildingM
         SetCutAway(upper.wallTops.solids, below || above);
         SetCutAway(roof.solids, below || above);
         // They would stand full height among the lowered walls, between the camera and an avatar just inside.
+        porch.looks->SetActive(!below && !above);
         for (const Ref<SceneObject>& leaf : leaves) {
             if (leaf) leaf->SetActive(!below && !above);
         }
