@@ -134,7 +134,7 @@ TEST(Quests, FocusMovesTheMarkersAndTheHintWithoutDoublingAStep) {
 
     // The starter has been live all along.
     ASSERT_TRUE(player.PlayToStep("starter", 2));
-    EXPECT_THAT(ann.VisibleText(), HasSubstr("First Day at Larkmoor\nClick on Wren again"));
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("First Day at Larkmoor\nClick or tap on Wren again"));
     ASSERT_TRUE(player.Finish("starter"));
     day.Pass(1s);
     EXPECT_THAT(ann.VisibleText(), HasSubstr("The Late Professor\nAsk Ms Adler"));
