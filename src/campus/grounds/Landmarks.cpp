@@ -77,6 +77,9 @@ void Stage(Scenery& scene) {
     scene.Block(oak, {0, -0.05F, 2.4F}, {15, 0.85F, 5.6F});
     scene.Stairs(oak, {{0, 0, 6.2F}, 180}, {5, 0.8F, 2});
     scene.Block(slate, {0, 0, -0.45F}, {15, 8.2F, 0.5F}, 0.1F);
+    // Its back faces the paths along the shore.
+    mesh.Paint(berry).At({0, 6.6F, -0.72F}).Block({15, 0.9F, 0.08F}, 0.03F);
+    scene.Sign("Larkmoor Live", {{0, 3.6F, -0.74F}, 180}, 1, chalk, "live_tv");
     mesh.Paint(ink)
         .At({0, screenFoot - 0.25F, -0.15F})
         .Block({screen.x + 0.5F, screen.y + 0.5F, 0.2F}, 0.05F);
@@ -125,6 +128,8 @@ void HallOfFame(Scenery& scene) {
     mesh.Paint(gold).At({0, 7.1F, -0.1F}).Plate({{-6, 0}, {6, 0}, {0, 1.9F}}, 1.5F, 0.08F).Glow(0);
     scene.Sign("Hall of Fame", {{0, 6.5F, 0.87F}}, 0.85F, slate);
     scene.Sign("", {{0, 7.8F, 0.67F}}, 0.6F, chalk, "star");
+    mesh.Paint(gold).At({0, 4.9F, -0.87F}).Block({23, 0.5F, 0.06F}, 0.02F);
+    scene.Sign("Hall of Fame", {{0, 2.9F, -0.89F}, 180}, 0.9F, chalk, "emoji_events");
     for (const float side : {1.0F, -1.0F}) scene.At({{side * 10.6F, 0, 6.5F}}, Trophy);
 }
 
