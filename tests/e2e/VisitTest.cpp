@@ -138,9 +138,7 @@ protected:
     RealTime time;
 };
 
-// Left out of ./test while about one run in four still loses its way, at Building B's door or before Wren;
-// see docs/architecture.md for the command that runs it.
-TEST_F(Visit, DISABLED_FromTheFirstStartToAReturnWithEverythingKept) {
+TEST_F(Visit, FromTheFirstStartToAReturnWithEverythingKept) {
     Listener ben(programs);
     time.peers = {&ben};
     ASSERT_TRUE(time.Await([&] { return ben.Do([] { return Player::localPlayer.Get() != nullptr; }); }, 60s));

@@ -1,5 +1,8 @@
 #include "support/game/DesktopVisitor.h"
 
+#include <iostream>
+#include <span>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,6 +21,7 @@
 #include "support/TestUi.h"
 #include "support/game/Pace.h"
 #include "support/game/XDisplay.h"
+#include "world/interactables/IInteractable.h"
 
 namespace qs {
 namespace {
@@ -75,7 +79,15 @@ DesktopVisitor::DesktopVisitor(Pace& pace, RealPrograms& programs, const std::st
         Eventually([&] { return (window_ = x.Find(std::string(Application::productName))) != 0; }, 10s));
 }
 
-DesktopVisitor::~DesktopVisitor() = default;
+DesktopVisitor::~DesktopVisitor() {
+    // What the window showed when the test went wrong, while it is still there.
+    if (!testing::Test::HasFailure() || Do(Application::HasFinished)) return;
+    try {
+        Shot(options().name + "-at-failure");
+    } catch (const std::exception& error) {
+        std::cerr << "No picture of the failure: " << error.what() << "\n";
+    }
+}
 
 void DesktopVisitor::Xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
@@ -191,6 +203,13 @@ void DesktopVisitor::ClickAt(Vector3 place) {
         const Vector3 seen = Do([&] { return Camera::Main()->WorldToScreen(place); });
         return Click({seen.x, seen.y});  // What a person would try at the edge of the view.
     }
+    // The avatar's own head or hat may hide what lies there; a little higher, lower or to a side it may not.
+    const float step = size_.y * 0.04F;
+    for (const Vector2 offset : {Vector2{}, Vector2{0, step}, Vector2{0, -step}, Vector2{step, 0},
+                                 Vector2{-step, 0}, Vector2{0, 2 * step}, Vector2{0, -2 * step}}) {
+        MovePointer(*pixel + offset);
+        if (IsPointerOn(place)) return Click(*pixel + offset);
+    }
     Click(*pixel);
 }
 
@@ -209,21 +228,51 @@ std::vector<Vector3> DesktopVisitor::Way(Vector3 place) {
     return points;
 }
 
-std::optional<Vector2> DesktopVisitor::Waypoint(Vector3 place) {
+std::vector<Vector2> DesktopVisitor::Waypoints(Vector3 place) {
     const Peer::Scope scope(*this);
     const Vector3 from = Position();
     const std::vector<Vector3> points = Way(place);
     const Camera& camera = *Camera::Main();
     const Player& avatar = player();
+    std::vector<Vector2> pixels;
     for (auto point = points.rbegin(); point != points.rend(); ++point) {
         if (Distance(*point, from) < 1.2F && Distance(*point, place) > 0.1F) break;
         const std::optional<Vector2> pixel = OnScreen(*point);
         if (!pixel) continue;
         const auto ground =
             Physics::RayCast(camera.ScreenPointToRay(*pixel), 200, avatar.groundMask, TriggerRule::Ignore);
-        if (ground && Distance(ground->point, *point) < 0.8F) return pixel;
+        if (ground && Distance(ground->point, *point) < 0.8F) pixels.push_back(*pixel);
     }
-    return {};
+    return pixels;
+}
+
+bool DesktopVisitor::IsPointerOn(Vector3 place) {
+    pace_.Pass(0.05s);
+    return Do([&] {
+        IInteractable* found = player().interactable.Get();
+        return found && Distance(found->GetObject().Position(), place) < 1.5F;
+    });
+}
+
+bool DesktopVisitor::IsPointerCovered() {
+    pace_.Pass(0.05s);  // The target under the pointer is found in a physics step.
+    return Do([&] { return player().interactable.Get() != nullptr || Player::HitUI(); });
+}
+
+Vector3 DesktopVisitor::NextCorner(Vector3 place) {
+    const Peer::Scope scope(*this);
+    const Vector3 from = Position();
+    for (const Vector3 corner : Service<Navigation>().FindPath(from, place).corners) {
+        if (Distance(corner.WithY(0), from.WithY(0)) > 0.5F) return corner;
+    }
+    return place;
+}
+
+void DesktopVisitor::HoldKey(const std::string& key, Duration limit, const std::function<bool()>& done) {
+    Xdotool({"keydown", key});
+    (void)pace_.Await(done ? done : [] { return false; }, limit);
+    Xdotool({"keyup", key});
+    pace_.Frame(2);
 }
 
 bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
@@ -232,14 +281,21 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
     int stalls = 0;
     while (!arrived()) {
         if (steady_clock::now() > deadline) return false;
-        if (const std::optional<Vector2> pixel = Waypoint(place)) {
-            MovePointer(*pixel);
-            pace_.Pass(0.05s);
-            if (Do([&] { return player().interactable.Get() != nullptr || Player::HitUI(); })) {
-                DragSideways(60);  // Something else lies under the pointer; another view shows the way.
+        const std::vector<Vector2> waypoints = Waypoints(place);
+        if (!waypoints.empty()) {
+            // Something else may lie under the pointer, such as a sign or the avatar's own hat: a nearer
+            // point of the way may be clear of it, or else another view.
+            const auto candidates = std::span(waypoints).first(std::min<std::size_t>(waypoints.size(), 4));
+            const auto clear = std::ranges::find_if(candidates, [&](Vector2 pixel) {
+                MovePointer(pixel);
+                return !IsPointerCovered();
+            });
+            if (clear == candidates.end()) {
+                DragSideways(60);
                 continue;
             }
-            Click(*pixel);
+            const Vector2 pixel = *clear;
+            Click(pixel);
             const Vector3 target = Do([&] { return player().pathFollower->Destination(); });
             pace_.Pass(0.3s);
             const auto stopped = [&] {
@@ -251,20 +307,14 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                               12s);
             continue;
         }
-        // None of the way is in view, as at a door or a corner: look along it and walk a few steps by keys.
-        // When the last steps made no headway, step sideways too, and then jump as well.
-        const std::vector<Vector3> way = Way(place);
-        const Vector3 next = way.size() > 2 ? way[2] : place;
-        Face(next, 5);
+        // None of the way is in view, as at a door or a corner: look along it, which may show more of it, or
+        // else walk by keys to its next corner. Whatever stopped the last steps is backed away from first.
+        const Vector3 next = NextCorner(place);
+        Face(next, 3);
+        if (!Waypoints(place).empty()) continue;
+        if (stalls > 0) HoldKey("s", 0.4s);
         const Vector3 start = Position();
-        const std::vector<std::string> keys = stalls == 0
-                                                  ? std::vector<std::string>{"w"}
-                                                  : std::vector<std::string>{"w", stalls % 2 ? "a" : "d"};
-        for (const std::string& key : keys) Xdotool({"keydown", key});
-        if (stalls >= 2) PressKey("space");
-        (void)pace_.Await([&] { return Distance(Position(), next) < 0.6F || arrived(); }, 0.8s);
-        for (const std::string& key : keys) Xdotool({"keyup", key});
-        pace_.Frame(2);
+        HoldKey("w", 1.5s, [&] { return Distance(Position().WithY(0), next.WithY(0)) < 0.3F || arrived(); });
         stalls = Distance(Position(), start) < 0.3F ? stalls + 1 : 0;
     }
     return true;

@@ -52,8 +52,16 @@ private:
     float CameraYaw();
     /// Points a metre apart along the path there, for up to 25 m.
     std::vector<Vector3> Way(Vector3 place);
-    /// The farthest point of the way there that a click on the ground would reach.
-    std::optional<Vector2> Waypoint(Vector3 place);
+    /// The points of the way there that a click on the ground would reach, the farthest first.
+    std::vector<Vector2> Waypoints(Vector3 place);
+    /// Whether the pointer, where it rests, finds something to use in place of the ground.
+    bool IsPointerCovered();
+    /// Whether it finds something to use that stands there.
+    bool IsPointerOn(Vector3 place);
+    /// The first corner of the way there that lies clear of the avatar. The stretch to it is clear of walls.
+    Vector3 NextCorner(Vector3 place);
+    /// Holds the key until the condition holds or the time is up.
+    void HoldKey(const std::string& key, Duration limit, const std::function<bool()>& done = {});
 
     std::string display_;
     Vector2 size_;

@@ -119,10 +119,23 @@ RealPrograms::RealPrograms() {
                   {"QUARRYSTONE_SERVER_PORT", std::to_string(FreePort())}};
 }
 
+RealPrograms::~RealPrograms() {
+    const char* shots = std::getenv("QUARRYSTONE_SHOTS");
+    if (!shots || !testing::Test::HasFailure()) return;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ignored)) {
+        if (entry.path().extension() == ".log")
+            std::filesystem::copy_file(entry.path(), std::filesystem::path(shots) / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+}
+
 RunningProgram& RealPrograms::Start(std::vector<std::string> command, EnvironmentVariables variables) {
     command[0] = Paths::Install() / "bin" / command[0];
     variables.insert(variables_.begin(), variables_.end());
-    return programs_.emplace_back(command, variables, Folder() / Format("{}.log", programs_.size()));
+    const std::string log =
+        Format("{}-{}.log", programs_.size(), std::filesystem::path(command[0]).filename().string());
+    return programs_.emplace_back(command, variables, Folder() / log);
 }
 
 std::string RealPrograms::StartDisplay(int width, int height) {

@@ -39,6 +39,8 @@ private:
 class RealPrograms {
 public:
     RealPrograms();
+    /// When a test has failed and QUARRYSTONE_SHOTS names a folder, copies every log there first.
+    ~RealPrograms();
 
     /// Each of these two returns once its program is ready.
     RunningProgram& StartBackend();
