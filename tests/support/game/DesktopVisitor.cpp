@@ -250,7 +250,11 @@ bool DesktopVisitor::IsPointerOn(Vector3 place) {
     pace_.Pass(0.05s);
     return Do([&] {
         IInteractable* found = player().interactable.Get();
-        return found && Distance(found->GetObject().Position(), place) < 1.5F;
+        if (!found || Distance(found->GetObject().Position(), place) > 1.5F) return false;
+        for (const SceneObject* part = &found->GetObject(); part; part = part->Parent()) {
+            if (part == &player().object()) return false;  // Its own hat, or itself.
+        }
+        return true;
     });
 }
 

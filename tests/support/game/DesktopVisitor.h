@@ -56,7 +56,7 @@ private:
     std::vector<Vector2> Waypoints(Vector3 place);
     /// Whether the pointer, where it rests, finds something to use in place of the ground.
     bool IsPointerCovered();
-    /// Whether it finds something to use that stands there.
+    /// Whether it finds something to use that stands there, other than the avatar itself.
     bool IsPointerOn(Vector3 place);
     /// The first corner of the way there that lies clear of the avatar. The stretch to it is clear of walls.
     Vector3 NextCorner(Vector3 place);
