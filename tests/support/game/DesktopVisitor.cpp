@@ -283,8 +283,13 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
     const auto deadline = steady_clock::now() + limit;
     const auto arrived = [&] { return Distance(Position(), place) < near; };
     int stalls = 0;
+    std::string trouble = "none";  // Told when the time is up, since the caller may try another way.
     while (!arrived()) {
-        if (steady_clock::now() > deadline) return false;
+        if (steady_clock::now() > deadline) {
+            std::cerr << Format("No way to {} from {} in time; the last trouble: {}\n", place.ToText(),
+                                Position().ToText(), trouble);
+            return false;
+        }
         const std::vector<Vector2> waypoints = Waypoints(place);
         if (!waypoints.empty()) {
             // Something else may lie under the pointer, such as a sign or the avatar's own hat: a nearer
@@ -295,6 +300,11 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                 return !IsPointerCovered();
             });
             if (clear == candidates.end()) {
+                trouble = Do([&] {
+                    IInteractable* found = player().interactable.Get();
+                    return found ? "the pointer found " + found->GetObject().name
+                                 : std::string("the pointer was over the screen's controls");
+                });
                 DragSideways(60);
                 continue;
             }
@@ -320,6 +330,7 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
         const Vector3 start = Position();
         HoldKey("w", 1.5s, [&] { return Distance(Position().WithY(0), next.WithY(0)) < 0.3F || arrived(); });
         stalls = Distance(Position(), start) < 0.3F ? stalls + 1 : 0;
+        if (stalls > 0) trouble = "steps by keys made no headway at " + Position().ToText();
     }
     return true;
 }
