@@ -17,6 +17,7 @@
 #include "engine/navigation/PathFollower.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "foundation/ui/UIManager.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
 #include "support/game/Pace.h"
@@ -128,6 +129,10 @@ void DesktopVisitor::MovePointer(Vector2 pixel) {
 void DesktopVisitor::Click(Vector2 pixel) {
     MovePointer(pixel);
     pace_.Pass(0.05s);  // The target under the pointer is found in a physics step.
+    PressButton();
+}
+
+void DesktopVisitor::PressButton() {
     Xdotool({"mousedown", "1"});
     pace_.Frame(2);
     Xdotool({"mouseup", "1"});
@@ -308,10 +313,15 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                 DragSideways(60);
                 continue;
             }
-            const Vector2 pixel = *clear;
-            Click(pixel);
+            // At once, before the moving view brings something else under the pointer.
+            PressButton();
             const Vector3 target = Do([&] { return player().pathFollower->Destination(); });
             pace_.Pass(0.3s);
+            if (Do(UIManager::openUI)) {
+                std::cerr << "A click on the way to " << place.ToText() << " opened a screen:\n"
+                          << VisibleText();
+                return false;
+            }
             const auto stopped = [&] {
                 return Do([&] {
                     return !player().pathFollower->HasPath() && !player().pathFollower->IsPathPending();

@@ -48,6 +48,8 @@ public:
 
 private:
     void Xdotool(std::vector<std::string> arguments);
+    /// The left button, where the pointer is.
+    void PressButton();
     std::optional<Vector2> OnScreen(Vector3 place);
     float CameraYaw();
     /// Points a metre apart along the path there, for up to 25 m.
