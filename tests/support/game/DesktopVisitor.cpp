@@ -287,6 +287,19 @@ void DesktopVisitor::HoldKey(const std::string& key, Duration limit, const std::
 bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
     const auto deadline = steady_clock::now() + limit;
     const auto arrived = [&] { return Distance(Position(), place) < near; };
+    // A view that is still moving, as after a close-up, would move the ground under the pointer.
+    const auto view = [&] {
+        return Do([] {
+            return std::pair(Camera::Main()->object().Position(), Camera::Main()->object().Forward());
+        });
+    };
+    auto before = view();
+    (void)pace_.Await(
+        [&] {
+            const auto now = std::exchange(before, view());
+            return Distance(now.first, before.first) < 0.01F && Distance(now.second, before.second) < 0.001F;
+        },
+        3s);
     int stalls = 0;
     std::string trouble = "none";  // Told when the time is up, since the caller may try another way.
     while (!arrived()) {
@@ -315,6 +328,12 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
             }
             // At once, before the moving view brings something else under the pointer.
             PressButton();
+            if (Do([&] { return player().interactable.Get() != nullptr; })) {
+                // It did all the same, and the avatar sets off to use it: a step by hand gives that up.
+                trouble = "a press found " + Do([&] { return player().interactable->GetObject().name; });
+                HoldKey("s", 0.2s);
+                continue;
+            }
             const Vector3 target = Do([&] { return player().pathFollower->Destination(); });
             pace_.Pass(0.3s);
             if (Do(UIManager::openUI)) {
