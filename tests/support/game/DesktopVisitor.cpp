@@ -284,22 +284,25 @@ void DesktopVisitor::HoldKey(const std::string& key, Duration limit, const std::
     pace_.Frame(2);
 }
 
+void DesktopVisitor::SettleView() {
+    const auto view = [&] {
+        return Do([] {
+            const SceneObject& camera = Camera::Main()->object();
+            return std::pair(camera.Position(), camera.Forward());
+        });
+    };
+    auto last = view();
+    (void)pace_.Await(
+        [&] {
+            const auto [position, forward] = std::exchange(last, view());
+            return Distance(position, last.first) < 0.01F && Distance(forward, last.second) < 0.001F;
+        },
+        2s);
+}
+
 bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
     const auto deadline = steady_clock::now() + limit;
     const auto arrived = [&] { return Distance(Position(), place) < near; };
-    // A view that is still moving, as after a close-up, would move the ground under the pointer.
-    const auto view = [&] {
-        return Do([] {
-            return std::pair(Camera::Main()->object().Position(), Camera::Main()->object().Forward());
-        });
-    };
-    auto before = view();
-    (void)pace_.Await(
-        [&] {
-            const auto now = std::exchange(before, view());
-            return Distance(now.first, before.first) < 0.01F && Distance(now.second, before.second) < 0.001F;
-        },
-        3s);
     int stalls = 0;
     std::string trouble = "none";  // Told when the time is up, since the caller may try another way.
     while (!arrived()) {
@@ -308,6 +311,7 @@ bool DesktopVisitor::WalkTo(Vector3 place, Duration limit, float near) {
                                 Position().ToText(), trouble);
             return false;
         }
+        SettleView();
         const std::vector<Vector2> waypoints = Waypoints(place);
         if (!waypoints.empty()) {
             // Something else may lie under the pointer, such as a sign or the avatar's own hat: a nearer

@@ -62,6 +62,9 @@ private:
     bool IsPointerOn(Vector3 place);
     /// The first corner of the way there that lies clear of the avatar. The stretch to it is clear of walls.
     Vector3 NextCorner(Vector3 place);
+    /// Waits a little for the view to come to rest, as it does when the avatar stops, so that the ground
+    /// under the pointer stays where it was found.
+    void SettleView();
     /// Holds the key until the condition holds or the time is up.
     void HoldKey(const std::string& key, Duration limit, const std::function<bool()>& done = {});
 
