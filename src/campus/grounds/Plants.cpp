@@ -20,7 +20,8 @@ void Blossom(Scenery& scene, Vector3 foot, Colour petals) {
 
 void RoundTree(Scenery& scene, Colour leaves) {
     MeshBuilder& mesh = scene.mesh;
-    mesh.Push({}, {}, Vector3::one * scene.Roll(0.9F, 1.35F));
+    const float scale = scene.Roll(0.9F, 1.35F);
+    mesh.Push({}, {}, Vector3::one * scale);
     mesh.Paint(bark.Shaded(0.8F), bark)
         .At({0, -0.05F, 0})
         .Lathe({{0.34F, 0}, {0.2F, 0.4F}, {0.15F, 2.8F}}, 6);
@@ -32,11 +33,13 @@ void RoundTree(Scenery& scene, Colour leaves) {
     }
     mesh.Pop();
     scene.Solid({}, {0.45F, 1.3F, 0.45F});  // Low, so that a trunk does not push the camera about.
+    scene.CameraScreen(Vector3::up * 2.3F * scale, Vector3{2.6F, 2.7F, 2.6F} * scale);
 }
 
 void PineTree(Scenery& scene) {
     MeshBuilder& mesh = scene.mesh;
-    mesh.Push({}, {}, Vector3::one * scene.Roll(0.9F, 1.45F));
+    const float scale = scene.Roll(0.9F, 1.45F);
+    mesh.Push({}, {}, Vector3::one * scale);
     mesh.Paint(bark.Shaded(0.8F), bark).At({0, -0.05F, 0}).Cone(0.26F, 1.9F, 6, 0.18F);
     const Colour needles = pine.Shaded(scene.Roll(0.9F, 1.12F));
     for (int tier = 0; tier < 3; ++tier) {
@@ -46,6 +49,7 @@ void PineTree(Scenery& scene) {
     }
     mesh.Pop();
     scene.Solid({}, {0.45F, 1.3F, 0.45F});
+    scene.CameraScreen(Vector3::up * 1.9F * scale, Vector3{2, 2.8F, 2} * scale);
 }
 
 void Bush(Scenery& scene, Colour leaves) {

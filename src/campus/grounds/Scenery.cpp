@@ -37,6 +37,10 @@ void Scenery::Solid(Vector3 foot, Vector3 size, float yaw) {
     boxes_.push_back({InWorld({foot + Vector3::up * size.y / 2, yaw}), size});
 }
 
+void Scenery::CameraScreen(Vector3 foot, Vector3 size) {
+    screens_.push_back({InWorld({foot + Vector3::up * size.y / 2}), size});
+}
+
 void Scenery::Block(Colour colour, Vector3 foot, Vector3 size, float bevel) {
     mesh.Paint(colour.Shaded(0.92F), colour).At(foot).Block(size, bevel);
     Solid(foot, size);
@@ -106,6 +110,12 @@ void Scenery::Place(const Site& site) const {
     for (const MeshPtr& shape : shapes_) site.solids.AddChild("Shape").Add<MeshCollider>(shape);
     if (!site.looks) return;
 
+    for (const Box& screen : screens_) {
+        SceneObject& object = site.looks->AddChild("Camera Screen", screen.centre.position);
+        object.SetLocalRotation(Quaternion::Yaw(screen.centre.yaw));
+        object.SetLayer(cameraOnlyLayer);
+        object.Add<BoxCollider>(screen.size);
+    }
     for (const MeshPtr& part : meshes_) AddScenery(*site.looks, "Scenery", part).castShadows = castsShadows;
     for (const Lettering& lettering : letterings_) PlaceLettering(*site.looks, lettering);
     for (const Glow& lamp : lamps_) {

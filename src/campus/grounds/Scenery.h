@@ -34,6 +34,10 @@ public:
     /// An unseen box that stands on `foot`.
     void Solid(Vector3 foot, Vector3 size, float yaw = 0);
 
+    /// An unseen box that only the camera keeps out of, for what hides the avatar without stopping it, such
+    /// as a tree's crown. Clients only.
+    void CameraScreen(Vector3 foot, Vector3 size);
+
     /// Seen and solid. A ramp rises towards +z; avatars climb no steps, so every rise needs one.
     void Block(Colour colour, Vector3 foot, Vector3 size, float bevel = 0.05F);
     void Ramp(Colour colour, Spot foot, Vector3 size);
@@ -94,6 +98,7 @@ private:
     std::vector<MeshPtr> meshes_;
     std::vector<MeshPtr> shapes_;
     std::vector<Box> boxes_;
+    std::vector<Box> screens_;
     std::vector<Lettering> letterings_;
     std::vector<Glow> lamps_;
     std::mt19937 dice_;

@@ -10,7 +10,7 @@ namespace qs {
 class VirtualCamera : public EnabledList<VirtualCamera> {
 public:
     int priority = 0;
-    LayerMask obstacles = MaskOf(defaultLayer);
+    LayerMask obstacles = MaskOf(defaultLayer, cameraOnlyLayer);
 
     /// Called once a frame, whether or not it is live. Nothing while it has nothing to look at.
     virtual std::optional<Pose> Advance(float seconds) = 0;

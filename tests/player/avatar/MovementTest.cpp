@@ -199,6 +199,51 @@ TEST(Movement, TheCameraRisesOverAWallRatherThanCrowdTheAvatar) {
     }
 }
 
+TEST(Movement, TheCameraStaysOutOfTreeCrowns) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    constexpr float behind = 5.7F;  // Where the orbit camera sits, seen from above, at its usual distance.
+    const auto trunks = ann.Do([] {
+        std::vector<Bounds> found;
+        for (Collider* collider :
+             Physics::OverlapSphere({}, 120, MaskOf(defaultLayer), TriggerRule::Ignore)) {
+            const Bounds bounds = collider->WorldBounds();
+            if (std::abs(bounds.Size().x - 0.45F) < 0.02F && std::abs(bounds.Size().y - 1.3F) < 0.02F)
+                found.push_back(bounds);
+        }
+        return found;
+    });
+    int seen = 0;
+    for (const Bounds& trunk : trunks) {
+        const Vector3 foot = trunk.Centre().WithY(trunk.min.y);
+        for (float heading = 0; heading < 360 && seen < 4; heading += 45) {
+            const Vector3 stand = foot + Quaternion::Yaw(heading) * Vector3::forward * behind;
+            // Only where nothing else stands between the avatar and the tree, so that the crown alone is in
+            // the way.
+            const bool open = ann.Do([&] {
+                const Vector3 head = stand + Vector3::up * 1.1F;
+                const Vector3 crown = foot + Vector3::up * 3;
+                return Physics::OverlapSphere(head, 1, MaskOf(defaultLayer), TriggerRule::Ignore).empty() &&
+                       !Physics::RayCast({head, (crown - head).Normalized()}, Distance(head, crown) + 3,
+                                         MaskOf(defaultLayer), TriggerRule::Ignore) &&
+                       Physics::RayCast({head, Vector3::down}, 1.5F, MaskOf(defaultLayer),
+                                        TriggerRule::Ignore);
+            });
+            if (!open) continue;
+            Stand(ann, stand, heading);
+            ann.The<FreeLookCamera>().TurnTo(heading);
+            day.Pass(1.5s);
+            if (Distance(ann.Position().WithY(0), stand.WithY(0)) > 0.3F) continue;
+            ++seen;
+            const Vector3 eye = ann.Do(Camera::Main)->object().Position();
+            const bool inCrown =
+                Distance(eye.WithY(0), foot.WithY(0)) < 1.2F && eye.y - foot.y > 2.3F && eye.y - foot.y < 5;
+            EXPECT_FALSE(inCrown) << "tree at " << foot.ToText() << ", eye at " << eye.ToText();
+        }
+    }
+    EXPECT_GE(seen, 4);
+}
+
 TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
     OpenDay day;
     auto& ann = day.Join("Ann");

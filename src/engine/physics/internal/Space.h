@@ -22,7 +22,12 @@ public:
 
     bool LayersCollide(int first, int second) const { return !MaskHas(ignoredLayers[first], second); }
 
-    std::array<LayerMask, 32> ignoredLayers{};
+    std::array<LayerMask, 32> ignoredLayers = [] {
+        std::array<LayerMask, 32> ignored{};
+        ignored.fill(MaskOf(cameraOnlyLayer));
+        ignored[cameraOnlyLayer] = allLayers;
+        return ignored;
+    }();
     std::vector<Volume*> changed;
 
 private:
