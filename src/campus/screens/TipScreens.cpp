@@ -40,18 +40,28 @@ void BuildMenuEntry(SceneObject& root) {
 }
 
 void AddPopUp(TipManager& manager) {
-    const Ui card = HudLayer("Tip").Card().Width(270);
+    const auto layer = HudLayer("Tip");
+    layer->sortOrder = tipOrder;
+    const Ui card = layer.Card().Width(270);
     card.Pad({14, 10, 10, 12}).Gap(6).Hidden();
     manager.tipPopUp = card;
 
-    // Above the touch controls, or else above the action bar.
-    const auto placeAt = [card](float onAPhone) {
-        return
-            [=] { card.Anchor(Align::BottomLeft, {theme::margin, Application::IsMobile() ? onAPhone : 84}); };
+    // Above the touch controls, or else above the action bar. An upright phone has the avatar, and whoever it
+    // talks to, from the middle of the screen down to the controls: there the tip covers the quest tracker
+    // for the few seconds that it shows.
+    const auto placeAt = [card](bool upright) {
+        return [=] {
+            if (!Application::IsMobile())
+                card.Anchor(Align::BottomLeft, {theme::margin, 84});
+            else if (upright)
+                card.Anchor(Align::TopLeft, {theme::margin, 64});
+            else
+                card.Anchor(Align::BottomLeft, {theme::margin, 190});
+        };
     };
     auto& orientation = card.Add<UIScreenOrientationEvent>();
-    orientation.onLandscape.Join(orientation, placeAt(190));
-    orientation.onPortrait.Join(orientation, placeAt(255));
+    orientation.onLandscape.Join(orientation, placeAt(false));
+    orientation.onPortrait.Join(orientation, placeAt(true));
 
     auto& hover = card.Add<HoverEvents>();
     hover.onEnter.Join(manager, [&manager] { manager.TipHover(true); });
