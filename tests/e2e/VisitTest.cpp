@@ -118,6 +118,18 @@ protected:
         time.Pass(0.3s);
     }
 
+    /// For a card that may still be moving into place when it is first found: a click that lands where the
+    /// label was has missed it, as a player's would, and a player would click again.
+    void PressUntilGone(DesktopVisitor& visitor, std::string_view label) {
+        const auto gone = [&] { return !FindOnScreen(visitor, label).has_value(); };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Press(visitor, label);
+            if (time.Await(gone, 2s)) return;
+        }
+        ADD_FAILURE() << "'" << label << "' stayed after three clicks. The screen shows:\n"
+                      << visitor.VisibleText();
+    }
+
     bool Shows(DesktopVisitor& visitor, std::string_view text, Duration limit = 20s) {
         return time.Await([&] { return visitor.VisibleText().find(text) != std::string::npos; }, limit);
     }
@@ -166,7 +178,7 @@ TEST_F(Visit, FromTheFirstStartToAReturnWithEverythingKept) {
     ASSERT_TRUE(Shows(*ann, "Two ways to walk"));
     ann->Shot("visit-05-tips");
     Press(*ann, "Close tips");
-    Press(*ann, "Let's explore");
+    PressUntilGone(*ann, "Let's explore");
     ASSERT_TRUE(time.Await([&] { return IsFree(*ann); }));
     EXPECT_EQ(ann->Profile().nickname, "Annika");
 
@@ -248,7 +260,7 @@ TEST_F(Visit, FromTheFirstStartToAReturnWithEverythingKept) {
     EXPECT_TRUE(Shows(*ann, "The open day is on!"));
     EXPECT_THAT(ann->VisibleText(), Not(HasSubstr("Welcome to Larkmoor")));
     ann->Shot("visit-12-return");
-    Press(*ann, "Let's explore");
+    PressUntilGone(*ann, "Let's explore");
     EXPECT_EQ(KeptOf(ann->Profile()), kept);
     EXPECT_TRUE(QuestPlayer(time, *ann).Quest(photography).isComplete);
     EXPECT_TRUE(time.Await([&] { return FindOnScreen(*ann, "Camera").has_value(); }));
