@@ -5,6 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/Text.h"
 #include "player/avatar/Player.h"
 #include "support/game/OpenDay.h"
 #include "world/ambience/DayNightCycle.h"
@@ -91,6 +92,29 @@ TEST(Grounds, TheLiftCarriesARiderToTheTreeHouse) {
     ASSERT_TRUE(day.Await([&] { return platform.Position().y == 0; }));
     ann.Teleport(lift);
     EXPECT_TRUE(day.Await([&] { return ann.Position().y > plan::treeHouse.y - 0.05F; }));
+}
+
+// A visitor walks on to the ring from outside, with the camera behind; the top of each name points inwards.
+TEST(Grounds, TheHubsSubjectsReadUprightToAVisitorWhoWalksOnToTheRing) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto tops = ann.Do([] {
+        std::map<std::string, Vector3> found;  // From each name's middle towards its top.
+        for (const Text* text : FindAllInScene<Text>()) {
+            std::string name = text->text;
+            std::ranges::replace(name, '\n', ' ');
+            if (std::ranges::any_of(plan::subjects,
+                                    [&](const plan::Subject& each) { return name == each.name; }))
+                found[name] = text->object().Up();
+        }
+        return found;
+    });
+    ASSERT_EQ(tops.size(), plan::subjects.size());
+    for (int sector = 0; sector < int(plan::subjects.size()); ++sector) {
+        const Vector3 outwards = Quaternion::Yaw(plan::SectorHeading(sector)) * Vector3::forward;
+        EXPECT_LT(Dot(tops.at(plan::subjects[std::size_t(sector)].name), outwards), -0.9F)
+            << plan::subjects[std::size_t(sector)].name;
+    }
 }
 
 TEST(Grounds, ARockIsDrawnWhereItIsSolid) {

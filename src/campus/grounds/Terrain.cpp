@@ -181,7 +181,8 @@ void Hub(Scenery& scene) {
         mesh.Paint(colour).Sector(8.9F, 9.7F, heading - 14.4F, heading + 14.4F);
         std::string name = subject.name;
         if (name.size() > 16) name[name.rfind(' ', 10)] = '\n';
-        scene.GroundSign(name, {OnCircle(heading, 7.1F), heading}, 0.42F, ink, subject.icon);
+        // Upright to a visitor who walks on to the ring from outside, as the camera looks then.
+        scene.GroundSign(name, {OnCircle(heading, 7.1F), heading + 180}, 0.42F, ink, subject.icon);
     }
     mesh.Paint(slate).Disc(2.3F, 36);
     scene.GroundSign("Choose\nyour subject", {{}, 180}, 0.5F, chalk);
