@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/ui/UIManager.h"
 #include "npc/quest_ui/UIQuestActiveHint.h"
@@ -49,6 +50,15 @@ std::size_t TasksAt(const SceneObject& npc) { return npc.FindAllInChildren<Quest
 void OpenLinkOn(OpenDay& day, Visitor& visitor, const std::string& link) {
     visitor.Do([&] { Service<DeepLinks>().Deliver("quarrystone://" + link); });
     day.Pass(1s);
+}
+
+/// Where the card of that modal lies on the screen; nothing while it is not shown.
+std::optional<Rect> CardOnScreen(Visitor& visitor, std::string_view modal) {
+    return visitor.Do([&]() -> std::optional<Rect> {
+        const SceneObject* layer = FindObject(modal);
+        if (!layer || !layer->IsActive() || layer->Get<CanvasGroup>().alpha < 0.5F) return {};
+        return RectTransform::Of(*layer->FindChild("Card")).ScreenRect();
+    });
 }
 
 TEST(SubjectPicker, ReadsOnlyTwelveSectors) {
@@ -193,6 +203,11 @@ TEST(Quests, AStepRewardCanBePutOnFromItsCard) {
     QuestPlayer player(day, ann);
     ASSERT_TRUE(player.PlayToStep("starter", 4));
     day.Pass(0.5s);
+    // It comes over the quest's conclusion, which must not show past its edges.
+    const std::optional<Rect> reward = CardOnScreen(ann, "Quest reward");
+    const std::optional<Rect> conclusion = CardOnScreen(ann, "Quest conclusion");
+    ASSERT_TRUE(reward && conclusion);
+    EXPECT_EQ(Intersection(*reward, *conclusion), *conclusion);
     ann.ClickOn("Equip");
     const auto& hats = ann.Do([] { return Service<WardrobeCatalogue>().hats; });
     ASSERT_GT(ann.Profile().hatPrefabIndex, 0);

@@ -118,7 +118,8 @@ void BuildConclusionCard(Ui screen) {
 }
 
 void BuildRewardCard(Ui screen) {
-    const auto modal = screen.Modal("Quest reward");
+    // As wide as the conclusion, which a step's reward may come over.
+    const auto modal = screen.Modal("Quest reward", cardWidth);
     const Banner banner = BuildBanner(modal, "REWARD", "redeem");
     auto& display = modal.Add<UIQuestModalDisplayReward>();
     display.card = AddCard(modal, banner, RewardOrder);
@@ -131,7 +132,7 @@ void BuildRewardCard(Ui screen) {
 }
 
 void BuildRedeemCard(Ui screen) {
-    const auto modal = screen.Modal("Redeem");
+    const auto modal = screen.Modal("Redeem", cardWidth);
     const Banner banner = BuildBanner(modal, "REDEEMED", "confirmation_number");
     auto& display = modal.Add<UIQuestItemRedeemDisplay>();
     display.card = AddCard(modal, banner, RedeemOrder);
