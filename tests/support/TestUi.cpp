@@ -2,9 +2,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
 
 namespace qs {
@@ -28,10 +30,35 @@ Rect BoxOf(const Shown& item) {
     return item.clip ? Intersection(box, *item.clip) : box;
 }
 
-bool Covers(const Shown& item, Rect box) {
+bool IsOpaque(const Shown& item) {
     const auto* image = item.rect->object().Find<Image>();
     if (!image || !image->IsEnabled() || image->sprite || image->fillAmount < 1) return false;
-    return item.alpha * image->colour.a >= 1 && Intersection(BoxOf(item), box) == box;
+    return item.alpha * image->colour.a >= 1;
+}
+
+bool Covers(const Shown& item, Rect box) { return IsOpaque(item) && Intersection(BoxOf(item), box) == box; }
+
+/// With its parent's, which tells more than a background's own.
+std::string NameOf(const SceneObject& object) {
+    return object.Parent() ? object.Parent()->name + "/" + object.name : object.name;
+}
+
+/// What hides a part of a text of the heads-up display, but not the whole: something opaque in front that
+/// belongs to another of its layers. Name tags follow the world under the display, and screens lie over it on
+/// purpose: neither counts. Null when nothing does.
+const SceneObject* PartlyCoveredBy(const std::vector<Shown>& all, const Shown& text) {
+    const auto inDisplay = [](const Shown& item) {
+        return item.order >= theme::hudOrder && item.order < theme::screenOrder;
+    };
+    if (!inDisplay(text)) return nullptr;
+    const auto* layer = text.rect->object().FindInParents<Canvas>();
+    const auto at = std::ranges::find(all, text.rect, &Shown::rect);
+    const Rect box = BoxOf(text);
+    const auto cover = std::find_if(at + 1, all.end(), [&](const Shown& later) {
+        return inDisplay(later) && later.rect->object().FindInParents<Canvas>() != layer && IsOpaque(later) &&
+               HasArea(Intersection(BoxOf(later), box));
+    });
+    return cover == all.end() ? nullptr : &cover->rect->object();
 }
 
 std::vector<Shown> ReadableOnScreen() {
@@ -89,9 +116,12 @@ std::string WorldText(Peer& peer) {
 std::string LayoutFaults(Peer& peer) {
     const Peer::Scope scope(peer);
     std::string faults;
+    const std::vector<Shown>& all = Service<UiSystem>().ArrangeScreen();
     for (const Shown& item : ReadableOnScreen()) {
         auto* text = item.rect->object().Find<Text>();
         if (text && text->IsCut()) faults += "Cut short: " + TextOf(item) + "\n";
+        if (const SceneObject* cover = PartlyCoveredBy(all, item))
+            faults += "Partly covered: " + TextOf(item) + ", by " + NameOf(*cover) + "\n";
         const Rect screen = Insets(-1).Inside({{}, Screen::Size()});
         if (Intersection(BoxOf(item), screen) != BoxOf(item))
             faults += "Off the screen: " + TextOf(item) + "\n";

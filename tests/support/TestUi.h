@@ -18,7 +18,8 @@ std::string VisibleText(Peer& peer);
 /// The same for the signs and labels in the world that are near enough to the camera.
 std::string WorldText(Peer& peer);
 
-/// One line for each visible text that is cut short or sticks out of the screen; empty when all is well.
+/// One line for each visible text that is cut short, sticks out of the screen, or lies partly under another
+/// layer of the heads-up display; empty when all is well.
 std::string LayoutFaults(Peer& peer);
 
 /// The pixel at which the frontmost thing with that text or object name can be pressed, after scrolling it

@@ -49,9 +49,10 @@ void BuildHubArea() {
 }  // namespace
 
 void BuildQuestHint() {
-    const Ui panel =
-        HudLayer("Quest hint").Column("Hint").Anchor(Align::TopLeft, {theme::margin, 72}).Width(216);
+    const auto layer = HudLayer("Quest hint");
+    const Ui panel = layer.Column("Hint").Anchor(Align::TopLeft, {theme::margin, 72}).Width(216);
     panel.Pad({12, 10}).Gap(5).Background(theme::glass, theme::radius + 4).Hidden();
+    GiveWayToBubbles(layer, panel);
     auto& hint = panel.Add<UIQuestActiveHint>();
     hint.canvasGroup = panel.Group();
 
@@ -70,7 +71,9 @@ void BuildQuestHint() {
 }
 
 void BuildSubjectPicker() {
-    const Ui card = HudLayer("Subject picker").Card("Picker").Pad(10).Width(372).Hidden();
+    const auto layer = HudLayer("Subject picker");
+    const Ui card = layer.Card("Picker").Pad(10).Width(372).Hidden();
+    GiveWayToBubbles(layer, card);
     auto& picker = card.Add<Picker>();
     picker.canvasGroup = card.Group();
     // Upright, the foot of the screen belongs to the touch controls.

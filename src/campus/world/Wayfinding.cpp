@@ -164,7 +164,10 @@ void BuildWayfinding() {
     BuildMarker();
 
     Ui layer = HudLayer("Wayfinding");
-    Ui corner = layer.Row("Whereabouts").Anchor(Align::TopLeft, {theme::margin, theme::margin}).PassPointer();
+    const auto whereabouts = layer.Layer("Whereabouts");
+    Ui corner =
+        whereabouts.Row("Corner").Anchor(Align::TopLeft, {theme::margin, theme::margin}).PassPointer();
+    GiveWayToBubbles(whereabouts, corner);
     Ui compass = corner.Child("Compass")
                      .Size(44, 44)
                      .Background(theme::glass, theme::round)
