@@ -151,7 +151,8 @@ void Furnish(Scenery& scene, const BuildingStyle& style, int storey) {
         scene.At({centre}, [&] { room.furnish(scene, room); });
         scene.GroundSign(room.place.name, {{centre.x, 0, corridor + 1.1F}, 180}, 0.34F, ink, room.icon);
         scene.Lamp(centre + Vector3{0, 2.8F, -1}, 14, lamplight);
-        scene.Lamp({centre.x, 2.8F, 5}, 10, lamplight);
+        // The corridor's lamp hangs just over the lowered walls, which it would light white.
+        scene.Lamp({centre.x, 2.8F, 5}, 10, lamplight, true, 0.4F);
     }
     scene.At({{style.hand * 11.6F, 0, 8.2F}, 180},
              [&] { Sofa(scene, Bright(storey + int(style.hand) + 3)); });

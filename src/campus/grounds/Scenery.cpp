@@ -82,8 +82,8 @@ void Scenery::GroundSign(std::string text, Spot spot, float height, Colour colou
     letterings_.push_back({std::move(text), std::move(icon), pose, height, colour});
 }
 
-void Scenery::Lamp(Vector3 position, float range, Colour colour, bool onlyAtNight) {
-    lamps_.push_back({InWorld({position}).position, range, colour, onlyAtNight});
+void Scenery::Lamp(Vector3 position, float range, Colour colour, bool onlyAtNight, float share) {
+    lamps_.push_back({InWorld({position}).position, range, colour, onlyAtNight, share});
 }
 
 float Scenery::Roll(float low, float high) { return Lerp(low, high, float(dice_() >> 8) / float(1 << 24)); }
@@ -121,7 +121,8 @@ void Scenery::Place(const Site& site) const {
     for (const Glow& lamp : lamps_) {
         auto& light = site.looks->AddChild("Lamp", lamp.position).Add<Light>();
         light.range = lamp.range;
-        if (lamp.onlyAtNight) light.intensity = 0.6F;  // Several of them reach most paths.
+        light.intensity =
+            lamp.share * (lamp.onlyAtNight ? 0.6F : 1);  // Several night lamps reach most paths.
         light.colour = lamp.colour;
         light.onlyAtNight = lamp.onlyAtNight;
     }

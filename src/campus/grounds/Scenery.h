@@ -52,8 +52,9 @@ public:
     /// The same lying on the ground, read by someone who looks the way the spot faces.
     void GroundSign(std::string text, Spot spot, float height, Colour colour, std::string icon = {});
 
+    /// A share of a lamp's usual strength, for one that hangs close over what it lights.
     void Lamp(Vector3 position, float range = 8, Colour colour = Colour::Hex(0xFFC266),
-              bool onlyAtNight = true);
+              bool onlyAtNight = true, float share = 1);
 
     /// Dice of its own, so that the campus is the same on every machine.
     float Roll(float low, float high);
@@ -88,6 +89,7 @@ private:
         float range;
         Colour colour;
         bool onlyAtNight;
+        float share;
     };
 
     Spot InWorld(Spot spot) const { return frames_.back().Offset(spot.position, spot.yaw); }
