@@ -11,6 +11,8 @@
 #include "engine/device/SecureStore.h"
 #include "engine/device/Storage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widget.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/ui/UIManager.h"
@@ -118,16 +120,39 @@ protected:
         time.Pass(0.3s);
     }
 
-    /// For a card that may still be moving into place when it is first found: a click that lands where the
-    /// label was has missed it, as a player's would, and a player would click again.
+    /// For the button of a card that fades in and out. It is pressed only while the card takes a press: while
+    /// the card still fades in, a press is lost on it, and while it fades out after a press that took, a
+    /// second one would reach the world beneath once the fade is over. A player would press again only if a
+    /// press was lost.
     void PressUntilGone(DesktopVisitor& visitor, std::string_view label) {
         const auto gone = [&] { return !FindOnScreen(visitor, label).has_value(); };
+        const auto ready = [&] { return IsReady(visitor, label); };
+        ASSERT_TRUE(time.Await([&] { return !gone(); }, 20s))
+            << "'" << label << "' did not come. The screen shows:\n"
+            << visitor.VisibleText();
         for (int attempt = 0; attempt < 3; ++attempt) {
-            Press(visitor, label);
+            ASSERT_TRUE(time.Await([&] { return gone() || ready(); }, 20s))
+                << "'" << label << "' stays and takes no press. The screen shows:\n"
+                << visitor.VisibleText();
+            if (gone()) {
+                EXPECT_GT(attempt, 0) << "'" << label << "' went before it was pressed";
+                return;
+            }
+            visitor.ClickOn(label);
             if (time.Await(gone, 2s)) return;
         }
         ADD_FAILURE() << "'" << label << "' stayed after three clicks. The screen shows:\n"
                       << visitor.VisibleText();
+    }
+
+    /// Whether the control that the label names would act on a press now.
+    static bool IsReady(DesktopVisitor& visitor, std::string_view label) {
+        const std::optional<Vector2> pixel = FindOnScreen(visitor, label);
+        return pixel && visitor.Do([&] {
+            const SceneObject* hit = UiAt(*pixel);
+            const auto* control = hit ? hit->FindInParents<Widget>() : nullptr;
+            return control && control->IsInteractable();
+        });
     }
 
     bool Shows(DesktopVisitor& visitor, std::string_view text, Duration limit = 20s) {
