@@ -101,9 +101,13 @@ TEST_F(BodyTest, LayersThatDoNotCollideLetEachOtherThrough) {
     SceneObject& ghost = AddWalker({}).object();
     ghost.SetLayerWithChildren(10);
     SceneObject& walker = AddWalker({3, 0, 0}).object();
+    // What only the camera keeps out of stops nothing, by default.
+    AddBox({6, 1, 0}, {2, 0.2F, 2}, "Crown").object().SetLayer(cameraOnlyLayer);
+    SceneObject& faller = AddWalker({6, 1.5F, 0}).object();
     peer.Pass(1s);
     EXPECT_LT(ghost.Position().y, -3);
     EXPECT_NEAR(walker.Position().y, 0, 0.005);
+    EXPECT_NEAR(faller.Position().y, 0, 0.005);
 }
 
 TEST_F(BodyTest, InterpolationIsEvenWhileTurningAndATeleportIsInstant) {

@@ -11,6 +11,7 @@ TEST_F(CastTest, HitsTheNearestColliderThatTheMaskAndRuleAllow) {
     AddGround();
     AddBox({0, 2, 0}, Vector3::one, "Zone").SetTrigger(true);
     AddBox({0, 4, 0}, Vector3::one, "Ignored").object().SetLayer(ignoreRaysLayer);
+    AddBox({0, 3, 0}, Vector3::one * 0.8F, "Camera only").object().SetLayer(cameraOnlyLayer);
     AddBox({0, 10, 0}, Vector3::one, "Around the start");
     const Ray down{{0, 10, 0}, Vector3::down};
     const auto name = [](const std::optional<CastHit>& hit) {
@@ -19,6 +20,7 @@ TEST_F(CastTest, HitsTheNearestColliderThatTheMaskAndRuleAllow) {
 
     EXPECT_EQ(name(Physics::RayCast(down)), "Zone");
     EXPECT_EQ(name(Physics::RayCast(down, 20, allLayers)), "Ignored");
+    EXPECT_EQ(name(Physics::RayCast(down, 20, MaskOf(cameraOnlyLayer))), "Camera only");
     EXPECT_EQ(name(Physics::RayCast(down, 20, rayLayers, TriggerRule::Ignore)), "Ground");
     EXPECT_EQ(name(Physics::RayCast(down, 7)), "");
     EXPECT_EQ(name(Physics::RayCast({{0.55F, 10, 0}, Vector3::down})), "Ground");
