@@ -227,7 +227,6 @@ std::vector<Vector3> DesktopVisitor::Way(Vector3 place) {
         const float length = Distance(corners[i - 1], corners[i]);
         for (float step = 0; step < length && along < 25; step += 1, along += 1)
             points.push_back(Lerp(corners[i - 1], corners[i], step / length));
-        along = std::ceil(along);
     }
     if (!corners.empty() && along < 25) points.push_back(corners.back());
     return points;
