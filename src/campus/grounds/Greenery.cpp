@@ -82,7 +82,8 @@ void PlantTree(Scenery& scene, Vector3 place, bool outskirts) {
 void Trees(Scenery& scene) {
     constexpr int rows = 30;
     for (int cell = 0; cell < rows * rows; ++cell) {
-        const int column = cell % rows, row = cell / rows;
+        const int column = cell % rows;
+        const int row = cell / rows;
         const float east = (float(column) + scene.Roll(0.2F, 0.8F)) * 2 / rows - 1;
         const float north = (float(row) + scene.Roll(0.2F, 0.8F)) * 2 / rows - 1;
         const Vector3 place = IslandPoint(east * 0.96F, north * 0.96F);

@@ -10,8 +10,8 @@ class UISettings;
 /// Sort orders from the back to the front, all behind the modals of quests and rewards.
 constexpr int overheadOrder = theme::hudOrder - 10;
 constexpr int tooltipOrder = theme::hudOrder - 5;  ///< Behind what the one pointed at is saying.
-constexpr int tipOrder =
-    theme::hudOrder + 1;  ///< Over the quest tracker, which a tip covers on an upright phone.
+/// Over the quest tracker, which a tip covers on an upright phone.
+constexpr int tipOrder = theme::hudOrder + 1;
 constexpr int directChatOrder = theme::hudOrder + 2;
 constexpr int photoOrder = theme::screenOrder;
 constexpr int journalOrder = theme::screenOrder + 10;

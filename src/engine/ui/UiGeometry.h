@@ -9,7 +9,8 @@ enum class Align { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bott
 
 /// From (0, 0) for BottomLeft to (1, 1) for TopRight.
 constexpr Vector2 Fraction(Align align) {
-    const int column = int(align) % 3, row = int(align) / 3;
+    const int column = int(align) % 3;
+    const int row = int(align) / 3;
     return {float(column) / 2, 1 - float(row) / 2};
 }
 
