@@ -17,6 +17,9 @@ void Portal(Scenery& scene, Colour glow, const std::string& text) {
     scene.mesh.Paint(glow, chalk).Glow().At({0, 0, -0.3F}).Block({2.4F, 2.8F, 0.1F}).Glow(0);
     scene.Sign(text, {{0, 3.17F, 0.47F}}, 0.42F, chalk);
     scene.Lamp({0, 1.5F, 1.5F}, 7, glow, false);
+    // One walks through the pane, and the posts are too slender to count, so a lens backing up to the wall
+    // behind would see nothing but the glow.
+    scene.CameraScreen({}, {4, 3.6F, 0.9F});
 }
 
 void Barrel(Scenery& scene) {

@@ -1,3 +1,4 @@
+#include "campus/grounds/Models.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -242,6 +243,27 @@ TEST(Movement, TheCameraStaysOutOfTreeCrowns) {
         }
     }
     EXPECT_GE(seen, 4);
+}
+
+TEST(Movement, TheCameraDoesNotBackBehindAPortalsGlow) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    // Each stands before the seats or the wall, with about 2 m behind it where a lens fits.
+    for (const Spot& portal : {dungeonExit, arenaExit}) {
+        Stand(ann, portal.Offset({0, 0, 1.6F}).position, portal.yaw);
+        day.Pass(1.5s);
+        const auto local = [&](Vector3 point) {
+            return Quaternion::Yaw(-portal.yaw) * (point - portal.position);
+        };
+        const Vector3 eye = local(ann.Do(Camera::Main)->object().Position());
+        const Vector3 head = local(ann.Position() + Vector3::up * 1.1F);
+        // Where the line of sight passes the glowing pane, 0.3 m behind the posts; 4 m wide, 3.6 m high.
+        constexpr float pane = -0.3F;
+        if (eye.z >= pane) continue;
+        const Vector3 crossing = Lerp(head, eye, (head.z - pane) / (head.z - eye.z));
+        EXPECT_FALSE(std::abs(crossing.x) < 2 && crossing.y < 3.6F)
+            << portal.position.ToText() << ": eye at " << eye.ToText() << " from the portal";
+    }
 }
 
 TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
