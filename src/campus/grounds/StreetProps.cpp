@@ -35,6 +35,7 @@ void Banner(Scenery& scene, Colour colour, const std::string& icon) {
     for (const float side : {1.0F, -1.0F})
         scene.Sign("", {{0.56F, 3.45F, side * 0.03F}, 90 - side * 90}, 0.34F, chalk, icon);
     scene.Solid({}, {0.2F, 1.3F, 0.2F});
+    scene.CameraScreen({0.56F, 2.15F, 0}, {0.9F, 2, 0.1F});  // The cloth hangs at the lens's height.
 }
 
 void NameBoard(Scenery& scene, const std::string& text, Colour colour) {

@@ -8,8 +8,10 @@ namespace {
 
 constexpr float lensRadius = 0.22F;  ///< Wide enough to keep the near plane's corners out of a wall.
 
-/// A post or a trunk hides little, and dodging each one would make the camera pump in and out.
+/// A post or a trunk hides little, and dodging each one would make the camera pump in and out. What is on the
+/// camera's own layer is there to be dodged, however thin.
 bool IsSlender(const Collider& collider) {
+    if (collider.object().Layer() == cameraOnlyLayer) return false;
     const Vector3 size = collider.WorldBounds().Size();
     return size.x < 1.3F && size.z < 1.3F;
 }

@@ -266,6 +266,33 @@ TEST(Movement, TheCameraDoesNotBackBehindAPortalsGlow) {
     }
 }
 
+TEST(Movement, TheCameraStaysOutOfABannersCloth) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    // The Film Arts banner at the hub's edge. Its cloth hangs beside the post, 2.2 to 4.1 m up, across z.
+    const Vector3 cloth = OnCircle(145, 11) + Vector3{0.56F, 3.17F, 0};
+    const auto crosses = [&](Vector3 from, Vector3 to) {
+        if ((from.z - cloth.z) * (to.z - cloth.z) > 0) return false;
+        const Vector3 at = Lerp(from, to, (from.z - cloth.z) / (from.z - to.z));
+        return std::abs(at.x - cloth.x) < 0.42F && std::abs(at.y - cloth.y) < 0.95F;
+    };
+    // Walking from the middle of the hub towards the camera, which backs through the cloth.
+    for (const float east : {1.4F, 1.7F, 2.0F}) {
+        Stand(ann, {east, 0, -1.5F}, -35);
+        day.Pass(1.5s);
+        Vector3 eye = ann.Do(Camera::Main)->object().Position();
+        ann.hands.KeyDown("s");
+        for (int frame = 0; frame < 40; ++frame) {
+            day.Pass(0.05s);
+            const Vector3 last = std::exchange(eye, ann.Do(Camera::Main)->object().Position());
+            const Vector3 head = ann.Position() + Vector3::up * 1.1F;
+            EXPECT_FALSE(crosses(last, eye) || crosses(head, eye))
+                << "avatar at " << ann.Position().ToText() << ", eye at " << eye.ToText();
+        }
+        ann.hands.KeyUp("s");
+    }
+}
+
 TEST(Movement, DashesOnceInTheAirAndOnlyInDashShoes) {
     OpenDay day;
     auto& ann = day.Join("Ann");
