@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
+#include "player/camera/VirtualCamera.h"
 
 namespace qs {
 
@@ -110,12 +111,8 @@ void Scenery::Place(const Site& site) const {
     for (const MeshPtr& shape : shapes_) site.solids.AddChild("Shape").Add<MeshCollider>(shape);
     if (!site.looks) return;
 
-    for (const Box& screen : screens_) {
-        SceneObject& object = site.looks->AddChild("Camera Screen", screen.centre.position);
-        object.SetLocalRotation(Quaternion::Yaw(screen.centre.yaw));
-        object.SetLayer(cameraOnlyLayer);
-        object.Add<BoxCollider>(screen.size);
-    }
+    for (const Box& screen : screens_)
+        AddCameraScreen(*site.looks, screen.centre.position, screen.size, screen.centre.yaw);
     for (const MeshPtr& part : meshes_) AddScenery(*site.looks, "Scenery", part).castShadows = castsShadows;
     for (const Lettering& lettering : letterings_) PlaceLettering(*site.looks, lettering);
     for (const Glow& lamp : lamps_) {

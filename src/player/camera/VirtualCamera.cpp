@@ -30,6 +30,14 @@ float VirtualCamera::ClearDistance(Vector3 focus, Vector3 direction, float wante
     return wanted;
 }
 
+SceneObject& AddCameraScreen(SceneObject& parent, Vector3 centre, Vector3 size, float yaw) {
+    SceneObject& screen = parent.AddChild("Camera Screen", centre);
+    screen.SetLocalRotation(Quaternion::Yaw(yaw));
+    screen.SetLayer(cameraOnlyLayer);
+    screen.Add<BoxCollider>(size);
+    return screen;
+}
+
 std::optional<Pose> TrackingCamera::Advance(float) {
     if (!target) return {};
     const Vector3 focus = target->Position() + focusOffset;

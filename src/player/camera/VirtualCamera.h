@@ -20,6 +20,10 @@ protected:
     float ClearDistance(Vector3 focus, Vector3 direction, float wanted) const;
 };
 
+/// Adds an unseen box that the cameras keep out of, however thin, though nothing stands on it, bumps into
+/// it or points through it: for what hides the avatar without stopping it, such as a tree's crown.
+SceneObject& AddCameraScreen(SceneObject& parent, Vector3 centre, Vector3 size, float yaw = 0);
+
 /// Looks at a target from a fixed place in the target's own frame.
 class TrackingCamera : public VirtualCamera {
 public:

@@ -214,10 +214,10 @@ TEST(Movement, TheCameraStaysOutOfTreeCrowns) {
         }
         return found;
     });
-    int seen = 0;
-    for (const Bounds& trunk : trunks) {
-        const Vector3 foot = trunk.Centre().WithY(trunk.min.y);
-        for (float heading = 0; heading < 360 && seen < 4; heading += 45) {
+    // How many times, of up to `wanted`, the avatar stood with the camera backing towards that tree.
+    const auto backTowards = [&](Vector3 foot, int wanted) {
+        int seen = 0;
+        for (float heading = 0; heading < 360 && seen < wanted; heading += 45) {
             const Vector3 stand = foot + Quaternion::Yaw(heading) * Vector3::forward * behind;
             // Only where nothing else stands between the avatar and the tree, so that the crown alone is in
             // the way.
@@ -241,8 +241,13 @@ TEST(Movement, TheCameraStaysOutOfTreeCrowns) {
                 Distance(eye.WithY(0), foot.WithY(0)) < 1.2F && eye.y - foot.y > 2.3F && eye.y - foot.y < 5;
             EXPECT_FALSE(inCrown) << "tree at " << foot.ToText() << ", eye at " << eye.ToText();
         }
-    }
+        return seen;
+    };
+    int seen = 0;
+    for (const Bounds& trunk : trunks) seen += backTowards(trunk.Centre().WithY(trunk.min.y), 4 - seen);
     EXPECT_GE(seen, 4);
+    // The trees with golden apples are props, not scenery.
+    for (const Vector3 foot : plan::shakeableTrees) EXPECT_GE(backTowards(foot, 1), 1) << foot.ToText();
 }
 
 TEST(Movement, TheCameraDoesNotBackBehindAPortalsGlow) {
