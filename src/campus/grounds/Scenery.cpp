@@ -38,8 +38,8 @@ void Scenery::Solid(Vector3 foot, Vector3 size, float yaw) {
     boxes_.push_back({InWorld({foot + Vector3::up * size.y / 2, yaw}), size});
 }
 
-void Scenery::CameraScreen(Vector3 foot, Vector3 size) {
-    screens_.push_back({InWorld({foot + Vector3::up * size.y / 2}), size});
+void Scenery::CameraScreen(Vector3 foot, Vector3 size, float yaw) {
+    screens_.push_back({InWorld({foot + Vector3::up * size.y / 2, yaw}), size});
 }
 
 void Scenery::Block(Colour colour, Vector3 foot, Vector3 size, float bevel) {

@@ -36,7 +36,7 @@ public:
 
     /// An unseen box that only the camera keeps out of, for what hides the avatar without stopping it, such
     /// as a tree's crown. Clients only.
-    void CameraScreen(Vector3 foot, Vector3 size);
+    void CameraScreen(Vector3 foot, Vector3 size, float yaw = 0);
 
     /// Seen and solid. A ramp rises towards +z; avatars climb no steps, so every rise needs one.
     void Block(Colour colour, Vector3 foot, Vector3 size, float bevel = 0.05F);

@@ -87,12 +87,18 @@ void Bunting(Scenery& scene, Vector3 from, Vector3 to) {
         const float t = float(i) / float(count);
         string.push_back(Lerp(from, to, t) - Vector3::up * (t * (1 - t) * Distance(from, to) * 0.3F));
     }
+    float lowest = std::min(from.y, to.y);
     for (int i = 0; i < count; ++i) {
         const Vector3 tip = (string[i] + string[i + 1]) / 2 - Vector3::up * 0.45F;
         scene.mesh.Paint(Bright(i))
             .Face({string[i], string[i + 1], tip})
             .Face({string[i + 1], string[i], tip});
+        lowest = std::min(lowest, tip.y);
     }
+    // A camera that follows someone under the flags would otherwise pass through them.
+    const Vector3 run = to - from;
+    scene.CameraScreen(((from + to) / 2).WithY(lowest),
+                       {0.1F, std::max(from.y, to.y) - lowest, run.WithY(0).Length()}, YawOf(run));
 }
 
 void Window(MeshBuilder& mesh, Vector2 size, Colour frame) {

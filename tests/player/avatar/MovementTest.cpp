@@ -271,30 +271,50 @@ TEST(Movement, TheCameraDoesNotBackBehindAPortalsGlow) {
     }
 }
 
-TEST(Movement, TheCameraStaysOutOfABannersCloth) {
-    OpenDay day;
-    auto& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
-    // The Film Arts banner at the hub's edge. Its cloth hangs beside the post, 2.2 to 4.1 m up, across z.
-    const Vector3 cloth = OnCircle(145, 11) + Vector3{0.56F, 3.17F, 0};
-    const auto crosses = [&](Vector3 from, Vector3 to) {
-        if ((from.z - cloth.z) * (to.z - cloth.z) > 0) return false;
-        const Vector3 at = Lerp(from, to, (from.z - cloth.z) / (from.z - to.z));
-        return std::abs(at.x - cloth.x) < 0.42F && std::abs(at.y - cloth.y) < 0.95F;
+TEST(Movement, TheCameraStaysOutOfWhatHangsAtItsHeight) {
+    struct Hanging {
+        const char* name;
+        Vector3 centre;  ///< Of the rectangle that it fills, across z.
+        Vector2 halfSize;
+        Vector3 start;  ///< Where the avatar begins to walk, with the camera following at its height.
+        float yaw;
+        const char* key;
+        bool upright;
     };
-    // Walking from the middle of the hub towards the camera, which backs through the cloth.
-    for (const float east : {1.4F, 1.7F, 2.0F}) {
-        Stand(ann, {east, 0, -1.5F}, -35);
+    // The Film Arts banner at the hub's edge, whose cloth hangs beside the post, and the flags past the gate.
+    const Vector3 cloth = OnCircle(145, 11) + Vector3{0.56F, 3.17F, 0};
+    const Vector3 flags{0, 2.85F, 43};
+    const Hanging hangings[] = {
+        // From the middle of the hub towards the camera, which backs through the cloth.
+        {"the banner", cloth, {0.42F, 0.95F}, {1.7F, 0, -1.5F}, -35, "s", true},
+        {"the banner", cloth, {0.42F, 0.95F}, {2, 0, -1.5F}, -35, "s", true},
+        // North through the gate, with the camera following.
+        {"the bunting", flags, {3.3F, 0.5F}, {0, 0, 40}, 0, "w", false},
+        {"the bunting", flags, {3.3F, 0.5F}, {1, 0, 40}, 0, "w", true},
+    };
+    for (const Hanging& hanging : hangings) {
+        OpenDay day;
+        auto& ann = day.Join(
+            "Ann", hanging.upright ? VisitOptions{.settings = {{"platform", "android"}}, .screen = {540, 960}}
+                                   : VisitOptions{});
+        const Vector3 middle = hanging.centre;
+        const auto crosses = [&](Vector3 from, Vector3 to) {
+            if ((from.z - middle.z) * (to.z - middle.z) > 0) return false;
+            const Vector3 at = Lerp(from, to, (from.z - middle.z) / (from.z - to.z));
+            return std::abs(at.x - middle.x) < hanging.halfSize.x &&
+                   std::abs(at.y - middle.y) < hanging.halfSize.y;
+        };
+        Stand(ann, hanging.start, hanging.yaw);
         day.Pass(1.5s);
         Vector3 eye = ann.Do(Camera::Main)->object().Position();
-        ann.hands.KeyDown("s");
-        for (int frame = 0; frame < 40; ++frame) {
+        ann.hands.KeyDown(hanging.key);
+        for (int frame = 0; frame < 60; ++frame) {
             day.Pass(0.05s);
             const Vector3 last = std::exchange(eye, ann.Do(Camera::Main)->object().Position());
             const Vector3 head = ann.Position() + Vector3::up * 1.1F;
             EXPECT_FALSE(crosses(last, eye) || crosses(head, eye))
-                << "avatar at " << ann.Position().ToText() << ", eye at " << eye.ToText();
+                << hanging.name << ": avatar at " << ann.Position().ToText() << ", eye at " << eye.ToText();
         }
-        ann.hands.KeyUp("s");
     }
 }
 
