@@ -67,8 +67,8 @@ void BuildPictureCell(SceneObject& root) {
 }
 
 void BuildEmptyCell(SceneObject& root) {
-    // A faint, plain tile: any mark in it reads as one more choice.
-    Ui(root).Background(cellColour.WithAlpha(0.35F), cellRadius);
+    // It holds a place in the last row and draws nothing: a tile there reads as a missing choice.
+    Ui(root).Named("Filler");
 }
 
 UiOf<Button> AddSwatch(Ui grid, Colour colour, std::string name) {
