@@ -51,7 +51,8 @@ void BuildHubArea() {
 void BuildQuestHint() {
     const auto layer = HudLayer("Quest hint");
     const Ui panel = layer.Column("Hint").Anchor(Align::TopLeft, {theme::margin, 72}).Width(216);
-    panel.Pad({12, 10}).Gap(5).Background(theme::glass, theme::radius + 4).Hidden();
+    // Nearly opaque: signs and name tags pass under it all the time, and showed through its lines.
+    panel.Pad({12, 10}).Gap(5).Background(theme::glass.WithAlpha(0.96F), theme::radius + 4).Hidden();
     GiveWayToBubbles(layer, panel);
     auto& hint = panel.Add<UIQuestActiveHint>();
     hint.canvasGroup = panel.Group();
