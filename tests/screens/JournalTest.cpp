@@ -1,9 +1,11 @@
 #include "ScreenTools.h"
 #include "engine/device/Browser.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "player/wardrobe/Wardrobe.h"
 #include "player/wardrobe/WardrobeCatalogue.h"
 #include "screens/journal/UIJournal.h"
+#include "support/TestWindow.h"
 #include "world/items/AwardSticker.h"
 #include "world/items/InventoryManager.h"
 #include "world/items/ItemCatalogue.h"
@@ -66,6 +68,19 @@ TEST(Journal, ForgetsAnEditThatWasNotSavedAndRefusesABadName) {
     EXPECT_EQ(ann.Profile().hatPrefabIndex, 0);
     EXPECT_EQ(ann.Profile().faction, Faction::creativeTech);
     EXPECT_TRUE(IsFree(ann));
+}
+
+// A cell that only completes a grid's last row must not read as one more, missing choice.
+TEST(Journal, AFillerCellShowsThePageBehindIt) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.window = true});
+    Click(day, ann, {"Journal", "Hair"});
+    const SceneObject& grid = *ann.The<UIJournal>().SelectionGridContent_Hair;
+    const Rect filler = ann.Do([&] { return RectTransform::Of(*grid.Children().back()).ScreenRect(); });
+    const Bitmap shot = Screenshot(ann, "journal-hair");
+    const Vector2 inside = filler.Centre();
+    const Vector2 gap{filler.min.x - 2.5F, inside.y};  // Between it and its neighbour, on the page.
+    EXPECT_THAT(shot.At(int(inside.x), int(inside.y)), IsColour(shot.At(int(gap.x), int(gap.y)), 0.01F));
 }
 
 TEST(Journal, MarksAnUnlockedPieceAsNewUntilItsPageIsLeft) {
