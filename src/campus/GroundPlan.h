@@ -158,7 +158,7 @@ constexpr Spot duck{{-49, 0, 12}, 90};
 constexpr Spot duckPortal{{-48, 0, 0}, 90};
 
 constexpr std::array<Vector3, 5> shakeableTrees{
-    {{-53, 0, 38}, {-66, 0, 39}, {-54, 0, 54}, {-14, 0, -13}, {16, 0, -14}}};
+    {{-53, 0, 38}, {-66, 0, 39}, {-54, 0, 54}, {-24, 0, -12}, {24, 0, -12}}};
 
 constexpr Vector3 towerTop{62, 14.4F, -48};
 constexpr Vector3 treeHouse{-67, 4, 53};  ///< Reached by the moving platform.

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/Faction.h"
+#include "player/camera/VirtualCamera.h"
 #include "player/scenery/SceneryMotion.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "world/interactables/Finds.h"
@@ -145,6 +146,7 @@ void HideInTree(SceneObject& parent, Vector3 position, Thing& thing) {
 
     SceneObject& crown = tree.AddChild("Crown", {0, 1.35F, 0});
     crown.Add<MeshRenderer>(leaves);
+    AddCameraScreen(tree, crown.LocalPosition() + Vector3::up * 2, {2.6F, 2.5F, 2.6F});  // The leaves.
     tree.AddChild("Shade").Add<BlobShadow>(2.2F);
     auto& shaker = tree.Add<InteractiveCustom_Tree>();
     shaker.leavesParticles = crown.AddChild("Leaves", {0, 0.9F, 0})

@@ -246,6 +246,8 @@ TEST(Movement, TheCameraStaysOutOfTreeCrowns) {
     int seen = 0;
     for (const Bounds& trunk : trunks) seen += backTowards(trunk.Centre().WithY(trunk.min.y), 4 - seen);
     EXPECT_GE(seen, 4);
+    // The trees with golden apples are props, not scenery.
+    for (const Vector3 foot : plan::shakeableTrees) EXPECT_GE(backTowards(foot, 1), 1) << foot.ToText();
 }
 
 TEST(Movement, TheCameraDoesNotBackBehindAPortalsGlow) {
