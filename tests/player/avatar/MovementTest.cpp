@@ -274,11 +274,11 @@ TEST(Movement, TheCameraDoesNotBackBehindAPortalsGlow) {
 TEST(Movement, TheCameraStaysOutOfWhatHangsAtItsHeight) {
     struct Hanging {
         const char* name;
-        Vector3 centre;  ///< Of the rectangle that it fills, across z.
-        Vector2 halfSize;
-        Vector3 start;  ///< Where the avatar begins to walk, with the camera following at its height.
-        float yaw;
         const char* key;
+        float yaw;
+        Vector2 halfSize;
+        Vector3 centre;  ///< Of the rectangle that it fills, across z.
+        Vector3 start;   ///< Where the avatar begins to walk, with the camera following at its height.
         bool upright;
     };
     // The Film Arts banner at the hub's edge, whose cloth hangs beside the post, and the flags past the gate.
@@ -286,11 +286,11 @@ TEST(Movement, TheCameraStaysOutOfWhatHangsAtItsHeight) {
     const Vector3 flags{0, 2.85F, 43};
     const Hanging hangings[] = {
         // From the middle of the hub towards the camera, which backs through the cloth.
-        {"the banner", cloth, {0.42F, 0.95F}, {1.7F, 0, -1.5F}, -35, "s", true},
-        {"the banner", cloth, {0.42F, 0.95F}, {2, 0, -1.5F}, -35, "s", true},
+        {"the banner", "s", -35, {0.42F, 0.95F}, cloth, {1.7F, 0, -1.5F}, true},
+        {"the banner", "s", -35, {0.42F, 0.95F}, cloth, {2, 0, -1.5F}, true},
         // North through the gate, with the camera following.
-        {"the bunting", flags, {3.3F, 0.5F}, {0, 0, 40}, 0, "w", false},
-        {"the bunting", flags, {3.3F, 0.5F}, {1, 0, 40}, 0, "w", true},
+        {"the bunting", "w", 0, {3.3F, 0.5F}, flags, {0, 0, 40}, false},
+        {"the bunting", "w", 0, {3.3F, 0.5F}, flags, {1, 0, 40}, true},
     };
     for (const Hanging& hanging : hangings) {
         OpenDay day;
