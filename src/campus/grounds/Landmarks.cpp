@@ -181,6 +181,18 @@ void AroundTheHub(Scenery& scene) {
     });
 }
 
+/// Strung from masts on two of the lamps, high enough that a camera behind someone walking beneath rides
+/// under the flags rather than being held back by them.
+void StreetBunting(Scenery& scene, float z) {
+    constexpr float lampTop = 3.45F;
+    constexpr float height = 4.9F;
+    for (const float side : {1.0F, -1.0F}) {
+        scene.mesh.Paint(slate).At({side * 3.3F, lampTop, z}).Cylinder(0.045F, height - lampTop, 6);
+        scene.mesh.Paint(gold).At({side * 3.3F, height + 0.04F, z}).Ico(0.09F, 0);
+    }
+    Bunting(scene, {-3.3F, height, z}, {3.3F, height, z});
+}
+
 void Streets(Scenery& scene) {
     for (const float side : {1.0F, -1.0F}) {
         for (const float z : {-16.0F, -27.0F, -36.0F, 43.0F, 54.0F, 65.0F})
@@ -202,8 +214,7 @@ void Streets(Scenery& scene) {
             scene.At({{side * 6.4F, 0, z}}, [&] { RoundTree(scene, blossom); });
         scene.At({{side * 7.6F, 0, -48.5F}, -side * 90}, Bench);
     }
-    for (const float z : {-27.0F, 43.0F, 54.0F})
-        scene.At({}, [&] { Bunting(scene, {-3.3F, 3.3F, z}, {3.3F, 3.3F, z}); });
+    for (const float z : {-27.0F, 43.0F, 54.0F}) StreetBunting(scene, z);
     scene.At({{-3.6F, 0, 37}}, [&] {
         Signpost(scene, {{"Stage", {-1, 0, 0.2F}},
                          {"Hall of Fame", {1, 0, 0.2F}},

@@ -283,14 +283,14 @@ TEST(Movement, TheCameraStaysOutOfWhatHangsAtItsHeight) {
     };
     // The Film Arts banner at the hub's edge, whose cloth hangs beside the post, and the flags past the gate.
     const Vector3 cloth = OnCircle(145, 11) + Vector3{0.56F, 3.17F, 0};
-    const Vector3 flags{0, 2.85F, 43};
+    const Vector3 flags{0, 4.43F, 43};
     const Hanging hangings[] = {
         // From the middle of the hub towards the camera, which backs through the cloth.
         {"the banner", "s", -35, {0.42F, 0.95F}, cloth, {1.7F, 0, -1.5F}, true},
         {"the banner", "s", -35, {0.42F, 0.95F}, cloth, {2, 0, -1.5F}, true},
         // North through the gate, with the camera following.
-        {"the bunting", "w", 0, {3.3F, 0.5F}, flags, {0, 0, 40}, false},
-        {"the bunting", "w", 0, {3.3F, 0.5F}, flags, {1, 0, 40}, true},
+        {"the bunting", "w", 0, {3.3F, 0.47F}, flags, {0, 0, 40}, false},
+        {"the bunting", "w", 0, {3.3F, 0.47F}, flags, {1, 0, 40}, true},
     };
     for (const Hanging& hanging : hangings) {
         OpenDay day;
@@ -315,6 +315,41 @@ TEST(Movement, TheCameraStaysOutOfWhatHangsAtItsHeight) {
             EXPECT_FALSE(crosses(last, eye) || crosses(head, eye))
                 << hanging.name << ": avatar at " << ann.Position().ToText() << ", eye at " << eye.ToText();
         }
+    }
+}
+
+// Walking beneath the flags over the street, away from the camera and towards it, on desktop and on a phone,
+// whose camera keeps its heading: the camera rides under them rather than being pulled in to the avatar.
+TEST(Movement, TheCameraIsNotHeldInByTheStreetBunting) {
+    struct Walk {
+        const char* key;
+        Vector3 start;
+        bool phone;
+    };
+    const Walk walks[] = {
+        {"w", {0, 0, 60}, false}, {"s", {0, 0, 36}, false}, {"w", {0, 0, 60}, true}, {"s", {0, 0, 36}, true}};
+    for (const Walk& walk : walks) {
+        OpenDay day;
+        auto& ann = day.Join(
+            "Ann", walk.phone ? VisitOptions{.settings = {{"platform", "android"}}, .screen = {540, 960}}
+                              : VisitOptions{});
+        Stand(ann, walk.start, 180);  // Facing north, with the camera behind.
+        day.Pass(1.5s);
+        const auto eyeDistance = [&] {
+            return Distance(ann.Do(Camera::Main)->object().Position(), ann.Position() + Vector3::up * 1.1F);
+        };
+        const float usual = eyeDistance();
+        float nearest = usual;
+        ann.hands.KeyDown(walk.key);
+        // Four seconds take it under both strings of flags, at z = 54 and z = 43.
+        for (int frame = 0; frame < 80; ++frame) {
+            day.Pass(0.05s);
+            nearest = std::min(nearest, eyeDistance());
+        }
+        const float end = ann.Position().z;
+        EXPECT_TRUE(walk.key[0] == 'w' ? end > 30 && end < 42 : end > 55 && end < 66)
+            << "passed only one string, to z = " << end;
+        EXPECT_GT(nearest, usual * 0.85F) << walk.key << (walk.phone ? " on a phone" : " on desktop");
     }
 }
 
