@@ -8,6 +8,7 @@
 #include "screens/tips/TipManager.h"
 #include "screens/widgets/UITravelToScene.h"
 #include "support/TestWindow.h"
+#include "support/game/QuestPlayer.h"
 #include "world/items/AwardSticker.h"
 #include "world/items/ItemCatalogue.h"
 
@@ -151,6 +152,31 @@ TEST_P(Layout, OfNoScreenIsClipped) {
     Check("Album");
     ann.Do([] { UIVersionOutOfDate::Instance()->ShowOutOfDate(); });
     Check("Out of date");
+}
+
+// The login streak comes a moment after a newcomer's first click on Wren, just where her bubble opens on a
+// phone.
+TEST(Bubbles, TheLoginStreakGivesWayToWrensFirstLine) {
+    OpenDay day;
+    Visitor& ann = day.Connect(
+        "Ann",
+        {.settings = {{"platform", "android"}}, .screen = {540, 960}, .window = true, .newcomer = true});
+    ASSERT_TRUE(day.Await([&] { return ann.IsInWorld(); }));
+    day.Pass(1s);
+    Click(day, ann, {"Next", "Next", "Next"});
+    TypeInto(ann, "New name", "Quill");
+    day.Pass(1s);
+    Click(day, ann, {"Choose my look", "Save", "Let's go"});
+
+    ann.ClickAt(QuestPlayer(day, ann).Npc("wren").Position() + Vector3::up);
+    bool streakShown = false;
+    for (int look = 0; look < 10; ++look) {
+        day.Pass(0.5s);
+        streakShown = streakShown || ann.The<UILoginStreak>().canvasGroup->alpha > 0;
+        EXPECT_EQ(LayoutFaults(ann), "") << look;
+    }
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("When the ring has filled"));
+    EXPECT_TRUE(streakShown) << "the streak did not come while the bubble was open";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Vector2{960, 540}, Vector2{540, 960}));

@@ -46,7 +46,11 @@ void BuildLoginStreak() {
     constexpr Colour flame = Colour::Hex(0xF2702B);
     const auto layer = HudLayer("Login Streak");
     layer.Add<HiddenUnderScreens>();
-    const Ui card = layer.Card().Width(300).Pad(16).Hidden();
+    // It comes just as a newcomer first talks to Wren. A layer of its own inside, since screens already
+    // switch the outer one.
+    const auto inner = layer.Layer("Streak");
+    const Ui card = inner.Card().Width(300).Pad(16).Hidden();
+    GiveWayToBubbles(inner, card);
     auto& mover = card.Anchor(Align::Top, {0, 64}).Add<UIMoveElement>();
     mover.moveOffest = {0, -126};  // Below the quest.
     auto& orientation = card.Add<UIScreenOrientationEvent>();
