@@ -158,8 +158,7 @@ void Furnish(Scenery& scene, const BuildingStyle& style, int storey) {
              [&] { Sofa(scene, Bright(storey + int(style.hand) + 3)); });
     scene.At({{-style.hand * 13.4F, 0, 6}, style.hand * 90}, Shelves);
     scene.At({{style.hand * 13.2F, 0, 3.8F}}, PotPlant);
-    // By the front wall and turned to the door, behind a camera that looks into the rooms rather than in its
-    // way.
+    // By the front wall, facing the door: out of the way of a camera that looks into the rooms.
     scene.At({{-style.hand * 10.6F, 0, 8.1F}, style.hand * 55}, Easel);
 }
 
