@@ -2,6 +2,7 @@
 
 #include "backend/Refusal.h"
 #include "backend/Secrets.h"
+#include "backend/StoredProfile.h"
 #include "engine/core/Log.h"
 
 namespace qs {
@@ -95,8 +96,11 @@ void Api::OfferAccountCalls() {
     Offer<CreateJoinTicket>([this](const auto&, const Caller& caller) {
         return JoinTicket{accounts_.CreateTicket(caller.playerId)};
     });
-    Offer<RedeemJoinTicket>(
-        [this](const auto& call, const Caller&) { return accounts_.RedeemTicket(call.ticket); });
+    Offer<RedeemJoinTicket>([this](const auto& call, const Caller&) {
+        TicketHolder holder = accounts_.RedeemTicket(call.ticket);
+        holder.profile = StoredProfile(holder.playerId).value_or("");
+        return holder;
+    });
 }
 
 void Api::OfferDataCalls() {
@@ -112,8 +116,15 @@ void Api::OfferDataCalls() {
     Offer<UpdateUserData>([this](const auto& call, const Caller& caller) {
         caller.RequireAccessTo(call.playerId);
         RequireValid(call.key == profileKey, "The only key of player data is UserProfile.");
-        database_.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?, ?)",
-                      {call.playerId, call.key, call.value});
+        if (caller.isServer) return StoreProfile(call.playerId, call.value);
+        database_.Transaction([&] {
+            StoreProfile(call.playerId, stored_profile::KeepAwards(call.value, StoredProfile(call.playerId)));
+        });
+    });
+    Offer<StoreAwards>([this](const auto& call, const Caller&) {
+        database_.Transaction([&] {
+            StoreProfile(call.playerId, stored_profile::TakeAwards(StoredProfile(call.playerId), call));
+        });
     });
     Offer<GetTitleData>([this](const auto&, const Caller&) { return title_.All(); });
     Offer<ChangeTitleData>([this](const auto& call, const Caller&) { return title_.Change(call); });
@@ -137,6 +148,15 @@ void Api::OfferDataCalls() {
             database_.Value(profile, {ranking.ranks[0].playerId, profileKey}).value_or("");
         return ranking;
     });
+}
+
+std::optional<std::string> Api::StoredProfile(const std::string& playerId) const {
+    return database_.Value("SELECT value FROM player_data WHERE account = ? AND key = ?",
+                           {playerId, profileKey});
+}
+
+void Api::StoreProfile(const std::string& playerId, const std::string& profile) const {
+    database_.Run("INSERT OR REPLACE INTO player_data VALUES (?, ?, ?)", {playerId, profileKey, profile});
 }
 
 void Api::OfferReportCalls() {

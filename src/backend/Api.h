@@ -31,6 +31,9 @@ private:
     void OfferDataCalls();
     void OfferReportCalls();
 
+    std::optional<std::string> StoredProfile(const std::string& playerId) const;
+    void StoreProfile(const std::string& playerId, const std::string& profile) const;
+
     Database& database_;
     Accounts& accounts_;
     TitleStore& title_;

@@ -120,8 +120,10 @@ QS_RECORD(CreateJoinTicket)
 struct TicketHolder {
     std::string playerId;
     std::string email;  ///< Only staff have one.
+    std::string
+        profile;  ///< The account's stored "UserProfile", from which the game server starts; or empty.
 };
-QS_RECORD(TicketHolder, playerId, email)
+QS_RECORD(TicketHolder, playerId, email, profile)
 
 struct RedeemJoinTicket {
     using Result = TicketHolder;
@@ -141,6 +143,7 @@ struct GetUserData {
 };
 QS_RECORD(GetUserData, playerId)
 
+/// A player's own write keeps the stored awards (see StoreAwards); a game server's is stored as it is.
 struct UpdateUserData {
     using Result = Done;
     static constexpr Access access = Access::PlayerOrServer;
@@ -150,6 +153,20 @@ struct UpdateUserData {
     std::string value;
 };
 QS_RECORD(UpdateUserData, playerId, key, value)
+
+/// The awards of a player's "UserProfile", which only a game server writes. Totals are kept at the larger of
+/// the stored and the sent, and signatures are added to those stored.
+struct StoreAwards {
+    using Result = Done;
+    static constexpr Access access = Access::Server;
+
+    std::string playerId;
+    float level = 0;
+    int XP = 0;
+    int balloonsPopped = 0;
+    std::vector<std::string> signatures;
+};
+QS_RECORD(StoreAwards, playerId, level, XP, balloonsPopped, signatures)
 
 // Title data: "TitleSettings", "ConnectionData" and "TitleData".
 

@@ -50,8 +50,12 @@ TEST_F(BackendTest, AnAccountReachesOnlyItsOwnDataAndOutlastsARestart) {
     const Login ann = LogIn("ann's phone");
     const Login ben = LogIn("ben's phone");
     EXPECT_TRUE(ann.newlyCreated);
-    const UpdateUserData write{ann.playerId, "UserProfile", "'); DROP TABLE accounts; --"};
+    const UpdateUserData write{ann.playerId, "UserProfile", R"({"nickname":"'); DROP TABLE accounts; --"})"};
     EXPECT_EQ(CodeOf(write, ann.sessionToken), 0);
+    const auto storedName = [&] {
+        const auto entries = FromJson<Entries>(Ask(GetUserData{ann.playerId}, ann.sessionToken));
+        return Json::Parse(entries.data.at(0).value)["nickname"].AsText();
+    };
 
     const std::string forged = ann.playerId + ben.sessionToken.substr(ben.playerId.size());
     for (const std::string& stranger : {ben.sessionToken, forged, std::string()}) {
@@ -63,8 +67,43 @@ TEST_F(BackendTest, AnAccountReachesOnlyItsOwnDataAndOutlastsARestart) {
 
     backend.emplace(Settings(), var.path);
     EXPECT_FALSE(LogIn("ann's phone").newlyCreated);
-    EXPECT_EQ(FromJson<Entries>(Ask(GetUserData{ann.playerId}, ann.sessionToken)).data.at(0).value,
-              write.value);
+    EXPECT_EQ(storedName(), "'); DROP TABLE accounts; --");
+}
+
+TEST_F(BackendTest, APlayersOwnWriteKeepsTheAwardsThatOnlyAServerStores) {
+    const Login ann = LogIn("ann's phone");
+    const auto stored = [&] {
+        return Json::Parse(FromJson<Entries>(Ask(GetUserData{ann.playerId}, serverKey)).data.at(0).value);
+    };
+    const auto write = [&](const std::string& profile) {
+        return CodeOf(UpdateUserData{ann.playerId, "UserProfile", profile}, ann.sessionToken);
+    };
+    const std::string forged = R"({"nickname":"Ann","level":99,"XP":2000000000,"balloonsPopped":999999,)"
+                               R"("XPHistory":{"signatures":["x"]},"hatPrefabIndex":2})";
+
+    // Before any award the stored ones are none at all, wherever the keys stand.
+    EXPECT_EQ(write(forged), 0);
+    EXPECT_EQ(stored().ToText(),
+              R"({"nickname":"Ann","level":0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]},)"
+              R"("hatPrefabIndex":2})");
+    for (const char* broken : {"[]", "\"12\"", "not json"}) EXPECT_EQ(write(broken), InvalidRequest);
+
+    // A server's awards only ever add up, and a player's write keeps them.
+    const StoreAwards awards{ann.playerId, 1.5F, 40, 2, {"prospectus", "starter"}};
+    EXPECT_EQ(CodeOf(awards, ann.sessionToken), NotAuthorised);
+    Ask(awards, serverKey);
+    Ask(StoreAwards{ann.playerId, 1.2F, 30, 1, {"prospectus", "rocket"}}, serverKey);
+    EXPECT_EQ(write(forged), 0);
+    const Json profile = stored();
+    EXPECT_EQ(profile["XP"].AsInt(), 40);
+    EXPECT_EQ(profile["level"].AsFloat(), 1.5F);
+    EXPECT_EQ(profile["balloonsPopped"].AsInt(), 2);
+    EXPECT_EQ(profile["XPHistory"].ToText(), R"({"signatures":["prospectus","starter","rocket"]})");
+    EXPECT_EQ(profile["hatPrefabIndex"].AsInt(), 2);
+
+    // A game server starts each session from it.
+    const RedeemJoinTicket ticket{Ask(CreateJoinTicket{}, ann.sessionToken)["ticket"].AsText()};
+    EXPECT_EQ(Ask(ticket, serverKey)["profile"].AsText(), profile.ToText());
 }
 
 TEST_F(BackendTest, NamesAreUniqueAndRankTheirOwners) {

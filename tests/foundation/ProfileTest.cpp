@@ -19,8 +19,11 @@ void Unlock(Visitor& visitor, const char* itemId) {
     });
 }
 
-void Award(Visitor& visitor, const std::string& signature, Faction faction = Faction::filmArts) {
-    visitor.Do([&] { visitor.player().userProfile->ClientAddXP(XPEventType::Item, signature, faction); });
+/// An item that the campus announces, and so pays for; reported as the find of a client that says its
+/// faculty is another.
+void Award(Visitor& visitor, const std::string& item = "prospectus") {
+    visitor.Do(
+        [&] { visitor.player().userProfile->ClientAddXP(XPEventType::Item, item, Faction::animationArts); });
 }
 
 int StoredTotal(OpenDay& day, Faction faction) {
@@ -39,13 +42,13 @@ TEST(Profile, IsStoredSoonAfterAnyChangeAtQuitAndAfterAnOutage) {
 
     day.internet().backendIsDown = true;
     Unlock(ann, "second");
-    Award(ann, "find");
+    Award(ann);
     day.Pass(30s);
     EXPECT_TRUE(ann.IsInWorld());
     day.internet().backendIsDown = false;
     day.Pass(2s);
     EXPECT_THAT(stored(), ElementsAre("second"));
-    EXPECT_EQ(StoredTotal(day, Faction::filmArts), 15);
+    EXPECT_EQ(StoredTotal(day, ann.Profile().faction), 15);
     EXPECT_EQ(day.backend().database.Value("SELECT value FROM statistics WHERE key = 'XP'"), "15");
 
     day.internet().delay = 0.5F;
@@ -61,11 +64,11 @@ TEST(Profile, AnAwardPaysOnceAcrossStaleUpdatesAndRestarts) {
     day.network().delay = 0.2F;
 
     // The owner's whole profile crosses the server's answer, and a newer edit crosses the echo of it.
-    Award(ann, "find");
+    Award(ann);
     day.server().Do([&] { ProfileOf(ann.SeenBy(day.server())).ServerAddBalloons(1); });
     ann.Profile().hatPrefabIndex = 1;
     ann.Do([&] { ann.player().userProfile->UpdateProfileCustomisation(); });
-    Award(ann, "find");
+    Award(ann);
     day.Pass(0.3s);
     ann.Profile().hatPrefabIndex = 2;
     day.Pass(0.5s);
@@ -78,29 +81,32 @@ TEST(Profile, AnAwardPaysOnceAcrossStaleUpdatesAndRestarts) {
 
     ann.Quit();
     auto& again = day.Join("Ann");
-    Award(again, "find");
+    Award(again);
     day.Pass(1s);
     EXPECT_EQ(again.Profile().XP, 15);
     EXPECT_EQ(again.Profile().balloonsPopped, 1);
 }
 
-TEST(Profile, AQuestsRewardsPayUntilItIsSignedAndSumsDoNotWrap) {
+TEST(Profile, AQuestsRewardsPayOnceEachToItsFacultyUntilItIsSigned) {
     OpenDay day;
-    auto& ann = day.Join("Ann");
+    auto& ann =
+        day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
     UserProfile& own = *ann.player().userProfile;
+    // The starter quest gives 5 XP in its third step and 20 at its end.
     for (int round = 0; round < 2; ++round) {
         const Peer::Scope scope(ann);
-        for (const int xp : {50, 25, -5}) own.ClientAddXPValue(xp, Faction::animationArts, "quest");
-        own.ClientAddXP(XPEventType::Quest, "quest", Faction::animationArts);
+        for (const int xp : {5, 5, 20, -5}) own.ClientAddXPValue(xp, Faction::animationArts, "starter");
+        own.ClientAddXP(XPEventType::Quest, "starter", Faction::animationArts);
     }
     day.Pass(1s);
-    EXPECT_EQ(ann.Profile().XP, 75);
-
-    ann.Do([&] { own.ClientAddXPValue(INT32_MAX, Faction::animationArts, "other"); });
-    day.Pass(0.1s);
-    EXPECT_EQ(ann.Profile().XP, INT32_MAX);
+    EXPECT_EQ(ann.Profile().XP, 25);
+    EXPECT_EQ(ProfileOf(ann.SeenBy(day.server())).data->XP, 25);
     day.StopServer();  // Which first stores the totals.
-    EXPECT_EQ(StoredTotal(day, Faction::animationArts), INT32_MAX);
+    EXPECT_EQ(StoredTotal(day, Faction::general), 25);
+    EXPECT_EQ(StoredTotal(day, Faction::animationArts), 0);
+    EXPECT_EQ(StoredTotal(day, Faction::filmArts), 0);
+    EXPECT_THAT(day.StoredProfile(ann.PlayerId())->XPHistory->signatures,
+                ElementsAre("starter reward 1", "starter reward 2", "starter"));
 }
 
 TEST(Profile, OthersNeverReceiveItsPrivateParts) {
@@ -114,7 +120,7 @@ TEST(Profile, OthersNeverReceiveItsPrivateParts) {
                      profile.directChats = {Shared<DirectChat>::New(
                          "X", "Xena", true, Faction::guest, std::vector{DirectChatMessage{"private words"}})};
                  }});
-    Award(ann, "find");  // Makes her the leader, whose profile goes out with the board.
+    Award(ann);  // Makes her the leader, whose profile goes out with the board.
     day.Pass(5s);
     day.Join("Cat");
     day.Pass(2s);
@@ -141,18 +147,18 @@ TEST(Profile, ABrokenOneIsRefusedAndChangesNothing) {
     EXPECT_EQ(ProfileOf(ann.SeenBy(day.server())).data->nickname, "Ann");
 }
 
-TEST(Profile, AResetLeavesAnEmptyOneInTheStore) {
+TEST(Profile, AResetLeavesAnEmptyOneInTheStoreButForItsAwards) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    Award(ann, "find");
+    Award(ann);
     day.Pass(0.2s);
     ann.Do([&] { ann.player().userProfile->ResetProfile(); });
     day.Pass(5s);
     EXPECT_FALSE(ann.IsInWorld());
     const Shared<ProfileData> stored = day.StoredProfile(ann.PlayerId());
     EXPECT_EQ(stored->nickname, "");
-    EXPECT_EQ(stored->XP, 0);
-    EXPECT_TRUE(stored->XPHistory->signatures.empty());
+    EXPECT_EQ(stored->XP, 15);
+    EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("prospectus"));
 }
 
 }  // namespace

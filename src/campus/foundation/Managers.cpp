@@ -8,6 +8,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/network/PlayerManager.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "foundation/profile/AwardLedger.h"
 #include "foundation/services/AndroidResolutionScale.h"
 #include "foundation/services/DisplaySettings.h"
 #include "foundation/services/ScreenSizeChange.h"
@@ -46,6 +47,7 @@ void BuildAccountManager(const Shared<ConnectionSettings>& connectionSettings) {
     if (!QSNetworkManager::dedicatedServer) return;
     object.Add<TitleDataSync>();
     object.Add<StatisticsSync>();
+    object.Add<AwardLedger>();
 }
 
 void BuildPlayerManager() {

@@ -10,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "foundation/account/BackendClient.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "foundation/profile/AwardCatalogue.h"
 #include "npc/behaviour/PathSetup.h"
 #include "npc/quests/NPCTasks.h"
 #include "npc/quests/QuestManager.h"
@@ -36,6 +37,24 @@ void WarnOfMissingNpcs(const NPCDialogueDB& sheet) {
                                  container.quest.ID, bound->npcID);
             }
         }
+    }
+}
+
+/// The server pays a quest's XP rewards from here, and never from what a client says they were.
+void ListQuestAwards() {
+    AwardCatalogue& awards = Service<AwardCatalogue>();
+    const auto addXP = [](const QuestRewards& rewards, AwardCatalogue::Quest& listed) {
+        for (const auto& reward : rewards) {
+            if (const auto* xp = dynamic_cast<const QuestRewardXP*>(reward.get()))
+                listed.xpRewards.push_back(xp->xp);
+        }
+    };
+    for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
+        const QuestData& quest = container.quest;
+        AwardCatalogue::Quest& listed = awards.quests[quest.ID];
+        listed = {.faculty = quest.factionAlignment};
+        for (const QuestTaskData& step : quest.questTaskData) addXP(step.questRewards, listed);
+        addXP(quest.questRewards, listed);
     }
 }
 
@@ -80,6 +99,7 @@ void BuildNavigation() {
 
 void BuildNpcWorld() {
     Service<QuestCatalogue>();  // A fault in the files stops the server too.
+    ListQuestAwards();
     BuildNpcManager();
     BuildNavigation();
 }

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/network/QSNetworkManager.h"
+#include "foundation/profile/AwardCatalogue.h"
 #include "foundation/profile/Faction.h"
 #include "player/camera/VirtualCamera.h"
 #include "player/scenery/SceneryMotion.h"
@@ -94,6 +95,10 @@ Interactable& Offer(SceneObject& find, WardrobeItem& piece, Vector3 place, float
     return interactable;
 }
 
+/// The server builds no find's look, but pays for a piece only when a find offers it.
+void ListAward(const WardrobeItem& piece) { Service<AwardCatalogue>().finds.insert(piece.itemID); }
+void ListAward(const ItemContainer&) {}  // Items pay by their type.
+
 std::string NameOf(const ItemContainer& container) { return container.item.itemName; }
 std::string NameOf(const WardrobeItem& piece) { return piece.itemName; }
 
@@ -111,6 +116,7 @@ void PutOnStand(SceneObject& parent, const plan::Spot& spot, Thing& thing) {
                                      .Cylinder(0.36F, 0.08F, 12, 0.025F)
                                      .Build();
     SceneObject& find = AddFixture(parent, NameOf(thing), spot, stand, {0.6F, standHeight, 0.6F});
+    ListAward(thing);
     if (QSNetworkManager::dedicatedServer) return;
     Offer(find, thing, {0, standHeight + 0.5F, 0}, 0.95F);
     AddPointerTarget(find, {0.9F, 1.5F, 0.9F});
@@ -142,6 +148,7 @@ void HideInTree(SceneObject& parent, Vector3 position, Thing& thing) {
     static const MeshPtr leaves = CrownMesh();
     SceneObject& tree =
         AddFixture(parent, "Tree with " + NameOf(thing), {position}, trunk, {0.45F, 2, 0.45F});
+    ListAward(thing);
     if (QSNetworkManager::dedicatedServer) return;
 
     SceneObject& crown = tree.AddChild("Crown", {0, 1.35F, 0});

@@ -55,7 +55,7 @@ public:
     /// Reports an award of a kind. Each signature pays once.
     void ClientAddXP(XPEventType type, const std::string& signature, Faction faction);
 
-    /// Reports a quest's reward, which pays until the quest's ID is a signature.
+    /// Reports one of a quest's XP rewards, which pays until the quest's ID is a signature.
     void ClientAddXPValue(int xp, Faction faction, const std::string& questID);
 
     // On the server
@@ -89,7 +89,9 @@ private:
 
     /// On the server: false between a change of account and the arrival of that account's profile.
     bool IsOfProvedAccount() const;
-    void KeepAwardsIn(ProfileData& sent) const;
+    /// On the server: the account that the owner's connection has proved.
+    const std::string& ProvedID() const;
+    void KeepIdentityIn(ProfileData& sent) const;
 
     std::optional<PosRot> standingPlace;
     std::string profileAccount;  ///< On the server: whose profile `data` is.

@@ -1,8 +1,15 @@
 #include "foundation/account/AccountManager.h"
+#include "foundation/profile/AwardCatalogue.h"
+#include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/profile/XPManager.h"
 
 namespace qs {
+namespace {
+
+AwardLedger& Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
+
+}  // namespace
 
 void UserProfile::ClientAddXP(XPEventType type, const std::string& signature, Faction faction) {
     if (RequireClient()) CmdClientAddXP(type, signature, faction);
@@ -12,26 +19,48 @@ void UserProfile::ClientAddXPValue(int xp, Faction faction, const std::string& q
     if (RequireClient()) CmdClientAddXPValue(xp, faction, questID);
 }
 
-void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& signature, Faction faction) {
-    // Far beyond what the campus can award; without them one client could fill the server's memory.
-    constexpr std::size_t mostSignatures = 500;
-    constexpr std::size_t longestSignature = 500;
-    if (data->XPHistory->signatures.size() >= mostSignatures || signature.size() > longestSignature) return;
-    if (!IsOfProvedAccount() || !data->XPHistory->Add(signature)) return;
+// The server pays from what it loaded and what it has recorded: the faction and the amounts that a client
+// reports are its word alone, and are not read.
 
+void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& signature, Faction) {
+    if (!IsOfProvedAccount()) return;
+    if (!Service<AwardCatalogue>().Gives(type, signature)) {
+        constexpr std::size_t longestShown = 100;
+        return Log::Warning("[{}] reported an award that the campus does not give: {} [{}]", backendID(),
+                            int(type), signature.substr(0, longestShown));
+    }
+    if (!Ledger().Sign(ProvedID(), signature)) return;
+
+    data->XPHistory->Add(signature);
     Log::Info("{} valid signature [{}]", data->nickname, signature);
     TargetSignatureRecorded(signature);
     if (type != XPEventType::Quest)
-        ServerAddXP(AccountManager::titleSettings()->GetXPEventTypeValue(type), faction);
+        ServerAddXP(AccountManager::titleSettings()->GetXPEventTypeValue(type), data->faction);
 }
 
-void UserProfile::HandleCmdClientAddXPValue(int xp, Faction faction, const std::string& questID) {
-    if (!data->XPHistory->Has(questID)) ServerAddXP(xp, faction);
+/// Each XP reward of a quest pays once, to the quest's faculty, until the quest itself is signed.
+void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& questID) {
+    if (!IsOfProvedAccount()) return;
+    const AwardCatalogue::Quest* quest = Service<AwardCatalogue>().FindQuest(questID);
+    const bool offered = quest && std::ranges::count(quest->xpRewards, xp) > 0;
+    if (!offered) {
+        constexpr std::size_t longestShown = 100;
+        return Log::Warning("[{}] reported a reward of {} XP that no quest '{}' gives", backendID(), xp,
+                            questID.substr(0, longestShown));
+    }
+    if (Ledger().HasSigned(ProvedID(), questID)) return;
+    for (std::size_t index = 0; index < quest->xpRewards.size(); ++index) {
+        const std::string signature = RewardSignature(questID, index);
+        if (quest->xpRewards[index] != xp || !Ledger().Sign(ProvedID(), signature)) continue;
+        data->XPHistory->Add(signature);
+        TargetSignatureRecorded(signature);
+        return ServerAddXP(quest->xpRewards[index], quest->faculty);
+    }
 }
 
 void UserProfile::ServerAddXP(int xp, Faction faction) {
     if (!RequireServer() || xp < 1 || !IsOfProvedAccount()) return;
-    data->SetXP(std::int64_t(data->xp()) + xp);
+    data->SetXP(Ledger().AddXP(ProvedID(), xp));
     AccountManager::Instance()->AddFactionXP({faction, xp});
     Log::Info("{0} earned [{1}] XP > [{2}]", data->nickname, xp, data->xp());
     AccountManager::Instance()->UpdatePlayerStatistic(xpStatistic, data->xp(), *this);
@@ -39,8 +68,8 @@ void UserProfile::ServerAddXP(int xp, Faction faction) {
 }
 
 void UserProfile::ServerAddBalloons(int count) {
-    if (!RequireServer() || !IsOfProvedAccount()) return;
-    data->balloonsPopped = int(std::min<std::int64_t>(std::int64_t(data->balloonsPopped) + count, INT32_MAX));
+    if (!RequireServer() || count < 1 || !IsOfProvedAccount()) return;
+    data->balloonsPopped = Ledger().AddBalloons(ProvedID(), count);
     Log::Info("{0} popped a balloon [{1}] total is > [{2}]", data->nickname, count, data->balloonsPopped);
     AccountManager::Instance()->UpdatePlayerStatistic(balloonsStatistic, data->balloonsPopped, *this);
     TargetBalloonsCounted(data->balloonsPopped);

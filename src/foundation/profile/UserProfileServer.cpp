@@ -1,6 +1,9 @@
+#include "engine/core/Strings.h"
 #include "engine/net/Connection.h"
 #include "foundation/account/AccountManager.h"
+#include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
+#include "foundation/util/BannedWords.h"
 
 namespace qs {
 namespace {
@@ -20,19 +23,38 @@ bool IsSmallEnoughToShare(const Shared<T>& record) {
     return record && ToWire(record).size() <= largest;
 }
 
+/// As the name field and the backend take it; none at all is a newcomer's, before the onboarding.
+bool IsAcceptableName(const std::string& name) {
+    constexpr int shortest = 3;
+    constexpr int longest = 25;
+    const int length = TextLength(name);
+    if (length == 0) return true;
+    return length >= shortest && length <= longest && !BannedWords::isBanned(name);
+}
+
+/// A visitor chooses among the faculties, or is a guest; only staff stand for the college itself.
+bool MayHave(const ProvedAccount& account, Faction faction) {
+    return faction <= Faction::guest || (faction == Faction::general && account.staff);
+}
+
+AwardLedger& Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
+
 }  // namespace
 
 bool UserProfile::IsOfProvedAccount() const {
     return OwnerConnection() && OwnerConnection()->Account().id == profileAccount;
 }
 
+const std::string& UserProfile::ProvedID() const { return OwnerConnection()->Account().id; }
+
 void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
     if (!IsWhole(profile) || !IsSmallEnoughToShare(PublicView(profile))) {
         return Log::Warning("A broken profile for [{}] was refused", backendID());
     }
     Log::Info("[{}] UpdateProfile for [{}][{}]", data->nickname, profile->nickname, backendID());
-    if (IsOfProvedAccount()) KeepAwardsIn(*profile);
-    profileAccount = OwnerConnection()->Account().id;
+    KeepIdentityIn(*profile);
+    Ledger().CopyAwardsInto(ProvedID(), *profile);
+    profileAccount = ProvedID();
 
     // Each direct message brings a whole profile, in which nothing has changed that others may see.
     const Shared<ProfileData> view = PublicView(profile);
@@ -46,13 +68,24 @@ void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
     RpcUpdateProfileToClients(PublicView(profile));
 }
 
-/// The owner may have sent its profile before it heard of the latest awards.
-void UserProfile::KeepAwardsIn(ProfileData& sent) const {
-    if (sent.XP < data->XP) sent.SetXP(data->XP);
-    sent.balloonsPopped = std::max(sent.balloonsPopped, data->balloonsPopped);
-    std::set<std::string> known(sent.XPHistory->signatures.begin(), sent.XPHistory->signatures.end());
-    for (const MaybeText& signature : data->XPHistory->signatures) {
-        if (known.insert(signature).second) sent.XPHistory->signatures.push_back(signature);
+/// Others see the name and the faculty, so a refused one leaves the last that was accepted. A session starts
+/// from those that the backend had stored.
+void UserProfile::KeepIdentityIn(ProfileData& sent) const {
+    const ProvedAccount& account = OwnerConnection()->Account();
+    MaybeText lastName = data->nickname;
+    Faction lastFaction = data->faction;
+    if (!IsOfProvedAccount()) {
+        const Shared<ProfileData> stored = Ledger().Stored(account.id);
+        lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
+        lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
+    }
+    if (!IsAcceptableName(sent.nickname)) {
+        Log::Warning("[{}] was refused the name [{}]", account.id, sent.nickname);
+        sent.nickname = lastName;
+    }
+    if (!MayHave(account, sent.faction)) {
+        Log::Warning("[{}] was refused the faction {}", account.id, int(sent.faction));
+        sent.faction = lastFaction;
     }
 }
 
@@ -72,10 +105,13 @@ void UserProfile::HandleCmdUpdatePassportStickerProgression(Shared<PassportStick
     if (IsSmallEnoughToShare(progression)) data->passportStickerProgression = progression;
 }
 
+/// A reset empties the profile but for its awards: what has been paid stays paid, and on the boards.
 void UserProfile::HandleCmdResetProfile(Shared<ProfileData> profile, const std::string& playerID) {
     if (playerID != backendID() || !IsOfProvedAccount() || !IsWhole(profile) ||
         !IsSmallEnoughToShare(profile))
         return;
+    KeepIdentityIn(*profile);
+    Ledger().CopyAwardsInto(ProvedID(), *profile);
     data = profile;
     AccountManager::Instance()->SaveLastPosition(playerID, profile,
                                                  {*this, [this, profile] { TargetResetProfile(profile); }});

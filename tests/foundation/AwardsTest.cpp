@@ -1,0 +1,155 @@
+// What a changed client can try against the awards, the boards and who it is, and what the server makes of
+// it.
+#include "foundation/account/AccountManager.h"
+#include "foundation/profile/UserProfile.h"
+#include "player/avatar/Player.h"
+#include "support/game/OpenDay.h"
+
+namespace qs {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+UserProfile& ServersView(OpenDay& day, Visitor& visitor) {
+    return *visitor.SeenBy(day.server())->userProfile;
+}
+
+/// Everything public that an award changes, as the server and the backend hold it.
+std::string Scores(OpenDay& day, Visitor& visitor) {
+    const ProfileData& server = *ServersView(day, visitor).data.Get();
+    const Shared<ProfileData> stored = day.StoredProfile(visitor.PlayerId());
+    const std::string totals = day.server().Do(
+        [] { return ToJson(AccountManager::Instance()->titleData->factionXPLeaderboard).ToText(); });
+    const std::string board = day.server().Do(
+        [] { return ToJson(AccountManager::Instance()->leaderboards["XP"]->leaderboardEntries).ToText(); });
+    const auto statistics = day.backend().database.Run("SELECT key, value FROM statistics ORDER BY key");
+    std::string text = Format(
+        "server: {} XP, {} balloons, {}\nstored: {} XP, {} balloons, {}\ntotals: {}\n"
+        "board: {}\nstatistics:",
+        server.XP, server.balloonsPopped, ToJson(server.XPHistory).ToText(), stored->XP,
+        stored->balloonsPopped, ToJson(stored->XPHistory).ToText(), totals, board);
+    for (const auto& row : statistics) text += Format(" {}={}", row[0], row[1]);
+    return text;
+}
+
+void ReportItem(Visitor& visitor, const std::string& item) {
+    visitor.Do(
+        [&] { visitor.player().userProfile->ClientAddXP(XPEventType::Item, item, Faction::filmArts); });
+}
+
+TEST(Awards, NothingThatAChangedClientSaysPaysOrChangesTheBoards) {
+    OpenDay day;
+    auto& ann =
+        day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
+    ReportItem(ann, "prospectus");
+    day.Pass(5s);  // The board comes back from the backend.
+    const std::string before = Scores(day, ann);
+    ASSERT_THAT(before, HasSubstr("server: 15 XP"));
+
+    UserProfile& own = *ann.player().userProfile;
+    const auto forgedProfile = [&](auto change) {
+        return [&, change] {
+            const auto forged = Shared<ProfileData>::New(*own.data.Get());
+            change(*forged);
+            own.CmdUpdateProfileToClients(forged);
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> attempts{
+        {"totals in its profile", forgedProfile([](ProfileData& profile) {
+             profile.XP = 2'000'000'000;
+             profile.balloonsPopped = 999'999;
+         })},
+        {"signatures dropped",
+         forgedProfile([](ProfileData& profile) { profile.XPHistory->signatures = {}; })},
+        {"signatures added", forgedProfile([](ProfileData& profile) { profile.XPHistory->Add("rocket"); })},
+        {"a reward of its own", [&] { own.CmdClientAddXPValue(INT32_MAX, Faction::general, "other"); }},
+        {"a reward that the quest lacks", [&] { own.CmdClientAddXPValue(999, Faction::general, "starter"); }},
+        {"an item the campus lacks", [&] { ReportItem(ann, "made-up"); }},
+        {"an item that pays nothing", [&] { ReportItem(ann, "coffeecoupon"); }},
+        {"the same item again", [&] { ReportItem(ann, "prospectus"); }},
+        {"a piece that no find offers",
+         [&] { own.CmdClientAddXP(XPEventType::WardrobePickup, "tophat", Faction::general); }},
+        {"a video that no lecturer shows",
+         [&] {
+             own.CmdClientAddXP(XPEventType::InformationalVideo, "https://x.example/", Faction::general);
+         }},
+        {"a kind that does not exist",
+         [&] { own.CmdClientAddXP(XPEventType(77), "rocket", Faction::general); }},
+        {"many invented signatures",
+         [&] {
+             for (int i = 0; i < 600; ++i)
+                 own.CmdClientAddXP(XPEventType::Item, Format("x{}", i), Faction::general);
+         }},
+    };
+    for (const auto& [attempt, send] : attempts) {
+        ann.Do(send);
+        day.Pass(1s);
+        EXPECT_EQ(Scores(day, ann), before) << attempt;
+    }
+    EXPECT_THAT(day.server().LogText(), HasSubstr("reported an award that the campus does not give"));
+
+    // An honest award after all that still pays what it always paid.
+    ReportItem(ann, "rocket");
+    day.Pass(1s);
+    EXPECT_EQ(ServersView(day, ann).data->XP, 30);
+    EXPECT_EQ(day.backend().database.Value("SELECT value FROM statistics WHERE key = 'XP'"), "30");
+    EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 30);
+}
+
+TEST(Awards, PayOnceForAnAccountInTwoSessionsAndAcrossReconnections) {
+    OpenDay day;
+    auto& first = day.Join("Ann");
+    auto& second = day.Join("Ann");  // The same device, so the same account.
+    ASSERT_EQ(first.PlayerId(), second.PlayerId());
+    for (Visitor* session : {&first, &second}) ReportItem(*session, "prospectus");
+    day.Pass(1s);
+    EXPECT_EQ(ServersView(day, first).data->XP, 15);
+
+    first.Quit();
+    second.Quit();
+    auto& again = day.Join("Ann");
+    again.Do([&] { again.Profile().XPHistory->signatures.clear(); });
+    again.Do([&] { again.player().userProfile->UpdateProfileToClients(); });
+    ReportItem(again, "prospectus");
+    day.Pass(1s);
+    EXPECT_EQ(ServersView(day, again).data->XP, 15);
+    EXPECT_EQ(day.backend().database.Value("SELECT value FROM statistics WHERE key = 'XP'"), "15");
+    EXPECT_EQ(day.server().Do([] {
+        return AccountManager::Instance()->titleData->factionXPLeaderboard->TotalOf(Faction::creativeTech);
+    }),
+              15);
+}
+
+TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
+    OpenDay day;
+    day.backend().accounts.AddStaff("dean@larkmoor.example", "long enough");
+    auto& ann =
+        day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
+    auto& ben = day.Join("Ben");
+    const auto send = [&](const std::string& name, Faction faction) {
+        ann.Do([&] {
+            const auto look = Shared<ProfileData>::New(ann.Profile());
+            look->nickname = name;
+            look->faction = faction;
+            ann.player().userProfile->CmdUpdateProfileToClients(look);
+        });
+        day.Pass(1s);
+        const ProfileData& seen = *ann.SeenBy(ben)->userProfile->data.Get();
+        return std::pair<std::string, Faction>{seen.nickname, seen.faction};
+    };
+    using Seen = std::pair<std::string, Faction>;
+    EXPECT_EQ(send("Dickhead", Faction::general), Seen("Ann", Faction::filmArts));
+    EXPECT_EQ(send("Al", Faction(200)), Seen("Ann", Faction::filmArts));
+    EXPECT_EQ(send(std::string(26, 'a'), Faction::filmArts), Seen("Ann", Faction::filmArts));
+    EXPECT_EQ(send("Annie", Faction::visualCommunication), Seen("Annie", Faction::visualCommunication));
+    EXPECT_EQ(send("Annie", Faction::guest), Seen("Annie", Faction::guest));
+
+    // Staff stand for the college.
+    ann.Do([] { AccountManager::Instance()->SignIn("dean@larkmoor.example", "long enough", {}); });
+    day.Pass(4s);
+    EXPECT_EQ(ann.SeenBy(ben)->userProfile->data->faction, Faction::general);
+}
+
+}  // namespace
+}  // namespace qs
