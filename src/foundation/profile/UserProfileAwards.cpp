@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/AwardCatalogue.h"
 #include "foundation/profile/AwardLedger.h"
@@ -8,6 +9,12 @@ namespace qs {
 namespace {
 
 AwardLedger& Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
+
+/// Enough of what a client sent to recognise it in the log.
+std::string Shown(const std::string& text) {
+    constexpr int longestShown = 100;
+    return TextPrefix(text, longestShown);
+}
 
 }  // namespace
 
@@ -25,9 +32,8 @@ void UserProfile::ClientAddXPValue(int xp, Faction faction, const std::string& q
 void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& signature, Faction) {
     if (!IsOfProvedAccount()) return;
     if (!Service<AwardCatalogue>().Gives(type, signature)) {
-        constexpr std::size_t longestShown = 100;
         return Log::Warning("[{}] reported an award that the campus does not give: {} [{}]", backendID(),
-                            int(type), signature.substr(0, longestShown));
+                            int(type), Shown(signature));
     }
     if (!Ledger().Sign(ProvedID(), signature)) return;
 
@@ -44,9 +50,8 @@ void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& 
     const AwardCatalogue::Quest* quest = Service<AwardCatalogue>().FindQuest(questID);
     const bool offered = quest && std::ranges::count(quest->xpRewards, xp) > 0;
     if (!offered) {
-        constexpr std::size_t longestShown = 100;
         return Log::Warning("[{}] reported a reward of {} XP that no quest '{}' gives", backendID(), xp,
-                            questID.substr(0, longestShown));
+                            Shown(questID));
     }
     if (Ledger().HasSigned(ProvedID(), questID)) return;
     for (std::size_t index = 0; index < quest->xpRewards.size(); ++index) {

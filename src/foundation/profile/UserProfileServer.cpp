@@ -80,7 +80,8 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
     if (!IsAcceptableName(sent.nickname)) {
-        Log::Warning("[{}] was refused the name [{}]", account.id, sent.nickname);
+        constexpr int longestShown = 40;
+        Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;
     }
     if (!MayHave(account, sent.faction)) {
