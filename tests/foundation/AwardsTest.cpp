@@ -11,6 +11,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// A number that no enumerator has, as a changed client may send it.
+template <class Enum>
+Enum Unlisted(std::underlying_type_t<Enum> number) {
+    return std::bit_cast<Enum>(number);
+}
+
 UserProfile& ServersView(OpenDay& day, Visitor& visitor) {
     return *visitor.SeenBy(day.server())->userProfile;
 }
@@ -75,7 +81,7 @@ TEST(Awards, NothingThatAChangedClientSaysPaysOrChangesTheBoards) {
              own.CmdClientAddXP(XPEventType::InformationalVideo, "https://x.example/", Faction::general);
          }},
         {"a kind that does not exist",
-         [&] { own.CmdClientAddXP(XPEventType(77), "rocket", Faction::general); }},
+         [&] { own.CmdClientAddXP(Unlisted<XPEventType>(77), "rocket", Faction::general); }},
         {"many invented signatures",
          [&] {
              for (int i = 0; i < 600; ++i)
@@ -140,7 +146,7 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     };
     using Seen = std::pair<std::string, Faction>;
     EXPECT_EQ(send("Dickhead", Faction::general), Seen("Ann", Faction::filmArts));
-    EXPECT_EQ(send("Al", Faction(200)), Seen("Ann", Faction::filmArts));
+    EXPECT_EQ(send("Al", Unlisted<Faction>(200)), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send(std::string(26, 'a'), Faction::filmArts), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send("Annie", Faction::visualCommunication), Seen("Annie", Faction::visualCommunication));
     EXPECT_EQ(send("Annie", Faction::guest), Seen("Annie", Faction::guest));
