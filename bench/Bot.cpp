@@ -9,6 +9,7 @@
 #include "foundation/account/TitleSettings.h"
 #include "foundation/network/Messages.h"
 #include "foundation/util/ExtensionMethods.h"
+#include "world/items/ItemCatalogue.h"
 
 namespace qs {
 namespace {
@@ -16,6 +17,18 @@ namespace {
 constexpr float walkingSpeed = 4;
 constexpr double stepInterval = 1.0 / 20;
 constexpr std::string_view chatText = "Has anyone found the duck yet? ";
+
+/// What a visitor can find that pays: the server pays for nothing else.
+const std::vector<std::string>& AnnouncedItems() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> announced;
+        for (const ItemContainer& container : ItemCatalogue().items) {
+            if (container.item.itemType == ItemType::Single) announced.push_back(container.item.ID);
+        }
+        return announced;
+    }();
+    return ids;
+}
 
 double RealNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -161,9 +174,12 @@ void Bot::Act() {
     Walk();
     if (IsTime(nextHeartBeat_, 10)) Command(player, "CmdHeartBeat");
     if (IsTime(nextEmote_, 60)) Command(emotions, "CmdSetEmote", Random::Int(1, 9));
-    if (IsTime(nextAward_, 120))
-        Command(userProfile, "CmdClientAddXP", XPEventType::Item, Format("find-{}", ++awards_),
+    if (IsTime(nextAward_, 120)) {
+        // Once it has found them all, a find again pays nothing, as for a person.
+        const auto& items = AnnouncedItems();
+        Command(userProfile, "CmdClientAddXP", XPEventType::Item, items[awards_++ % items.size()],
                 profile_->faction);
+    }
     if (IsTime(nextChat_, chatInterval_)) {
         Command(player, "CmdOpenCloseChat", true);
         Command(player, "CmdSendChatMessage", Format("{}{:.4f}", chatText, RealNow()));
