@@ -12,11 +12,13 @@
 #include "engine/net/NetworkClient.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/TitleData.h"
+#include "foundation/profile/AwardCatalogue.h"
 #include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
 #include "support/TestUi.h"
 #include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
+#include "world/items/ItemCatalogue.h"
 
 namespace qs {
 namespace {
@@ -40,14 +42,44 @@ struct Client : TestPeer {
         return *Do([] { return Player::localPlayer.Get(); });
     }
     int Xp() { return player().userProfile->data->xp(); }
-    void Earn(int xp) {
-        Do([&] { player().userProfile->ClientAddXPValue(xp, faculty, "quest"); });
+
+    /// Reports the next of the campus's awards that pay the faculty, as a visitor who finds one thing after
+    /// another; the server pays only those. Afterwards it has nothing more to report.
+    void Earn() {
+        Do([&] {
+            UserProfile& profile = *player().userProfile;
+            const std::vector<std::function<void()>> awards = AwardsOfTheFaculty(profile);
+            if (earned < awards.size()) awards[earned++]();
+        });
     }
     Vector3 WhereItSees(Client& other) {
         return Do([&] { return Network::Find(other.player().Identity().Id())->object().Position(); });
     }
 
     std::string playerId;
+
+private:
+    static std::vector<std::function<void()>> AwardsOfTheFaculty(UserProfile& profile) {
+        std::vector<std::function<void()>> awards;
+        for (const ItemContainer& container : Service<ItemCatalogue>().items) {
+            if (container.item.itemType != ItemType::Single) continue;
+            awards.emplace_back(
+                [&profile, id = container.item.ID] { profile.ClientAddXP(XPEventType::Item, id, faculty); });
+        }
+        const AwardCatalogue& catalogue = Service<AwardCatalogue>();
+        for (const std::string& id : catalogue.finds) {
+            awards.emplace_back(
+                [&profile, id] { profile.ClientAddXP(XPEventType::WardrobePickup, id, faculty); });
+        }
+        for (const auto& [id, quest] : catalogue.quests) {
+            if (quest.faculty != faculty) continue;
+            for (const int xp : quest.xpRewards)
+                awards.emplace_back([&profile, id, xp] { profile.ClientAddXPValue(xp, faculty, id); });
+        }
+        return awards;
+    }
+
+    std::size_t earned = 0;
 };
 
 using SettingValues = std::map<std::string, std::string>;
@@ -75,6 +107,10 @@ protected:
         };
         if (!Await([&] { return client.Do(isIn); })) throw std::runtime_error(client.LogText());
         client.playerId = client.Do([] { return AccountManager::backendID.Get(); });
+        client.Do([] {
+            AccountManager::profileData->faction = faculty;
+            Player::localUserProfile->UpdateProfileCustomisation();
+        });
         return client;
     }
 
@@ -136,14 +172,18 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
             victim == theClients && !killWhileStarting ? &programs.StartClient("Cat") : nullptr;
         if (program) ASSERT_TRUE(program->Says("TargetCheckEventsState"));
 
-        Client& ann = clients.empty() ? Join("Ann", serverPort) : clients.front();
+        // An account of its own each round, since each award is paid once.
+        Client& ann = Join(Format("Ann{}", round), serverPort);
         const std::string playerId = ann.playerId;
         const int xpBefore = ann.Xp();
         const int totalBefore = StoredTotal();
         const std::vector<ProfileData> profilesBefore = StoredProfiles();
         const auto earnFor = [&](Duration duration) {
-            const auto earn = [&] {
-                ann.Earn(1);
+            // Now and then, or the campus would have nothing left to pay for in the next rounds.
+            const auto earn = [&, next = steady_clock::now()]() mutable {
+                if (steady_clock::now() < next) return false;
+                next += 500ms;
+                ann.Earn();
                 return false;
             };
             Await(earn, duration);
@@ -163,7 +203,7 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
         if (victim == theBackend) backend->End(SIGKILL);
         if (victim == theServer) server->End(SIGKILL);
         if (program) EXPECT_EQ(program->End(SIGKILL), -1) << program->LogText();
-        if (victim != theBackend) clients.clear();
+        clients.clear();
 
         EXPECT_EQ(Stored().Value("PRAGMA integrity_check"), "ok");
         EXPECT_GE(StoredXp(playerId), oldXp);
@@ -178,14 +218,16 @@ TEST_F(Failures, AKillLosesNothingOlderThanThreeSeconds) {
 
 TEST_F(Failures, PlayGoesOnWithoutTheBackendAndIsStoredAfterwards) {
     Client& ann = Join("Ann", serverPort);
-    const int expected = ann.Xp() + 7;
+    const int before = ann.Xp();
     backend->End(SIGKILL);
     Pass(1s);
-    ann.Earn(7);
-    ASSERT_TRUE(Await([&] { return ann.Xp() == expected; }));
+    ann.Earn();
+    ASSERT_TRUE(Await([&] { return ann.Xp() > before; }));
+    const int expected = ann.Xp();
     Pass(1s * FromEnvironment("FAILURE_OUTAGE_SECONDS", 3));
     programs.StartBackend();
-    EXPECT_TRUE(Await([&] { return StoredXp(ann.playerId) == expected && StoredTotal() == 7; }));
+    EXPECT_TRUE(
+        Await([&] { return StoredXp(ann.playerId) == expected && StoredTotal() == expected - before; }));
 }
 
 TEST_F(Failures, TwoServersOfTheListAddUpAndStoreTheirTotalsWhenTerminated) {
@@ -202,12 +244,12 @@ TEST_F(Failures, TwoServersOfTheListAddUpAndStoreTheirTotalsWhenTerminated) {
     Client& ben = Join("Ben", {{"client.server_index", "1"}, {"server.port", "1"}});
     EXPECT_TRUE(server->Says("Client connected. (1) players connected."));
     EXPECT_TRUE(second.Says("Client connected. (1) players connected."));
-    ann.Earn(5);
-    ben.Earn(7);
-    ASSERT_TRUE(Await([&] { return ann.Xp() == 5 && ben.Xp() == 7; }));
+    ann.Earn();
+    ben.Earn();
+    ASSERT_TRUE(Await([&] { return ann.Xp() > 0 && ben.Xp() > 0; }));
     EXPECT_EQ(server->End(SIGTERM), 0);
     EXPECT_EQ(second.End(SIGTERM), 0);
-    EXPECT_EQ(StoredTotal(), 12);
+    EXPECT_EQ(StoredTotal(), ann.Xp() + ben.Xp());
 }
 
 TEST_F(Failures, JoiningChatAwardsAndPositionsSurviveLossAndDelay) {
@@ -220,9 +262,9 @@ TEST_F(Failures, JoiningChatAwardsAndPositionsSurviveLossAndDelay) {
         ann.player().SendChatMessage("Still there?");
         ann.player().TransportPlayer(start + Vector3{2, 0.05F, 0});
     });
-    ben.Earn(7);
+    ben.Earn();
     EXPECT_TRUE(Await([&] { return VisibleText(ben).find("Still there?") != std::string::npos; }));
-    EXPECT_TRUE(Await([&] { return ben.Xp() == 7; }));
+    EXPECT_TRUE(Await([&] { return ben.Xp() > 0; }));
     const auto agree = [](Client& owner, Client& other) {
         return other.Do([&] { return Network::Find(owner.player().Identity().Id()) != nullptr; }) &&
                Distance(owner.WhereItSees(owner), other.WhereItSees(owner)) < 0.05F;
