@@ -150,15 +150,23 @@ TEST(Profile, ABrokenOneIsRefusedAndChangesNothing) {
 TEST(Profile, AResetLeavesAnEmptyOneInTheStoreButForItsAwards) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    Award(ann);
+    auto& ben = day.Join("Ben");
+    for (Visitor* visitor : {&ann, &ben}) Award(*visitor);
     day.Pass(0.2s);
     ann.Do([&] { ann.player().userProfile->ResetProfile(); });
+    ben.Do([&] {
+        const auto forged = Shared<ProfileData>::New();
+        forged->XP = 2'000'000'000;
+        ben.player().userProfile->CmdResetProfile(forged, ben.PlayerId());
+    });
     day.Pass(5s);
     EXPECT_FALSE(ann.IsInWorld());
-    const Shared<ProfileData> stored = day.StoredProfile(ann.PlayerId());
-    EXPECT_EQ(stored->nickname, "");
-    EXPECT_EQ(stored->XP, 15);
-    EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("prospectus"));
+    EXPECT_EQ(day.StoredProfile(ann.PlayerId())->nickname, "");
+    for (Visitor* visitor : {&ann, &ben}) {
+        const Shared<ProfileData> stored = day.StoredProfile(visitor->PlayerId());
+        EXPECT_EQ(stored->XP, 15) << visitor->Name();
+        EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("prospectus")) << visitor->Name();
+    }
 }
 
 }  // namespace
