@@ -186,6 +186,37 @@ TEST(Npcs, ALecturerIsGoneWhileTheirStaffAccountIsSignedIn) {
     for (Visitor* visitor : {&ann, &late}) EXPECT_EQ(NpcOn(*visitor, "iris").LocalScale(), Vector3::one);
 }
 
+TEST(Npcs, ATakeOverEndsOnceEachTime) {
+    OpenDay day;
+    day.backend().accounts.AddStaff("iris@larkmoor.example", "golden hour");
+    auto& iris = day.Join("Iris");
+    const auto endings = [&] {
+        const std::string log = day.server().LogText();
+        int found = 0;
+        for (auto at = log.find("Staff ghost ["); at != std::string::npos;
+             at = log.find("Staff ghost [", at + 1))
+            ++found;
+        return found;
+    };
+    const auto signIn = [&] {
+        iris.Do([] { AccountManager::Instance()->SignIn("iris@larkmoor.example", "golden hour", {}); });
+        day.Pass(3s);
+    };
+    signIn();
+    iris.Do([] { AccountManager::Instance()->SignOut(); });
+    day.Pass(3s);
+    EXPECT_EQ(endings(), 1);
+
+    // Signed in again; the profile may arrive more than once while signed in, as when the chain runs again.
+    signIn();
+    iris.Do([] { AccountManager::Instance()->OnPlayerProfileReceived.Raise(); });
+    day.Pass(1s);
+    iris.Quit();
+    day.Pass(1s);
+    EXPECT_EQ(endings(), 2);
+    EXPECT_EQ(NpcOn(day.server(), "iris").LocalScale(), Vector3::one);
+}
+
 TEST(Npcs, ThoseUpstairsAreHiddenFromTheGroundFloor) {
     OpenDay day;
     auto& ann = day.Join("Ann");

@@ -177,7 +177,12 @@ std::string NPCDialogueChain::NextRandomLine() {
 
 void NPCDialogueChain::GhostMode(Player& client) {
     Log::Info("Staff login. NPC [{}] going ghost.", Record().npcName.c_str());
-    client.OnStaffUserEnded.Join(*this, &NPCDialogueChain::GhostModeEnd);
+    // The profile reaches the server again at each sign-in and reload: one ending for each take-over.
+    client.OnStaffUserEnded.Leave(*this);
+    client.OnStaffUserEnded.Join(*this, [this, &client] {
+        client.OnStaffUserEnded.Leave(*this);
+        GhostModeEnd();
+    });
     OnUserOnlineStarted.Raise();
 }
 

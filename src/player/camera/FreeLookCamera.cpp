@@ -17,6 +17,7 @@ constexpr float teleportDistance = 8;
 constexpr float stickTurnsPerSecond = 15;
 constexpr float swingStep = 30;      ///< Degrees between the headings that it tries when it cannot rise.
 constexpr float swingSharpness = 4;  ///< Most of a swing takes half a second.
+constexpr float pullInSpeed = 12;    ///< Metres a second.
 constexpr float portraitStepBack =
     1.3F;  ///< An upright screen is narrow, and needs more room around the avatar.
 
@@ -101,7 +102,10 @@ std::optional<Pose> FreeLookCamera::Advance(float seconds) {
     const Quaternion rotation = RotationAt(std::min(pitch + lift, highestPitch));
     const Vector3 back = rotation * -Vector3::forward;
     const float wanted = distance * (Screen::Size().y > Screen::Size().x ? portraitStepBack : 1);
-    shownDistance = ClearDistance(*focus, back, Lerp(shownDistance, wanted, Damp(5, seconds)));
+    const float clear = ClearDistance(*focus, back, Lerp(shownDistance, wanted, Damp(5, seconds)));
+    // In front of a post or a person by the lens it comes swiftly, but not at a jolt as for a wall.
+    shownDistance = std::min(
+        clear, std::max(ClearView(*focus, back, rotation, clear), shownDistance - pullInSpeed * seconds));
     return Pose{*focus + back * shownDistance, rotation};
 }
 

@@ -18,6 +18,9 @@ public:
 protected:
     /// How far the camera can back away from `focus` before a wall or the ground comes between them.
     float ClearDistance(Vector3 focus, Vector3 direction, float wanted) const;
+    /// Up to `distance`, and no nearer than a step behind the avatar: how far back the camera can look
+    /// along -direction, turned by `rotation`, without a post, a cart or a person just in front of the lens.
+    float ClearView(Vector3 focus, Vector3 direction, Quaternion rotation, float distance) const;
 };
 
 /// Adds an unseen box that the cameras keep out of, however thin, though nothing stands on it, bumps into

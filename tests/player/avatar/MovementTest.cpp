@@ -4,8 +4,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "player/avatar/Story.h"
 #include "player/wardrobe/WardrobeCatalogue.h"
+#include "world/LocalPlayer.h"
 
 namespace qs {
 namespace {
@@ -350,6 +352,79 @@ TEST(Movement, TheCameraIsNotHeldInByTheStreetBunting) {
         EXPECT_TRUE(walk.key[0] == 'w' ? end > 30 && end < 42 : end > 55 && end < 66)
             << "passed only one string, to z = " << end;
         EXPECT_GT(nearest, usual * 0.85F) << walk.key << (walk.phone ? " on a phone" : " on desktop");
+    }
+}
+
+/// The smallest drawn or solid thing whose box holds that point, as that visitor has it.
+Bounds ThingAt(Visitor& visitor, Vector3 point) {
+    return visitor.Do([&] {
+        std::vector<Bounds> boxes;
+        for (const Renderer* renderer : Renderer::AllEnabled()) boxes.push_back(renderer->WorldBounds());
+        for (const Collider* collider : Physics::OverlapSphere(point, 0.1F, MaskOf(defaultLayer)))
+            boxes.push_back(collider->WorldBounds());
+        std::erase_if(boxes, [&](const Bounds& box) { return !box.Contains(point); });
+        return *std::ranges::min_element(boxes, {}, [](const Bounds& box) { return box.Size().Length(); });
+    });
+}
+
+/// Whether the thing hides a third or more of the picture, away from its edges, in front of the avatar.
+bool FillsTheView(Visitor& visitor, const Bounds& thing) {
+    return visitor.Do([&] {
+        const Camera& camera = *Camera::Main();
+        const Vector2 size = camera.PixelSize();
+        const float avatar = Distance(camera.object().Position(), LocalPlayerPosition() + Vector3::up);
+        int hidden = 0;
+        for (float x = 0.2F; x < 0.85F; x += 0.15F) {
+            for (float y = 0.2F; y < 0.85F; y += 0.15F) {
+                const Ray ray = camera.ScreenPointToRay({x * size.x, y * size.y});
+                for (float ahead = 0; ahead < avatar; ahead += 0.05F) {
+                    if (!thing.Contains(ray.At(ahead))) continue;
+                    ++hidden;
+                    break;
+                }
+            }
+        }
+        return hidden * 3 >= 25;
+    });
+}
+
+// A pillar of the dungeon, a lamp post by Clock Square, the balloons of their stand and the well, each a few
+// metres behind the avatar, where the camera would back to: it comes in front of them rather than show them
+// from up close.
+TEST(Movement, TheCameraComesInFrontOfWhatWouldStandJustBeforeItsLens) {
+    struct Case {
+        const char* name;
+        Vector3 thing;  ///< A point inside it.
+        float behind;   ///< Metres from it to the avatar, which faces away.
+        float yaw;
+        bool phone;
+    };
+    const Case cases[] = {
+        {"a pillar", {-8, -28, 0}, 5, 90, false},
+        {"a lamp post", {3, 1, -36}, 5, 0, false},
+        {"a lamp post", {3, 1, -36}, 7, 0, true},
+        {"the balloon stand", plan::nooks[1].position + Vector3::up * 2, 5, plan::nooks[1].yaw, false},
+        // Where one lands from the dungeon, looking away from the well.
+        {"the well", well.position + Vector3::up * 2, 4.2F, well.yaw, false},
+        {"the well", well.position + Vector3::up * 2, 4.2F, well.yaw, true},
+    };
+    for (const Case& test : cases) {
+        OpenDay day;
+        auto& ann = day.Join(
+            "Ann", test.phone ? VisitOptions{.settings = {{"platform", "android"}}, .screen = {540, 960}}
+                              : VisitOptions{});
+        const Vector3 foot = test.thing.WithY(
+            ann.Do([&] { return Physics::RayCast({test.thing, Vector3::down}, 5)->point.y; }));
+        Stand(ann, foot + Quaternion::Yaw(test.yaw) * Vector3::forward * test.behind, test.yaw);
+        ann.The<FreeLookCamera>().TurnTo(test.yaw);
+        day.Pass(1.5s);
+        const Bounds thing = ThingAt(ann, test.thing);
+        for (int look = 0; look < 10; ++look, day.Pass(0.1s)) {
+            const Vector3 eye = ann.Do(Camera::Main)->object().Position();
+            EXPECT_FALSE(FillsTheView(ann, thing))
+                << test.name << (test.phone ? " on a phone" : "") << ", eye at " << eye.ToText();
+            EXPECT_GT(Distance(eye, ann.Position() + Vector3::up * 1.1F), 1.5F) << test.name;
+        }
     }
 }
 
