@@ -87,26 +87,29 @@ TEST(Profile, AnAwardPaysOnceAcrossStaleUpdatesAndRestarts) {
     EXPECT_EQ(again.Profile().balloonsPopped, 1);
 }
 
-TEST(Profile, AQuestsRewardsPayOnceEachToItsFacultyUntilItIsSigned) {
+TEST(Profile, AQuestsRewardsPayOnceEachUntilItIsSigned) {
     OpenDay day;
-    auto& ann =
-        day.Join("Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::filmArts; }});
+    auto& ann = day.Join(
+        "Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::visualCommunication; }});
     UserProfile& own = *ann.player().userProfile;
-    // The starter quest gives 5 XP in its third step and 20 at its end.
+    // The starter quest gives 5 XP in its third step and 20 at its end; Cinematography 50 at its end.
     for (int round = 0; round < 2; ++round) {
         const Peer::Scope scope(ann);
         for (const int xp : {5, 5, 20, -5}) own.ClientAddXPValue(xp, Faction::animationArts, "starter");
         own.ClientAddXP(XPEventType::Quest, "starter", Faction::animationArts);
+        own.ClientAddXPValue(50, Faction::animationArts, "cinematography");
     }
     day.Pass(1s);
-    EXPECT_EQ(ann.Profile().XP, 25);
-    EXPECT_EQ(ProfileOf(ann.SeenBy(day.server())).data->XP, 25);
+    EXPECT_EQ(ann.Profile().XP, 75);
+    EXPECT_EQ(ProfileOf(ann.SeenBy(day.server())).data->XP, 75);
     day.StopServer();  // Which first stores the totals.
-    EXPECT_EQ(StoredTotal(day, Faction::general), 25);
+    // Whatever its client says: a quest's faculty, or for a quest of the whole college the player's own.
+    EXPECT_EQ(StoredTotal(day, Faction::filmArts), 50);
+    EXPECT_EQ(StoredTotal(day, Faction::visualCommunication), 25);
+    EXPECT_EQ(StoredTotal(day, Faction::general), 0);
     EXPECT_EQ(StoredTotal(day, Faction::animationArts), 0);
-    EXPECT_EQ(StoredTotal(day, Faction::filmArts), 0);
     EXPECT_THAT(day.StoredProfile(ann.PlayerId())->XPHistory->signatures,
-                ElementsAre("starter reward 1", "starter reward 2", "starter"));
+                ElementsAre("starter reward 1", "starter reward 2", "starter", "cinematography reward 1"));
 }
 
 TEST(Profile, OthersNeverReceiveItsPrivateParts) {

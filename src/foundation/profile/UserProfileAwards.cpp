@@ -44,7 +44,8 @@ void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& sign
         ServerAddXP(AccountManager::titleSettings()->GetXPEventTypeValue(type), data->faction);
 }
 
-/// Each XP reward of a quest pays once, to the quest's faculty, until the quest itself is signed.
+/// Each XP reward of a quest pays once until the quest itself is signed: to the quest's faculty, or to the
+/// player's own for a quest of the whole college, as the campus tells visitors.
 void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& questID) {
     if (!IsOfProvedAccount()) return;
     const AwardCatalogue::Quest* quest = Service<AwardCatalogue>().FindQuest(questID);
@@ -59,7 +60,8 @@ void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& 
         if (quest->xpRewards[index] != xp || !Ledger().Sign(ProvedID(), signature)) continue;
         data->XPHistory->Add(signature);
         TargetSignatureRecorded(signature);
-        return ServerAddXP(quest->xpRewards[index], quest->faculty);
+        const bool ofTheCollege = quest->faculty == Faction::general;
+        return ServerAddXP(quest->xpRewards[index], ofTheCollege ? data->faction : quest->faculty);
     }
 }
 
