@@ -24,9 +24,8 @@ Shared<T> ReadTitleEntry(const calls::Entries& entries, const char* key, const c
 void MendStoredProfile(ProfileData& profile) {
     const PosRot last = profile.transformPosRot;
     if (!IsSensiblePosition(last.position) || !std::isfinite(last.yRot)) {
-        Log::Warning(
-            "The stored place {} (facing {}) is not on the campus, so the visitor starts at the start",
-            last.position.ToText(), last.yRot);
+        Log::Warning("The stored place {} is not on the campus, so the visitor begins where a newcomer does",
+                     last.position.ToText());
         profile.transformPosRot = {};
     }
     if (int(profile.faction) >= factionCount) {
@@ -71,8 +70,8 @@ bool AccountManager::LoadProfile(const std::string* storedText) {
     }
     profileData =
         QSNetworkManager::dedicatedServer ? profile : Service<ProfileStore>().Adopt(backendID, profile);
-    MendStoredProfile(
-        *profileData.Get());  // After the store has seen it, so that the mended one is written back.
+    // After the store has seen it, so that the mended one is written back.
+    MendStoredProfile(*profileData.Get());
     return true;
 }
 
