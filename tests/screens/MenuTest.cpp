@@ -47,9 +47,17 @@ TEST(Kiosk, SkipsOnboardingAndRefusesToQuit) {
     auto& kiosk = day.Join("Kiosk", {.arguments = {"-kiosk"}, .newcomer = true});
     EXPECT_EQ(kiosk.Profile().nickname, "Quill Stoneby");
     EXPECT_TRUE(IsFree(kiosk));
+    kiosk.Do(Application::RequestClose);  // As the window's close button does.
+    day.Pass(0.2s);
+    EXPECT_THAT(kiosk.VisibleText(), HasSubstr("Quit disabled in Kiosk mode"));
+    day.Pass(5s);
     Click(day, kiosk, {"Menu", "Exit"});
     EXPECT_THAT(kiosk.VisibleText(), HasSubstr("Quit disabled in Kiosk mode"));
     EXPECT_FALSE(kiosk.Do(Application::IsQuitting));
+
+    auto& ann = day.Join("Ann");
+    ann.Do(Application::RequestClose);
+    EXPECT_TRUE(ann.Do(Application::IsQuitting));
 }
 
 TEST(Menu, LeavesTheAvatarFreeHoweverItIsClosed) {
