@@ -118,6 +118,28 @@ TEST(Menu, SignsStaffInAndOutAndResetsAProfile) {
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->hatPrefabIndex, 0);
 }
 
+TEST(Menu, AStaffAccountsOnboardingStartsFromItsOwnName) {
+    OpenDay day;
+    day.backend().accounts.AddStaff("mara@larkmoor.example", "correct horse");
+    auto& ann = day.Join("Ann", {.newcomer = true});
+    Click(day, ann, {"Next", "Next", "Next"});
+    TypeInto(ann, "New name", "AliceA");
+    day.Pass(0.2s);
+    Click(day, ann, {"Choose my look", "Save", "Let's go"});
+    ASSERT_EQ(ann.Profile().nickname, "AliceA");
+
+    Click(day, ann, {"Menu", "Staff sign-in"});
+    TypeInto(ann, "E-mail address", "mara@larkmoor.example");
+    Send(day, ann, "Password", "correct horse");
+    day.Pass(2s);
+    Click(day, ann, {"Next", "Next", "Next"});
+    ann.ClickOn("New name");  // A click puts the caret at the end, after anything left in the field.
+    TypeText(ann, "MaraStaff");
+    day.Pass(0.2s);
+    Click(day, ann, {"Choose my look", "Save", "Let's go"});
+    EXPECT_EQ(ann.Profile().nickname, "MaraStaff");
+}
+
 TEST(Tips, PopUpOneAtATimeAndWaitForThePointerAndForOpenScreens) {
     OpenDay day;
     auto& ann = day.Join("Ann", {.tips = true});
