@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Bytes.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkServer.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -33,11 +34,13 @@ void NPCManager::OnStartServer() {
 void NPCManager::CreateNPCs() {
     for (const auto& record : nPCDialogueDB->NPCDialogueChains) {
         if (!record->npcEnabled) continue;
-        try {
-            CreateNPC(record);
-        } catch (const std::exception& error) {
-            Log::Warning("NPC sheet row {} is left out: {}", record->uniqueID, error.what());
-        }
+        Guarded("Spawning an NPC", nullptr, [&] {
+            try {
+                CreateNPC(record);
+            } catch (const WireError& error) {  // A fault of the sheet's, such as a line too long to send.
+                Log::Warning("NPC sheet row {} is left out: {}", record->uniqueID, error.what());
+            }
+        });
     }
     Log::Info("{0} All NPCs Spawned. Server Ready.", CollegeTimeText());
     QSNetworkManager::serverReady = true;
