@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "campus/GroundPlan.h"
 #include "engine/net/NetworkClient.h"
 #include "foundation/network/Messages.h"
@@ -46,7 +48,8 @@ TEST(Admission, AStoredPlaceOrFactionThatTheGameDoesNotKnowStartsTheVisitorAsANe
     OpenDay day;
     auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) {
                              profile.transformPosRot = {{1e9F, 0, 0}, 0};
-                             profile.faction = Faction(200);
+                             profile.faction =
+                                 std::bit_cast<Faction>(std::uint8_t{200});  // As a broken save holds.
                          }});
     EXPECT_LT(Distance(ann.Position(), plan::start.position), 2);
     EXPECT_LT(int(ann.Profile().faction), facultyCount);
