@@ -19,6 +19,7 @@ constexpr const char* schema = R"(
         account TEXT NOT NULL REFERENCES accounts, key TEXT NOT NULL, value TEXT NOT NULL,
         PRIMARY KEY (account, key));
     CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS title_defaults (key TEXT PRIMARY KEY, value TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS title_changes (id TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS statistics (
         account TEXT NOT NULL REFERENCES accounts, key TEXT NOT NULL, value INTEGER NOT NULL,

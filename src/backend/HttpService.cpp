@@ -104,7 +104,8 @@ HttpService::HttpService(Backend& backend, const std::string& address, int port)
     if (port_ < 0 || (port != 0 && !server_->bind_to_port(address, port))) {
         throw StartupError(Format("Cannot listen on {}:{}. Is the port in use?", address, port));
     }
-    listen(*listener, SOMAXCONN);  // The library's queue of five overflows when everyone arrives at once.
+    backend.title.PublishDefaults();  // Only now, since a second backend that cannot listen must not.
+    listen(*listener, SOMAXCONN);     // The library's queue of five overflows when everyone arrives at once.
     thread_ = std::jthread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::yield();
 }

@@ -67,9 +67,18 @@ calls::Entries TitleStore::All() {
     return entries;
 }
 
+void TitleStore::PublishDefaults() {
+    database_.Transaction([&] {
+        for (const auto& [key, value] : defaults_)
+            database_.Run("INSERT OR REPLACE INTO title_defaults VALUES (?, ?)", {key, value});
+    });
+}
+
 std::string TitleStore::Get(const std::string& key) {
     RequireValid(defaults_.contains(key), "The keys are TitleSettings, ConnectionData and TitleData.");
-    return database_.Value("SELECT value FROM title_data WHERE key = ?", {key}).value_or(defaults_.at(key));
+    if (auto stored = database_.Value("SELECT value FROM title_data WHERE key = ?", {key})) return *stored;
+    return database_.Value("SELECT value FROM title_defaults WHERE key = ?", {key})
+        .value_or(defaults_.at(key));
 }
 
 void TitleStore::Set(const std::string& key, const std::string& value) {

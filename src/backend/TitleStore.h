@@ -9,10 +9,14 @@
 namespace qs {
 
 /// The title-wide entries. Until an operator sets one, it reads as its file in content/title/, whose
-/// demonstration event begins when the backend does.
+/// demonstration event begins when the service does.
 class TitleStore {
 public:
     TitleStore(Database& database, const Settings& settings);
+
+    /// Makes this process's defaults those that every other reads, the command line's among them, until the
+    /// next service starts. The service calls it as it begins to listen.
+    void PublishDefaults();
 
     calls::Entries All();
 

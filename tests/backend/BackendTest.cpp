@@ -155,6 +155,17 @@ TEST_F(BackendTest, TitleChangesAddUpAndARepeatCountsOnce) {
     EXPECT_THAT(data, HasSubstr(R"([{"stickyNoteId":"b"},{"stickyNoteId":"c"}])"));
 }
 
+TEST_F(BackendTest, TheCommandLinePrintsTheTitleSettingsThatTheServiceServes) {
+    const HttpService service(*backend, "127.0.0.1", 0);
+    const auto event = [](Backend& from) {
+        return Json::Parse(from.title.Get("TitleSettings"))["eventDetails"];
+    };
+    const Json served = event(*backend);
+    peer.Pass(90s);
+    Backend command(Settings(), var.path);  // As each command makes its own.
+    EXPECT_EQ(event(command).ToText(), served.ToText());
+}
+
 TEST_F(BackendTest, TheSiteServesRangesAndNothingOutsideItself) {
     const HttpService service(*backend, "127.0.0.1", 0);
     EXPECT_THROW(HttpService(*backend, "127.0.0.1", service.Port()), StartupError);

@@ -1,3 +1,6 @@
+#include <bit>
+
+#include "campus/GroundPlan.h"
 #include "engine/net/NetworkClient.h"
 #include "foundation/network/Messages.h"
 #include "foundation/network/PlayerManager.h"
@@ -39,6 +42,23 @@ TEST(Admission, VisitorsSeeEachOtherAndComeBackWhereTheyStood) {
 
     ann.Quit();
     EXPECT_LT(Distance(day.Join("Ann").Position(), lawn), 0.2);
+}
+
+TEST(Admission, AStoredPlaceOrFactionThatTheGameDoesNotKnowStartsTheVisitorAsANewOne) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.profile = [](ProfileData& profile) {
+                             profile.transformPosRot = {{1e9F, 0, 0}, 0};
+                             profile.faction =
+                                 std::bit_cast<Faction>(std::uint8_t{200});  // As a broken save holds.
+                         }});
+    EXPECT_LT(Distance(ann.Position(), plan::start.position), 2);
+    EXPECT_LT(int(ann.Profile().faction), facultyCount);
+    EXPECT_THAT(ann.LogText(), HasSubstr("is not on the campus"));
+
+    ann.Quit();
+    const Shared<ProfileData> stored = day.StoredProfile(day.Join("Ann").PlayerId());
+    EXPECT_LT(Distance(stored->transformPosRot.position, plan::start.position), 2);
+    EXPECT_LT(int(stored->faction), facultyCount);
 }
 
 TEST(Admission, TheOverlayReconnectsAfterTheServerHasBeenAway) {

@@ -16,6 +16,7 @@ namespace qs {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -56,6 +57,23 @@ TEST(Npcs, ReachClientsWithTheirRecordsEvenWhenALookIsBroken) {
     EXPECT_LT(Distance(NpcOn(ann, "ducky").Position(), {1, 0, 19}), 0.05F);
     EXPECT_EQ(NpcOn(ann, "wren").Get<NPCDialogueChain>().nPCData->_profile->bodyShapeCurved, 60);
     EXPECT_EQ(ann.Do([] { return NPCManager::Instance->FindNPCByID("off"); }), nullptr);
+}
+
+TEST(Npcs, ASheetInAWindowsCodePageIsReadAndARowTooLongToSendLeavesNothingBehind) {
+    OpenDay day(
+        WithRows(Row("zoe", "GEN\tZo\xEB\x92s caf\xE9") + Row("long", "GEN\t" + std::string(40'000, 'a'))));
+    auto& ann = day.Join("Ann");
+    EXPECT_THAT(NpcOn(ann, "zoe").Get<NPCDialogueChain>().Record().npcChainGEN, ElementsAre("Zoë’s café"));
+    EXPECT_EQ(day.server().Do([] { return NPCManager::Instance->FindNPCByID("long"); }), nullptr);
+    EXPECT_THAT(day.server().LogText(),
+                AllOf(HasSubstr("was read as Windows-1252"), HasSubstr("is left out")));
+
+    const auto count = [](TestPeer& peer) {
+        return peer.Do([] { return FindAllInScene<NPCDialogueChain>(Inactive::Include).size(); });
+    };
+    day.Join("Ben");
+    EXPECT_EQ(count(day.server()), count(ann));
+    EXPECT_EQ(day.server().Do([] { return int(NPCManager::Instance->activeNPCs.size()); }), int(count(ann)));
 }
 
 TEST(Npcs, SmallTalkGoesFromGeneralLinesToFactionOrRandomOnes) {

@@ -47,9 +47,17 @@ TEST(Kiosk, SkipsOnboardingAndRefusesToQuit) {
     auto& kiosk = day.Join("Kiosk", {.arguments = {"-kiosk"}, .newcomer = true});
     EXPECT_EQ(kiosk.Profile().nickname, "Quill Stoneby");
     EXPECT_TRUE(IsFree(kiosk));
+    kiosk.Do(Application::RequestClose);  // As the window's close button does.
+    day.Pass(0.2s);
+    EXPECT_THAT(kiosk.VisibleText(), HasSubstr("Quit disabled in Kiosk mode"));
+    day.Pass(5s);
     Click(day, kiosk, {"Menu", "Exit"});
     EXPECT_THAT(kiosk.VisibleText(), HasSubstr("Quit disabled in Kiosk mode"));
     EXPECT_FALSE(kiosk.Do(Application::IsQuitting));
+
+    auto& ann = day.Join("Ann");
+    ann.Do(Application::RequestClose);
+    EXPECT_TRUE(ann.Do(Application::IsQuitting));
 }
 
 TEST(Menu, LeavesTheAvatarFreeHoweverItIsClosed) {
@@ -108,6 +116,28 @@ TEST(Menu, SignsStaffInAndOutAndResetsAProfile) {
     Click(day, ann, {"Menu", "Reset profile", "Reset"});
     day.Pass(3s);
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->hatPrefabIndex, 0);
+}
+
+TEST(Menu, AStaffAccountsOnboardingStartsFromItsOwnName) {
+    OpenDay day;
+    day.backend().accounts.AddStaff("mara@larkmoor.example", "correct horse");
+    auto& ann = day.Join("Ann", {.newcomer = true});
+    Click(day, ann, {"Next", "Next", "Next"});
+    TypeInto(ann, "New name", "AliceA");
+    day.Pass(0.2s);
+    Click(day, ann, {"Choose my look", "Save", "Let's go"});
+    ASSERT_EQ(ann.Profile().nickname, "AliceA");
+
+    Click(day, ann, {"Menu", "Staff sign-in"});
+    TypeInto(ann, "E-mail address", "mara@larkmoor.example");
+    Send(day, ann, "Password", "correct horse");
+    day.Pass(2s);
+    Click(day, ann, {"Next", "Next", "Next"});
+    ann.ClickOn("New name");  // A click puts the caret at the end, after anything left in the field.
+    TypeText(ann, "MaraStaff");
+    day.Pass(0.2s);
+    Click(day, ann, {"Choose my look", "Save", "Let's go"});
+    EXPECT_EQ(ann.Profile().nickname, "MaraStaff");
 }
 
 TEST(Tips, PopUpOneAtATimeAndWaitForThePointerAndForOpenScreens) {

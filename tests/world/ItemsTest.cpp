@@ -36,6 +36,15 @@ void OpenDeepLink(OpenDay& day, Visitor& visitor, const std::string& link) {
     day.Pass(0.6s);
 }
 
+TEST(Finds, EveryLinkGivenToAClientThatIsStillStartingIsFollowedInTurn) {
+    OpenDay day;
+    auto& ann = day.Join(
+        "Ann", {.arguments = {"quarrystone://item?coffeecoupon", "quarrystone://item?popcorncoupon"}});
+    day.Pass(1s);
+    EXPECT_THAT(ann.Do([] { return InventoryManager::Instance()->GetGainedItemsID(); }),
+                ElementsAre("coffeecoupon", "popcorncoupon"));
+}
+
 TEST(Finds, ATreeGivesItsHatAtTheThirdShakeAndPaysOnContinue) {
     OpenDay day;
     auto& ann = day.Join("Ann");

@@ -1,6 +1,7 @@
 #include "campus/Hud.h"
 #include "campus/screens/ScreenParts.h"
 #include "engine/core/Application.h"
+#include "foundation/account/AccountManager.h"
 #include "foundation/profile/Faction.h"
 #include "screens/menus/UIIntroTutorial.h"
 #include "screens/menus/UIOnboarding.h"
@@ -111,6 +112,9 @@ void AddNameStep(const Steps& steps, UIActivateEvent& pager, UIOnboarding& onboa
     const auto field =
         step.Field("Your name", 25).Named("New name").OnChanged(onboarding, &UIOnboarding::UsernameInput);
     LockAvatarWhileTyping(*field);
+    // A staff sign-in brings the steps back: they begin from that account's own name, not from what the
+    // visitor typed before.
+    pager.OnActivate.back().Join(*field, [field] { field->SetValue(AccountManager::profileData->nickname); });
     pager.OnActivate.back().Join(*field, &InputField::Select);
     const auto note = step.Text(theme::caption);
     const auto submit = steps.AddFoot().Button("Choose my look", "checkroom");

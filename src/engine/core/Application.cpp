@@ -102,6 +102,11 @@ void Application::Quit(int exitCode) {
 
 bool Application::IsQuitting() { return Service<State>().quitTime.has_value(); }
 
+void Application::RequestClose() {
+    if (OnCloseRequested.HasListeners()) return OnCloseRequested.Raise();
+    Quit();
+}
+
 void Application::HoldQuit(const Object& owner, std::function<bool()> isBusy) {
     auto& holds = Service<State>().holds;
     std::erase_if(holds, [](const QuitHold& hold) { return !hold.owner.IsAlive(); });

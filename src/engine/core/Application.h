@@ -43,6 +43,11 @@ public:
     static void Quit(int exitCode = 0);
     static bool IsQuitting();
 
+    /// The window's close button, or the desktop asking it to close: quits, unless somebody listens, who
+    /// then decides. SIGINT and SIGTERM are no such request, and always quit.
+    static void RequestClose();
+    static inline StaticEvent<> OnCloseRequested;
+
     /// Keeps frames running after Quit while `isBusy` holds and its owner lives, for a few seconds at most:
     /// time for a last write to be answered.
     static void HoldQuit(const Object& owner, std::function<bool()> isBusy);

@@ -106,6 +106,21 @@ void AppendCharacter(std::string& text, char32_t character) {
     for (int i = following - 1; i >= 0; --i) text += char(0x80 | (character >> (6 * i) & 0x3F));
 }
 
+std::string FromWindows1252(std::string_view bytes) {
+    // 0x80 to 0x9F; the rest of the page is Latin-1, whose bytes are their own code points.
+    constexpr char16_t specials[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
+                                       0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = std::uint8_t(byte);
+        AppendCharacter(text, code >= 0x80 && code < 0xA0 ? specials[code - 0x80] : char32_t(code));
+    }
+    return text;
+}
+
 int TextLength(std::string_view text) {
     int units = 0;
     for (std::size_t offset = 0; offset < text.size();) units += UnitsOf(NextCharacter(text, offset));

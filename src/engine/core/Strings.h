@@ -28,6 +28,10 @@ bool IsValidUtf8(std::string_view text);
 char32_t NextCharacter(std::string_view text, std::size_t& offset);
 void AppendCharacter(std::string& text, char32_t character);
 
+/// Reads bytes in the Windows-1252 code page, in which Windows programs save text files, and gives them as
+/// UTF-8. The five bytes that it leaves undefined stand for the control characters of the same number.
+std::string FromWindows1252(std::string_view bytes);
+
 /// The length in UTF-16 units, which is how the game's rules count characters.
 int TextLength(std::string_view text);
 

@@ -31,7 +31,8 @@ public:
         handlers_.Set<Message>(std::move(handler));
     }
 
-    /// Starts an object made by Network::Create here, then shows it to every ready client.
+    /// Starts an object made by Network::Create here, then shows it to every ready client. An object whose
+    /// state cannot be sent is destroyed, and the WireError goes on to the caller.
     void Spawn(SceneObject& object);
 
     /// The same, as the connection's player object, which is destroyed when the connection closes.

@@ -13,15 +13,23 @@ void NetworkServer::Spawn(SceneObject& object) {
     const auto early = early_.extract(id);
     if (identity.Id() == 0) return;  // It destroyed itself.
 
-    // The full state holds whatever has been set so far.
-    Writer ignored;
-    for (NetworkComponent* component : identity.components_) {
-        if (component) component->WriteDelta(ignored);
+    std::string forOthers;
+    std::string forOwner;
+    try {
+        // The full state holds whatever has been set so far.
+        Writer ignored;
+        for (NetworkComponent* component : identity.components_) {
+            if (component) component->WriteDelta(ignored);
+        }
+        forOthers = Describe(identity, false);
+        if (identity.Owner()) forOwner = Describe(identity, true);
+    } catch (const std::exception&) {
+        object.DestroyNow();  // No peer could ever have it, so the server must not keep it either.
+        throw;
     }
-    const std::string forOthers = Describe(identity, false);
     for (const auto& [link, connection] : connections_) {
-        if (!connection->ready_) continue;
-        connection->SendFramed(identity.Owner() == connection.get() ? Describe(identity, true) : forOthers);
+        if (connection->ready_)
+            connection->SendFramed(identity.Owner() == connection.get() ? forOwner : forOthers);
     }
     for (const auto& [framed, ownerOnly] : early.mapped()) SendAbout(identity, framed, ownerOnly);
 }

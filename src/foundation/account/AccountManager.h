@@ -80,6 +80,7 @@ public:
     void RefreshTitleSettings(Shared<TitleSettings> settings);
     void RefreshTitleData(Shared<TitleData> data);
     void WebsiteDataUpdated() { titleDataUpdated = true; }
+    /// Follows the links that came before the local player, in order; without any, the last link again.
     void ActivateDeeplink();
 
     // On the server
@@ -107,12 +108,14 @@ private:
     void FailLogin();
 
     void LinkOpened(const std::string& link);
+    void Follow(const std::string& link);
     Routine AnnounceLogin();
 
     std::string android_id;
     std::string ios_id;
     std::string custom_id;
-    std::string linkActivation;
+    std::string linkActivation;  ///< The last link; kept after use.
+    std::vector<std::string> linksWaiting;
 };
 
 }  // namespace qs

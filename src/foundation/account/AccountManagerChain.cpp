@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/net/Network.h"
 #include "engine/web/Web.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/BackendClient.h"
@@ -16,6 +17,22 @@ Shared<T> ReadTitleEntry(const calls::Entries& entries, const char* key, const c
     const auto record = FromJson<Shared<T>>(Json::Parse(*text, key));
     Log::Info("{}{}", logLine, *text);
     return record;
+}
+
+/// A broken or old save may hold a place or a faction that the game does not know. Its visitor begins as a
+/// new one would, rather than being refused by the server at every start.
+void MendStoredProfile(ProfileData& profile) {
+    const PosRot last = profile.transformPosRot;
+    if (!IsSensiblePosition(last.position) || !std::isfinite(last.yRot)) {
+        Log::Warning("The stored place {} is not on the campus, so the visitor begins where a newcomer does",
+                     last.position.ToText());
+        profile.transformPosRot = {};
+    }
+    if (int(profile.faction) >= factionCount) {
+        Log::Warning("The stored faction {} is unknown, so the visitor is given one as a new profile is",
+                     int(profile.faction));
+        profile.faction = ProfileData::BlankChar()->faction;
+    }
 }
 
 }  // namespace
@@ -53,6 +70,8 @@ bool AccountManager::LoadProfile(const std::string* storedText) {
     }
     profileData =
         QSNetworkManager::dedicatedServer ? profile : Service<ProfileStore>().Adopt(backendID, profile);
+    // After the store has seen it, so that the mended one is written back.
+    MendStoredProfile(*profileData.Get());
     return true;
 }
 

@@ -14,12 +14,18 @@ void AccountManager::OnStart() { Service<DeepLinks>().OnLinkOpened.Join(*this, &
 
 void AccountManager::LinkOpened(const std::string& link) {
     linkActivation = link;
-    if (Player::localPlayer) ActivateDeeplink();
+    if (Player::localPlayer) return ActivateDeeplink();
+    linksWaiting.push_back(link);  // Several may come before the avatar does, as from the command line.
 }
 
 void AccountManager::ActivateDeeplink() {
-    if (!Contains(linkActivation, "?") || TextLength(linkActivation) <= 3) return;
-    const auto parts = Split(ReplaceAll(linkActivation, DeepLinks::scheme, ""), '?');
+    if (linksWaiting.empty()) return Follow(linkActivation);
+    for (const std::string& link : std::exchange(linksWaiting, {})) Follow(link);
+}
+
+void AccountManager::Follow(const std::string& link) {
+    if (!Contains(link, "?") || TextLength(link) <= 3) return;
+    const auto parts = Split(ReplaceAll(link, DeepLinks::scheme, ""), '?');
     OnDeeplinkReceived.Raise(parts[0], parts[1]);
 }
 

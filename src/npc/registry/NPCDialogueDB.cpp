@@ -82,7 +82,17 @@ void AddLines(const Row& row, NPCDialogueChain& record) {
 std::vector<Row> NPCDialogueDB::SplitSheet(const std::string& text) {
     std::vector<Row> rows;
     for (const std::string& line : Split(ReplaceAll(text, "\r\n", "\n"), '\n')) {
-        if (!line.empty()) rows.push_back(Split(line, '\t'));
+        if (line.empty()) continue;
+        // A sheet saved by a spreadsheet program on Windows may be in its code page, which the wire refuses.
+        Row& row = rows.emplace_back(Split(line, '\t'));
+        bool converted = false;
+        for (std::string& cell : row) {
+            if (IsValidUtf8(cell)) continue;
+            cell = FromWindows1252(cell);
+            converted = true;
+        }
+        if (converted)
+            Log::Warning("NPC sheet row {} is not UTF-8, and was read as Windows-1252", rows.size() - 1);
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Bytes.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkServer.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -32,7 +33,14 @@ void NPCManager::OnStartServer() {
 
 void NPCManager::CreateNPCs() {
     for (const auto& record : nPCDialogueDB->NPCDialogueChains) {
-        if (record->npcEnabled) Guarded("Spawning an NPC", nullptr, [&] { CreateNPC(record); });
+        if (!record->npcEnabled) continue;
+        Guarded("Spawning an NPC", nullptr, [&] {
+            try {
+                CreateNPC(record);
+            } catch (const WireError& error) {  // A fault of the sheet's, such as a line too long to send.
+                Log::Warning("NPC sheet row {} is left out: {}", record->uniqueID, error.what());
+            }
+        });
     }
     Log::Info("{0} All NPCs Spawned. Server Ready.", CollegeTimeText());
     QSNetworkManager::serverReady = true;
@@ -55,8 +63,8 @@ void NPCManager::CreateNPC(const Shared<V2DDB::NPCDialogueChain>& record) {
     auto& chain = npc.Get<NPCDialogueChain>();
     chain.SetChain(record);
     npc.Get<NPCControl>().shouldWander = record->shouldWander;
-    activeNPCs.emplace_back(chain);
     Service<NetworkServer>().Spawn(npc);
+    activeNPCs.emplace_back(chain);
     Log::Info("Spawning NPC: {0} | desired: {1} actual: {2}", name, record->positionOverride.ToText(),
               npc.Position().ToText());
 }

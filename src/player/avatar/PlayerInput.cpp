@@ -228,7 +228,7 @@ void Player::Bail() {
         award(*spaceHelmet);
     }
     DropItem(holdingItem);
-    inventory.UnequipItems(false);
+    inventory.UnequipItems();
     SwitchEverythingOff();
 }
 

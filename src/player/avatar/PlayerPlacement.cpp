@@ -76,7 +76,7 @@ void Player::EnterTheDungeon() {
     FadeIn::Instance()->SetFade(true, Colour::black);
     rigidbody->velocity = {};
     SwitchEverythingOff();
-    InventoryManager::Instance()->UnequipItems(false);
+    InventoryManager::Instance()->UnequipItems();
     TransportPlayer(DungeonSpawn::Instance()->object().Position() + Vector3::up * 3);
     falling = false;
     ReleasePoof();

@@ -169,7 +169,7 @@ void Player::BalloonPopped(Player& popper) {
     InventoryManager& inventory = *InventoryManager::Instance();
     if (!inventory.ItemEquipped(*balloonItem)) return;
     // Every action goes off, so the skateboard cannot stay equipped either.
-    inventory.UnequipItems(false);
+    inventory.UnequipItems();
     SwitchEverythingOff();
     animator->SetBool("Ballooning", false);
     inventory.RemoveItem(*balloonItem);

@@ -44,7 +44,7 @@ void Player::HandleTargetEnterVehicle(NetworkIdentity* seat) {
 
     // The ride ends with every action off, so nothing may stay equipped or carried unseen.
     DropItem(holdingItem);
-    InventoryManager::Instance()->UnequipItems(false);
+    InventoryManager::Instance()->UnequipItems();
     SwitchEverythingOff();
     animator->SetBool("Driving", true);
     TriggerAction(driveAction);
@@ -77,7 +77,7 @@ void Player::HandleTargetExitVehicle(NetworkIdentity*) {
     object().SetPosition(object().Position() + Vector3::up);
     std::exchange(vehicle, nullptr)->ClientExitedVehicle();
     animator->SetBool("Driving", false);
-    InventoryManager::Instance()->UnequipItems(false);
+    InventoryManager::Instance()->UnequipItems();
     TriggerAction(allActions);
     inputController->SetBindingMask(inputController->GeneralScheme().bindingGroup);
     animator->SetFloat("Driving Velocity Z", 0);

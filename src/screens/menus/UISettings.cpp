@@ -56,6 +56,7 @@ void UISettings::OnCreate() {
 void UISettings::OnEnable() {
     Listen(AccountManager::OnAccountSuccess, &UISettings::StaffSignedIn);
     Listen(AccountManager::OnAccountSignOut, &UISettings::LoggedSpecialUserOut);
+    Listen(Application::OnCloseRequested, &UISettings::ExitApplication);  // Which a kiosk refuses.
 }
 
 void UISettings::ApplyVersionRule() {

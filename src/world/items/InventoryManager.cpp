@@ -72,19 +72,18 @@ void InventoryManager::EquipItem(ItemContainer& item, const Items& ignoreContain
         UnequipItem(item);
     } else {
         // Stepping on the skateboard takes nothing out of the hand.
-        if (!Holds(ignoreContainers, &item)) UnequipItemsExcept(ignoreContainers);
+        if (!Holds(ignoreContainers, &item)) TakeOutAllBut(ignoreContainers);
         equippedItems.push_back(&item);
     }
     SaveItemProgression();
 }
 
-void InventoryManager::UnequipItemsExcept(const Items& ignoreContainers) {
-    std::erase_if(equippedItems, [&](const ItemContainer* item) { return !Holds(ignoreContainers, item); });
+bool InventoryManager::TakeOutAllBut(const Items& kept) {
+    return std::erase_if(equippedItems, [&](const ItemContainer* item) { return !Holds(kept, item); }) > 0;
 }
 
-void InventoryManager::UnequipItems(bool saveItemProgress) {
-    equippedItems.clear();
-    if (saveItemProgress) SaveItemProgression();
+void InventoryManager::UnequipItemsExcept(const Items& ignoreContainers) {
+    if (TakeOutAllBut(ignoreContainers)) SaveItemProgression();
 }
 
 bool InventoryManager::ItemEquipped(const ItemContainer& item) const { return Holds(equippedItems, &item); }

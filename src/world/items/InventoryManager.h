@@ -31,8 +31,9 @@ public:
     void UnequipItem(ItemContainer& item) { std::erase(equippedItems, &item); }
     /// Unequips it and also takes it out of the hand; nothing when it is not equipped.
     void PutAway(ItemContainer& item);
+    /// Both save when they put anything away, or the next start would equip it again.
     void UnequipItemsExcept(const Items& ignoreContainers);
-    void UnequipItems(bool saveItemProgress);
+    void UnequipItems() { UnequipItemsExcept({}); }
     bool ItemEquipped(const ItemContainer& item) const;
 
     /// Both give the last match, or null.
@@ -47,6 +48,8 @@ public:
 private:
     void OnEnable() override;
     void ItemProgressionLoaded(const Shared<ItemProgression>& progression);
+    /// Whether there was anything to take out.
+    bool TakeOutAllBut(const Items& kept);
 
     void DeepLinkReceived(const std::string& deepLinkAction, const std::string& deepLinkID);
     void RedeemCoupon(const std::string& id);

@@ -71,6 +71,8 @@ TEST(Strings, CountUtf16UnitsAndRefuseBrokenText) {
     for (const char* broken : {"\xC0\x80", "\xED\xA0\x80", "\xF0\x9F\x98", "\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_FALSE(IsValidUtf8(broken));
     }
+    // As a spreadsheet program saves "Zoë’s café – 5€" in a Windows code page.
+    EXPECT_EQ(FromWindows1252("Zo\xEB\x92s caf\xE9 \x96 5\x80\x81"), "Zoë’s café – 5€\u0081");
 }
 
 TEST(Settings, NameWhatIsWrong) {

@@ -18,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Together : public testing::Test {
 protected:
@@ -111,6 +112,22 @@ TEST_F(Together, ACarSeatsOneSteersAndThrowsItsDriverOutAtTheEdgeOfTheGreen) {
     EXPECT_NEAR(ann.Position().z, 32, 1);
     day.Pass(0.3s);
     EXPECT_THAT(Shown(*ann.SeenBy(ben)), IsEmpty());
+}
+
+TEST_F(Together, WhatACarOrAPlantPutsAwayStaysAwayAfterAReconnection) {
+    Visitor* her = &ann;
+    const auto holdsAfterReconnecting = [&](const std::function<void(Visitor&)>& putAway) {
+        if (!her->Do([] { return Service<ItemCatalogue>().Get("popper").isEquipped(); }))
+            Equip(*her, "popper");
+        day.Pass(1s);
+        EXPECT_THAT(Shown(her->player()), Not(IsEmpty()));
+        putAway(*her);
+        her->Quit();
+        her = &day.Join("Ann");
+        return her->Do([] { return InventoryManager::Instance()->GetEquippedItemsID(); });
+    };
+    EXPECT_THAT(holdsAfterReconnecting([&](Visitor& visitor) { TakeACar(visitor); }), IsEmpty());
+    EXPECT_THAT(holdsAfterReconnecting([&](Visitor& visitor) { PickUpAPlant(visitor); }), IsEmpty());
 }
 
 TEST_F(Together, ADriverHoldsOneSeatOnlyAndFreesItByLeaving) {

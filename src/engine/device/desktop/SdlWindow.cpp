@@ -141,7 +141,7 @@ void SdlWindow::PollDevices() {
 }
 
 void SdlWindow::Handle(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_QUIT) Application::RequestClose();
     if (event.type != SDL_WINDOWEVENT) return input_->Report(event, size_);
 
     // Focus is assumed until it is lost: without a window manager nobody ever grants it.
