@@ -93,6 +93,7 @@ TEST(Coffee, GivesOneStickerAndIsGoneForEveryone) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     auto& coffee = Named(ann, "Cafeteria's coffee").Get<Interactable_OpenDayCoffee>();
+    ASSERT_TRUE(ann.WalkTo(coffee.object().Position(), 90s, 1.3F));
     ann.Do([&] {
         coffee.Interact();
         coffee.Interact();
@@ -165,7 +166,7 @@ TEST(StickyNotes, AreWrittenStoredAndReadAfterARestart) {
     OpenDay day;
     auto& ann = day.Join("Ann", Owning({}, {"notepad"}));
     ann.Teleport({10, 0, 25});
-    ann.Do([&] { ann.player().SetStickyNote({}, {-1, 0}); });
+    ann.Do([&] { ann.player().SetStickyNote({ann.Position(), {}}, {-1, 0}); });
     ann.ClickOn("Write a note");
     ann.ClickOn("First phrase");
     ann.ClickOn("Look out for");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
 #include "engine/net/NetworkComponent.h"
@@ -61,6 +63,8 @@ public:
     static constexpr int carryAction = 10;
     static constexpr int driveAction = 13;
     static constexpr int hatThrowEmote = 9;
+    /// Squared metres: nearer than this, a click uses a thing at once; further, the avatar first walks up.
+    static constexpr float handsReachSqr = 2;
 
     Player();
     ~Player() override;
@@ -336,6 +340,13 @@ private:
     Routine HeartBeat();
     Routine CheckVisibility();
     const std::string& Nickname() const;
+
+    // PlayerReach.cpp
+    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
+    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
+    bool Reaches(Vector3 point, float reach, std::string_view what) const;
+    /// Within the reach at which its client lets it use the thing.
+    bool Reaches(IInteractable& thing) const;
 
     // PlayerServices.cpp
     Routine CheckVersion(std::string serverVersion);

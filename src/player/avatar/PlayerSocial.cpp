@@ -7,6 +7,7 @@
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
+#include "screens/photo/PhotoModeBase.h"
 #include "world/balloons/BalloonPlayer.h"
 #include "world/items/InventoryManager.h"
 #include "world/sticky_notes/StickyNoteData.h"
@@ -120,14 +121,23 @@ void Player::HandleCmdTakePhoto() { RpcTakePhoto(); }
 void Player::HandleRpcTakePhoto() { OnPhotoModeTakingPhoto.Raise(*this); }
 
 void Player::HandleCmdNPCStrikeAPose(int uniqueID, Vector3 cameraPosition) {
-    if (!IsSensiblePosition(cameraPosition)) return;
-    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPC(uniqueID)))
-        npc->StrikeAPose(cameraPosition);
+    // Photo mode asks the NPCs around the avatar, from its camera on the rig.
+    SceneObject* npc = NPCManager::Instance->FindNPC(uniqueID);
+    NPCControl* control = ControlOf(npc);
+    if (!control || !Reaches(npc->Position(), PhotoModeBase::npcReach, npc->name)) return;
+    if (Reaches(cameraPosition, PhotoModeBase::cameraReach, "its camera"))
+        control->StrikeAPose(cameraPosition);
 }
 
 void Player::HandleCmdQueueUpForNPCVisit(const MaybeText& npcID) {
-    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPCByID(npcID)))
-        npc->QueueTravelToPlayer(*this);
+    // A quest calls its NPC wherever the player stands. Any other NPC would stand still until the player
+    // left.
+    const NPCManager& npcs = *NPCManager::Instance.Get();
+    if (!npcs.summonable.contains(npcID)) {
+        Log::Warning("[{}] called '{}', whom no quest calls", Nickname(), npcID.c_str());
+        return;
+    }
+    if (NPCControl* npc = ControlOf(npcs.FindNPCByID(npcID))) npc->QueueTravelToPlayer(*this);
 }
 
 // The hat throw
@@ -208,7 +218,9 @@ void Player::SetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
 
 void Player::HandleCmdSetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
     Log::Info("Request note to be spawned");
-    if (!IsSensiblePosition(pose.position) || !pose.IsFinite() || !pose.rotation.Normalized().IsFinite())
+    // The note stands at the writer's feet.
+    if (!pose.IsFinite() || !pose.rotation.Normalized().IsFinite() ||
+        !Reaches(pose.position, 0.1F, "its note"))
         return;
     StickyNoteManager::Instance->RequestStickyNotePlacement({pose.position, pose.rotation.Normalized()},
                                                             quotes, Nickname(), backendID.Get());
