@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/TitleData.h"
+#include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
+#include "player/avatar/Story.h"
 #include "player/vehicles/Interactable_Vehicle.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "support/TestPeer.h"
@@ -138,6 +140,45 @@ TEST(Balloons, APopperTakesAnothersBalloonAndIsCredited) {
     ann.Quit();
     day.Pass(1s);
     EXPECT_EQ(Every<BalloonPlayer>(ben).size(), 1U);
+}
+
+TEST(Balloons, APopCountsOnlyWithABalloonOutAndAPopperOnBesideItAndOnceForEachBalloon) {
+    OpenDay day;
+    auto& ben = day.Join("Ben", Owning({}, {"popper"}));
+    auto& eve = day.Join("Eve", Owning({"balloon"}));
+    const Vector3 beside = openLawn - Vector3{4, 0, 0};  // Near, but clear of the balloon.
+    eve.Teleport(openLawn);
+    ben.Teleport(beside);
+    const auto report = [&] {
+        Player* popper = ben.SeenBy(eve);
+        eve.Do([&] { eve.player().CmdBalloonPopped(popper); });
+        day.Pass(1s);
+    };
+    const auto popped = [&] { return ben.SeenBy(day.server())->userProfile->data->balloonsPopped; };
+
+    report();
+    ToggleItem(eve, "balloon");
+    ToggleItem(ben, "popper");
+    day.Pass(2s);
+    report();
+    ToggleItem(ben, "popper");
+    ben.Teleport(openLawn - Vector3{30, 0, 0});
+    report();
+    EXPECT_EQ(popped(), 0);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("m from the balloon, out of reach"));
+
+    ben.Teleport(beside);
+    report();
+    report();
+    day.Pass(2s);
+    EXPECT_EQ(popped(), 1);
+    EXPECT_EQ(day.StoredProfile(ben.PlayerId())->balloonsPopped, 1);
+    EXPECT_EQ(day.backend().database.Value("SELECT sum(value) FROM statistics WHERE key = 'Balloons'"), "1");
+
+    ToggleItem(eve, "balloon");
+    ToggleItem(eve, "balloon");
+    report();
+    EXPECT_EQ(popped(), 2);
 }
 
 TEST(Balloons, TheStandGivesOneAtATimeAndUsesItAgain) {

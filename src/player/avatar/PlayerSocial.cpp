@@ -1,5 +1,6 @@
 // What players do to and with each other: chat, photos, hats, balloons, notes, and calls on the NPCs.
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/render/Camera.h"
 #include "foundation/profile/UserProfile.h"
@@ -28,6 +29,14 @@ bool IsFitToRelay(const std::string& line) {
 namespace {
 
 NPCControl* ControlOf(const SceneObject* npc) { return npc ? npc->Find<NPCControl>() : nullptr; }
+
+/// Metres between the two avatars: the victim's balloon floats a good metre beside its hand, and the
+/// popper's reach stands before the other, in the place where the victim's client last showed it.
+constexpr float balloonReach = 3;
+
+/// Game seconds for which a popper that has just been put away still counts, for the victim's client may not
+/// have heard of it yet.
+constexpr double popperGrace = 1;
 
 }  // namespace
 
@@ -187,7 +196,15 @@ void Player::BalloonPopped(Player& popper) {
 }
 
 void Player::HandleCmdBalloonPopped(Player* popper) {
-    if (popper && popper != this) popper->PointForBalloonPopped();
+    if (!popper || popper == this) return;
+    const bool armed = popper->popperOn || Time::Now() - popper->popperOffAt < popperGrace;
+    if (!balloonOut || !armed) {
+        Log::Info("[{}] reported a pop with no balloon out, or by no popper", Nickname());
+        return;
+    }
+    if (!popper->Reaches(object().Position(), balloonReach, "the balloon")) return;
+    balloonOut = false;
+    popper->PointForBalloonPopped();
 }
 
 void Player::PointForBalloonPopped() {
@@ -203,7 +220,10 @@ void Player::ActivatePopper(bool active) {
     CmdActivatePopper(active);
 }
 
-void Player::HandleCmdActivatePopper(bool active) { RpcActivatePopper(active); }
+void Player::HandleCmdActivatePopper(bool active) {
+    if (std::exchange(popperOn, active) && !active) popperOffAt = Time::Now();
+    RpcActivatePopper(active);
+}
 
 void Player::HandleRpcActivatePopper(bool active) { balloonPlayer->ActivatePopper(active); }
 
