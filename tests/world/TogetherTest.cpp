@@ -225,6 +225,32 @@ TEST(StickyNotes, AreWrittenStoredAndReadAfterARestart) {
     EXPECT_THAT(ben.VisibleText(), AllOf(HasSubstr("Look out for this view!"), HasSubstr("Upvotes: 0")));
 }
 
+TEST(StickyNotes, AVisitorHasOnlyAFewUpAtATime) {
+    OpenDay day;
+    auto& eve = day.Join("Eve");
+    auto& ann = day.Join("Ann");
+    const int each = day.server().Do([] { return StickyNoteManager::Instance->notesEach; });
+    const auto write = [&](Visitor& writer) {
+        const Vector3 feet = writer.Position() + Vector3::up * 0.05F;
+        writer.Do([&] { writer.player().SetStickyNote({feet, {}}, {}); });
+    };
+    for (int note = 0; note <= each; ++note) write(eve);
+    write(ann);
+    day.Pass(1s);
+
+    const auto writtenBy = [&](Visitor& writer) {
+        const std::string id = writer.PlayerId();
+        return day.server().Do([&] {
+            return std::ranges::count(AccountManager::Instance()->titleData->availableStickyNotes, id,
+                                      [](const auto& data) { return data->ownerBackendID; });
+        });
+    };
+    EXPECT_EQ(writtenBy(eve), each);
+    EXPECT_EQ(writtenBy(ann), 1);
+    EXPECT_EQ(Every<StickyNote>(ann).size(), std::size_t(each) + 1);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("Eve has " + std::to_string(each) + " notes up already"));
+}
+
 TEST(StickyNotes, LiveForSevenCalendarDays) {
     OpenDay day({.prepare = [](OpenDay& opening) {
         TitleData data;
