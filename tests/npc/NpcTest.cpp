@@ -175,6 +175,7 @@ TEST(Npcs, PoseTowardsTheCameraUntilFiveSecondsAfterTheLastRequest) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     const SceneObject& wren = NpcOn(ann, "wren");
+    ann.Teleport(wren.Position() + Vector3{2, 0, 0});
     const auto ask = [&] {
         const int id = wren.Get<NPCDialogueChain>().Record().uniqueID;
         ann.Do([&] { ann.player().NPCStrikeAPose(id, wren.Position() + Vector3{4, 1, 0}); });

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/TitleData.h"
+#include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
+#include "player/avatar/Story.h"
 #include "player/vehicles/Interactable_Vehicle.h"
 #include "player/wardrobe/WardrobeItem.h"
 #include "support/TestPeer.h"
@@ -93,6 +95,7 @@ TEST(Coffee, GivesOneStickerAndIsGoneForEveryone) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     auto& coffee = Named(ann, "Cafeteria's coffee").Get<Interactable_OpenDayCoffee>();
+    ASSERT_TRUE(ann.WalkTo(coffee.object().Position(), 90s, 1.3F));
     ann.Do([&] {
         coffee.Interact();
         coffee.Interact();
@@ -139,6 +142,45 @@ TEST(Balloons, APopperTakesAnothersBalloonAndIsCredited) {
     EXPECT_EQ(Every<BalloonPlayer>(ben).size(), 1U);
 }
 
+TEST(Balloons, APopCountsOnlyWithABalloonOutAndAPopperOnBesideItAndOnceForEachBalloon) {
+    OpenDay day;
+    auto& ben = day.Join("Ben", Owning({}, {"popper"}));
+    auto& eve = day.Join("Eve", Owning({"balloon"}));
+    const Vector3 beside = openLawn - Vector3{4, 0, 0};  // Near, but clear of the balloon.
+    eve.Teleport(openLawn);
+    ben.Teleport(beside);
+    const auto report = [&] {
+        Player* popper = ben.SeenBy(eve);
+        eve.Do([&] { eve.player().CmdBalloonPopped(popper); });
+        day.Pass(1s);
+    };
+    const auto popped = [&] { return ben.SeenBy(day.server())->userProfile->data->balloonsPopped; };
+
+    report();
+    ToggleItem(eve, "balloon");
+    ToggleItem(ben, "popper");
+    day.Pass(2s);
+    report();
+    ToggleItem(ben, "popper");
+    ben.Teleport(openLawn - Vector3{30, 0, 0});
+    report();
+    EXPECT_EQ(popped(), 0);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("m from the balloon, out of reach"));
+
+    ben.Teleport(beside);
+    report();
+    report();
+    day.Pass(2s);
+    EXPECT_EQ(popped(), 1);
+    EXPECT_EQ(day.StoredProfile(ben.PlayerId())->balloonsPopped, 1);
+    EXPECT_EQ(day.backend().database.Value("SELECT sum(value) FROM statistics WHERE key = 'Balloons'"), "1");
+
+    ToggleItem(eve, "balloon");
+    ToggleItem(eve, "balloon");
+    report();
+    EXPECT_EQ(popped(), 2);
+}
+
 TEST(Balloons, TheStandGivesOneAtATimeAndUsesItAgain) {
     OpenDay day;
     auto& ann = day.Join("Ann", Owning({"popper"}));
@@ -165,7 +207,7 @@ TEST(StickyNotes, AreWrittenStoredAndReadAfterARestart) {
     OpenDay day;
     auto& ann = day.Join("Ann", Owning({}, {"notepad"}));
     ann.Teleport({10, 0, 25});
-    ann.Do([&] { ann.player().SetStickyNote({}, {-1, 0}); });
+    ann.Do([&] { ann.player().SetStickyNote({ann.Position(), {}}, {-1, 0}); });
     ann.ClickOn("Write a note");
     ann.ClickOn("First phrase");
     ann.ClickOn("Look out for");
@@ -181,6 +223,32 @@ TEST(StickyNotes, AreWrittenStoredAndReadAfterARestart) {
     ASSERT_EQ(Every<StickyNote>(ben).size(), 1U);
     WalkUpAndClick(day, ben, Every<StickyNote>(ben)[0]->object(), 0.3F);
     EXPECT_THAT(ben.VisibleText(), AllOf(HasSubstr("Look out for this view!"), HasSubstr("Upvotes: 0")));
+}
+
+TEST(StickyNotes, AVisitorHasOnlyAFewUpAtATime) {
+    OpenDay day;
+    auto& eve = day.Join("Eve");
+    auto& ann = day.Join("Ann");
+    const int each = day.server().Do([] { return StickyNoteManager::Instance->notesEach; });
+    const auto write = [&](Visitor& writer) {
+        const Vector3 feet = writer.Position() + Vector3::up * 0.05F;
+        writer.Do([&] { writer.player().SetStickyNote({feet, {}}, {}); });
+    };
+    for (int note = 0; note <= each; ++note) write(eve);
+    write(ann);
+    day.Pass(1s);
+
+    const auto writtenBy = [&](Visitor& writer) {
+        const std::string id = writer.PlayerId();
+        return day.server().Do([&] {
+            return std::ranges::count(AccountManager::Instance()->titleData->availableStickyNotes, id,
+                                      [](const auto& data) { return data->ownerBackendID; });
+        });
+    };
+    EXPECT_EQ(writtenBy(eve), each);
+    EXPECT_EQ(writtenBy(ann), 1);
+    EXPECT_EQ(Every<StickyNote>(ann).size(), std::size_t(each) + 1);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("Eve has " + std::to_string(each) + " notes up already"));
 }
 
 TEST(StickyNotes, LiveForSevenCalendarDays) {

@@ -22,22 +22,28 @@ namespace qs {
 
 namespace {
 
+/// Calls `use` with each task of that kind of every quest, and the quest.
+template <class Task>
+void ForEachTask(const std::function<void(const Task&, const QuestData&)>& use) {
+    for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
+        for (const QuestTaskData& step : container.quest.questTaskData) {
+            for (const auto& task : step.questTasks) {
+                if (const auto* wanted = dynamic_cast<const Task*>(task.get())) use(*wanted, container.quest);
+            }
+        }
+    }
+}
+
 /// The sheet comes from the web, so this is the first moment at which the quests can be checked against it.
 void WarnOfMissingNpcs(const NPCDialogueDB& sheet) {
     const auto isListed = [&](const std::string& id) {
         return std::ranges::any_of(sheet.NPCDialogueChains,
                                    [&](const auto& npc) { return npc->npcEnabled && npc->npcID == id; });
     };
-    for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
-        for (const QuestTaskData& step : container.quest.questTaskData) {
-            for (const auto& task : step.questTasks) {
-                const auto* bound = dynamic_cast<const NPCQuestTask*>(task.get());
-                if (bound && !isListed(bound->npcID))
-                    Log::Warning("The quest '{}' needs the NPC '{}', which the sheet lacks",
-                                 container.quest.ID, bound->npcID);
-            }
-        }
-    }
+    ForEachTask<NPCQuestTask>([&](const NPCQuestTask& task, const QuestData& quest) {
+        if (!isListed(task.npcID))
+            Log::Warning("The quest '{}' needs the NPC '{}', which the sheet lacks", quest.ID, task.npcID);
+    });
 }
 
 /// The server pays a quest's XP rewards from here, and never from what a client says they were.
@@ -78,7 +84,11 @@ void BuildNpcManager() {
     sheet.DBUrlDev = SiteUrl(settings.Text("npcs.dev_sheet"));
     sheet.useDevSpreadsheet = settings.Bool("npcs.use_dev_sheet");
     NPCDialogueDB::OnDialogueUpdated.Join(sheet, [&sheet] { WarnOfMissingNpcs(sheet); });
-    RegisterNpcTemplates(object.Add<NPCManager>());
+    auto& manager = object.Add<NPCManager>();
+    ForEachTask<QuestTask_NPCTravelToPlayer>([&](const QuestTask_NPCTravelToPlayer& task, const QuestData&) {
+        manager.summonable.insert(task.npcID);
+    });
+    RegisterNpcTemplates(manager);
 }
 
 void BuildNavigation() {

@@ -24,6 +24,7 @@
 #include "player/effects/Level_Up_XP_Controller.h"
 #include "player/effects/PlayerFootStepAudio.h"
 #include "world/interactables/Interactable.h"
+#include "world/items/ItemCatalogue.h"
 
 namespace qs {
 namespace {
@@ -111,6 +112,7 @@ void BuildPlayer(SceneObject& root) {
     player.emotions = root.Add<Emotions>();
     root.Add<NetworkTransform>();
     AddColliders(player);
+    player.balloonItem = &Service<ItemCatalogue>().Get("balloon");  // The server counts its pops.
     if (QSNetworkManager::dedicatedServer) return;
 
     const Figure figure = BuildFigure(root, FigureRole::Player);

@@ -93,7 +93,6 @@ void BindPopper(Player& player, Entry& entry) {
 void AddHeldItems(Player& player, const Figure& figure) {
     auto& catalogue = Service<ItemCatalogue>();
     player.skateboardItem = &catalogue.Get("skateboard");
-    player.balloonItem = &catalogue.Get("balloon");
     auto& held = player.object().Add<SetItemActionID>();
     player.actionIDItems = held;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <set>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/net/NetworkComponent.h"
@@ -33,6 +35,8 @@ public:
     std::vector<Ref<NPCDialogueChain>> activeNPCs;  ///< On a client, they enter and leave it themselves.
     Ref<V2DDB::NPCDialogueDB> nPCDialogueDB;
     int simultaneousWanderers = 5;
+    /// The IDs of the NPCs that some quest calls to the player. A player may call only these.
+    std::set<std::string> summonable;
 
     void CreateNPCs();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <string_view>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
 #include "engine/net/NetworkComponent.h"
@@ -61,6 +64,8 @@ public:
     static constexpr int carryAction = 10;
     static constexpr int driveAction = 13;
     static constexpr int hatThrowEmote = 9;
+    /// Squared metres: nearer than this, a click uses a thing at once; further, the avatar first walks up.
+    static constexpr float handsReachSqr = 2;
 
     Player();
     ~Player() override;
@@ -337,6 +342,13 @@ private:
     Routine CheckVisibility();
     const std::string& Nickname() const;
 
+    // PlayerReach.cpp
+    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
+    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
+    bool Reaches(Vector3 point, float reach, std::string_view what) const;
+    /// Within the reach at which its client lets it use the thing.
+    bool Reaches(IInteractable& thing) const;
+
     // PlayerServices.cpp
     Routine CheckVersion(std::string serverVersion);
     Routine ActiveXPStream();
@@ -403,6 +415,11 @@ private:
     Ref<NetworkIdentity> shownInHand;   ///< On every client: what this copy is seen to carry.
     std::vector<int> relayedActionIDs;  ///< On the server: the last list passed on,
     long arrivalsTold = 0;              ///< and how many clients had arrived by then.
+    // On the server: the balloon has been put out and not popped since; the popper is on, as its owner last
+    // said, or else has been off since this game time.
+    bool balloonOut = false;
+    bool popperOn = false;
+    double popperOffAt = -std::numeric_limits<double>::infinity();
     RoutineHandle interactRoutine;
     RoutineHandle vehiclePositionRoutine;
     RoutineHandle poofRoutine;

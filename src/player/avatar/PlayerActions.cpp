@@ -55,6 +55,8 @@ void Player::SwitchAction(int actionID, bool disablePrevious, bool skipTrigger, 
 
 void Player::HandleCmdTriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
                                     TriggerActionType type) {
+    // Each time that the balloon is put out, one pop of it may count.
+    if (balloonItem && actionID == balloonItem->item.actionID) balloonOut = type == TriggerActionType::Enable;
     arrivalsTold = 0;
     RpcTriggerAction(actionID, disablePrevious, skipTrigger, type);
 }

@@ -34,8 +34,9 @@ void Player::PickupItem(NetworkIdentity& item) {
 
 void Player::HandleCmdPickupItem(NetworkIdentity* item) {
     // Authority lets a client move the object for everyone, so it is given over pickups alone.
-    if (!item || holdingItem || !item->object().Find<Interactable_PotPlant>()) return;
-    if (!item->AssignAuthority(*OwnerConnection())) return;
+    if (!item || holdingItem) return;
+    auto* pickup = item->object().Find<Interactable_PotPlant>();
+    if (!pickup || !Reaches(*pickup) || !item->AssignAuthority(*OwnerConnection())) return;
     SetSolid(*item, false);
     isHolding = true;
     RpcPickupItem(item);
@@ -112,7 +113,8 @@ void Player::ClaimCoffee(NetworkIdentity& coffee) {
 }
 
 void Player::HandleCmdClaimCoffee(NetworkIdentity* coffee) {
-    if (!coffee || !coffee->object().Find<Interactable_OpenDayCoffee>()) return;
+    auto* find = coffee ? coffee->object().Find<Interactable_OpenDayCoffee>() : nullptr;
+    if (!find || !Reaches(*find)) return;
     Log::Info("{}: Coffee claimed! {}", CollegeTimeText(), object().Position().ToText());
     coffee->object().DestroyNow();
 }

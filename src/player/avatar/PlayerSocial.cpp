@@ -1,5 +1,6 @@
 // What players do to and with each other: chat, photos, hats, balloons, notes, and calls on the NPCs.
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/render/Camera.h"
 #include "foundation/profile/UserProfile.h"
@@ -7,6 +8,7 @@
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
+#include "screens/photo/PhotoModeBase.h"
 #include "world/balloons/BalloonPlayer.h"
 #include "world/items/InventoryManager.h"
 #include "world/sticky_notes/StickyNoteData.h"
@@ -27,6 +29,14 @@ bool IsFitToRelay(const std::string& line) {
 namespace {
 
 NPCControl* ControlOf(const SceneObject* npc) { return npc ? npc->Find<NPCControl>() : nullptr; }
+
+/// Metres between the two avatars: the victim's balloon floats a good metre beside its hand, and the
+/// popper's reach stands before the other, in the place where the victim's client last showed it.
+constexpr float balloonReach = 3;
+
+/// Game seconds for which a popper that has just been put away still counts, for the victim's client may not
+/// have heard of it yet.
+constexpr double popperGrace = 1;
 
 }  // namespace
 
@@ -120,14 +130,23 @@ void Player::HandleCmdTakePhoto() { RpcTakePhoto(); }
 void Player::HandleRpcTakePhoto() { OnPhotoModeTakingPhoto.Raise(*this); }
 
 void Player::HandleCmdNPCStrikeAPose(int uniqueID, Vector3 cameraPosition) {
-    if (!IsSensiblePosition(cameraPosition)) return;
-    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPC(uniqueID)))
-        npc->StrikeAPose(cameraPosition);
+    // Photo mode asks the NPCs around the avatar, from its camera on the rig.
+    SceneObject* npc = NPCManager::Instance->FindNPC(uniqueID);
+    NPCControl* control = ControlOf(npc);
+    if (!control || !Reaches(npc->Position(), PhotoModeBase::npcReach, npc->name)) return;
+    if (Reaches(cameraPosition, PhotoModeBase::cameraReach, "its camera"))
+        control->StrikeAPose(cameraPosition);
 }
 
 void Player::HandleCmdQueueUpForNPCVisit(const MaybeText& npcID) {
-    if (NPCControl* npc = ControlOf(NPCManager::Instance->FindNPCByID(npcID)))
-        npc->QueueTravelToPlayer(*this);
+    // A quest calls its NPC wherever the player stands. Any other NPC would stand still until the player
+    // left.
+    const NPCManager& npcs = *NPCManager::Instance.Get();
+    if (!npcs.summonable.contains(npcID)) {
+        Log::Warning("[{}] called '{}', whom no quest calls", Nickname(), npcID.c_str());
+        return;
+    }
+    if (NPCControl* npc = ControlOf(npcs.FindNPCByID(npcID))) npc->QueueTravelToPlayer(*this);
 }
 
 // The hat throw
@@ -177,7 +196,15 @@ void Player::BalloonPopped(Player& popper) {
 }
 
 void Player::HandleCmdBalloonPopped(Player* popper) {
-    if (popper && popper != this) popper->PointForBalloonPopped();
+    if (!popper || popper == this) return;
+    const bool armed = popper->popperOn || Time::Now() - popper->popperOffAt < popperGrace;
+    if (!balloonOut || !armed) {
+        Log::Info("[{}] reported a pop with no balloon out, or by no popper", Nickname());
+        return;
+    }
+    if (!popper->Reaches(object().Position(), balloonReach, "the balloon")) return;
+    balloonOut = false;
+    popper->PointForBalloonPopped();
 }
 
 void Player::PointForBalloonPopped() {
@@ -193,7 +220,10 @@ void Player::ActivatePopper(bool active) {
     CmdActivatePopper(active);
 }
 
-void Player::HandleCmdActivatePopper(bool active) { RpcActivatePopper(active); }
+void Player::HandleCmdActivatePopper(bool active) {
+    if (std::exchange(popperOn, active) && !active) popperOffAt = Time::Now();
+    RpcActivatePopper(active);
+}
 
 void Player::HandleRpcActivatePopper(bool active) { balloonPlayer->ActivatePopper(active); }
 
@@ -208,7 +238,9 @@ void Player::SetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
 
 void Player::HandleCmdSetStickyNote(Pose pose, const StickyNoteQuotes& quotes) {
     Log::Info("Request note to be spawned");
-    if (!IsSensiblePosition(pose.position) || !pose.IsFinite() || !pose.rotation.Normalized().IsFinite())
+    // The note stands at the writer's feet.
+    if (!pose.IsFinite() || !pose.rotation.Normalized().IsFinite() ||
+        !Reaches(pose.position, 0.1F, "its note"))
         return;
     StickyNoteManager::Instance->RequestStickyNotePlacement({pose.position, pose.rotation.Normalized()},
                                                             quotes, Nickname(), backendID.Get());

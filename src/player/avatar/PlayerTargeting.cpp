@@ -16,8 +16,6 @@
 namespace qs {
 namespace {
 
-constexpr float handsReachSqr = 2;
-
 /// The object that a collider stands for: its body's, or else its parent.
 SceneObject& OwnerOf(const Collider& collider) {
     if (collider.Body()) return collider.Body()->object();

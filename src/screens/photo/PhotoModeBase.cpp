@@ -16,11 +16,10 @@ namespace qs {
 namespace {
 
 constexpr int npcLayer = 23;
-constexpr float npcReach = 5;  ///< Metres, as the next two.
-constexpr float nearestZ = -0.2F;
-constexpr float furthestZ = -6;
 
-Vector3 OnTheRail(Vector3 position) { return {0, position.y, Clamp(position.z, furthestZ, nearestZ)}; }
+Vector3 OnTheRail(Vector3 position) {
+    return {0, position.y, Clamp(position.z, PhotoModeBase::furthestZ, PhotoModeBase::nearestZ)};
+}
 
 }  // namespace
 

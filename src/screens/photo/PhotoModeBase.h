@@ -22,6 +22,13 @@ class Text;
 /// social networks.
 class PhotoModeBase : public Component {
 public:
+    // Metres
+    static constexpr float npcReach = 5;  ///< The NPCs around the avatar that may be asked to pose.
+    static constexpr float nearestZ = -0.2F;
+    static constexpr float furthestZ = -6;
+    /// How far the camera can be from the avatar: the length of its rail, and a metre for the rig's height.
+    static constexpr float cameraReach = -furthestZ + 1;
+
     Ref<SceneObject> cameraRoot;  ///< Active only in photo mode.
     Ref<Camera> camera;           ///< On the -z side of its parent.
     Ref<SceneObject> dofPP;

@@ -92,6 +92,13 @@ void StickyNoteManager::RequestStickyNotePlacement(Pose pose, const StickyNoteQu
     const auto first = std::size_t(quotes.quoteChoice01);
     const auto second = std::size_t(quotes.quoteChoice02);
     if (first >= firstQuotes.size() || second >= secondQuotes.size()) return;
+    const auto up = std::ranges::count_if(stickyNotesData(), [&](const Shared<StickyNoteData>& data) {
+        return data && data->ownerBackendID == ownerID;
+    });
+    if (up >= notesEach) {
+        Log::Info("{} has {} notes up already, so another is refused", playerName, up);
+        return;
+    }
 
     SpawnNewStickyNote(Shared<StickyNoteData>::New(StickyNoteData{
         .stickyNoteId = Random::SecureHex(12),

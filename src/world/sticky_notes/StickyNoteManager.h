@@ -35,6 +35,8 @@ public:
     std::vector<std::string> firstQuotes;
     std::vector<std::string> secondQuotes;
     int daysAlive = 7;  ///< Calendar days.
+    /// Each is sent to every client and stored for days, so one player may have only a few up at a time.
+    int notesEach = 3;
 
     const std::vector<std::string>& GetQuotes(int index) const {
         return index == 0 ? firstQuotes : secondQuotes;

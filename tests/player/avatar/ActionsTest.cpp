@@ -27,6 +27,7 @@ protected:
     }
     NetworkIdentity& PickUpAPlant(Visitor& visitor) {
         NetworkIdentity& plant = visitor.The<Interactable_PotPlant>().Identity();
+        visitor.Teleport(plant.object().Position() + Vector3{0.9F, 0, 0});
         visitor.Do([&] { visitor.player().TogglePickupItem(plant); });
         day.Pass(0.3s);
         return plant;

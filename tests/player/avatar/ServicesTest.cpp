@@ -87,11 +87,12 @@ TEST(Services, RefusesPlacesThatAreNotFinite) {
     auto& eve = day.Join("Eve");
     const auto notes = [&] { return day.server().Do([] { return FindAllInScene<StickyNote>().size(); }); };
     const std::size_t before = notes();
+    const Vector3 feet = eve.Position();
     eve.Do([&] {
         eve.player().CmdNPCStrikeAPose(eve.The<NPCDialogueChain>().Record().uniqueID, {NAN, 0, 0});
         eve.player().SetStickyNote({{infinity, 0, 0}, {}}, {});
         eve.player().SetStickyNote({{}, {NAN, 0, 0, 1}}, {});
-        eve.player().SetStickyNote({openLawn, {}}, {});
+        eve.player().SetStickyNote({feet, {}}, {});
     });
     day.Pass(0.5s);
     EXPECT_THAT(day.server().LogText(), Not(HasSubstr("striking a pose")));

@@ -1,0 +1,101 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/RecordJson.h"
+#include "foundation/account/TitleData.h"
+#include "foundation/profile/UserProfile.h"
+#include "npc/behaviour/NPCControl.h"
+#include "npc/behaviour/NPCDialogueChain.h"
+#include "npc/registry/NPCManager.h"
+#include "player/avatar/Story.h"
+#include "world/Stories.h"
+#include "world/interactables/Interactable_OpenDayCoffee.h"
+#include "world/interactables/Interactable_PotPlant.h"
+#include "world/sticky_notes/StickyNoteManager.h"
+
+namespace qs {
+namespace {
+
+using testing::HasSubstr;
+
+/// A hostile visitor, Eve, and an honest one who watches.
+class Reach : public testing::Test {
+protected:
+    /// What a command might pay that it should not: the totals of both on the server and as stored, the
+    /// statistics that the boards show, and the faculties' totals.
+    std::string Ledger() {
+        day.Pass(3s);  // Whatever was paid has been stored by now.
+        std::string ledger =
+            day.backend()
+                .database.Value("SELECT group_concat(account || key || value) FROM statistics")
+                .value_or("");
+        const auto title = FromJson<TitleData>(Json::Parse(day.backend().title.Get("TitleData")));
+        ledger += " | " + ToJson(*title.factionXPLeaderboard).ToText();
+        for (Visitor* visitor : {&eve, &ann}) {
+            const ProfileData& served = *visitor->SeenBy(day.server())->userProfile->data.Get();
+            const Shared<ProfileData> stored = day.StoredProfile(visitor->PlayerId());
+            ledger += Format(" | {} {} {} {} {}", visitor->Name(), served.XP, served.balloonsPopped,
+                             stored->XP, stored->balloonsPopped);
+        }
+        return ledger;
+    }
+
+    SceneObject& Npc(TestPeer& peer, const std::string& id) {
+        return *peer.Do([&] { return Ref<SceneObject>(NPCManager::Instance->FindNPCByID(id)); });
+    }
+
+    OpenDay day;
+    Visitor& eve = day.Join("Eve");
+    Visitor& ann = day.Join("Ann");
+};
+
+TEST_F(Reach, WhatLiesOutOfReachIsLeftAsItWas) {
+    const std::string before = Ledger();
+    auto& coffee = eve.The<Interactable_OpenDayCoffee>();
+    auto& plant = eve.The<Interactable_PotPlant>();
+    const SceneObject& wren = Npc(eve, "wren");
+    Stand(eve, openLawn, 0);
+    ASSERT_GT(Distance(eve.Position(), coffee.object().Position()), 20);
+    ASSERT_GT(Distance(eve.Position(), plant.object().Position()), 20);
+    ASSERT_GT(Distance(eve.Position(), wren.Position()), 20);
+    const auto notes = [&] { return Every<StickyNote>(day.server()).size(); };
+    const std::size_t notesBefore = notes();
+
+    eve.Do([&] {
+        Player& player = eve.player();
+        player.CmdClaimCoffee(&coffee.Identity());
+        player.CmdPickupItem(&plant.Identity());
+        player.CmdNPCStrikeAPose(wren.Get<NPCDialogueChain>().Record().uniqueID,
+                                 wren.Position() + Vector3::up);
+        player.CmdSetStickyNote({coffee.object().Position(), {}}, {});
+    });
+    day.Pass(1s);
+    EXPECT_TRUE(Named(ann, coffee.object().name).IsActive());
+    EXPECT_FALSE(plant.Identity().HasAuthority());
+    EXPECT_FALSE(eve.player().isHolding);
+    EXPECT_FALSE(Npc(day.server(), "wren").Get<NPCControl>().strikingAPose);
+    EXPECT_EQ(notes(), notesBefore);
+
+    // Beside the lecturer, with the camera far beyond the photo rig.
+    Stand(eve, wren.Position() + Vector3{1.5F, 0, 0}, 0);
+    const Vector3 farLens = eve.Position() + Vector3{0, 1, 30};
+    eve.Do([&] { eve.player().CmdNPCStrikeAPose(wren.Get<NPCDialogueChain>().Record().uniqueID, farLens); });
+    day.Pass(1s);
+    EXPECT_FALSE(Npc(day.server(), "wren").Get<NPCControl>().strikingAPose);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("m from its camera, out of reach"));
+    EXPECT_EQ(Ledger(), before);
+}
+
+TEST_F(Reach, OnlyAnNpcThatAQuestCallsComesWhenCalled) {
+    eve.Do([&] { eve.player().CmdQueueUpForNPCVisit("wren"); });
+    day.Pass(3s);
+    const NPCControl& wren = Npc(day.server(), "wren").Get<NPCControl>();
+    EXPECT_TRUE(wren.playersQueuedToVisit.empty());
+    EXPECT_FALSE(wren.stalkingPlayer);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("[Eve] called 'wren', whom no quest calls"));
+
+    eve.Do([&] { eve.player().CmdQueueUpForNPCVisit("sagewick"); });
+    day.Pass(0.5s);
+    EXPECT_EQ(Npc(day.server(), "sagewick").Get<NPCControl>().playersQueuedToVisit.size(), 1U);
+}
+
+}  // namespace
+}  // namespace qs
