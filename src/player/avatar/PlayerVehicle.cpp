@@ -30,7 +30,7 @@ void Player::EnterVehicle(NetworkIdentity& seat) {
 void Player::HandleCmdEnterVehicle(NetworkIdentity* seat) {
     // Two requests may be on their way at once, and the first car would never be given back.
     Interactable_Vehicle* wanted = VehicleOn(seat);
-    if (vehicle || !wanted || !wanted->EnterVehicle(*this)) return;
+    if (vehicle || !wanted || !Reaches(*wanted) || !wanted->EnterVehicle(*this)) return;
     vehicle = wanted;
     TargetEnterVehicle(seat);
 }

@@ -34,6 +34,7 @@ protected:
     }
     Interactable_Vehicle& TakeACar(Visitor& visitor) {
         auto& car = visitor.The<Interactable_Vehicle>();
+        visitor.Teleport(car.object().Position() + Vector3{0, 0, -2.6F});  // Behind it.
         visitor.Do([&] { car.Interact(); });
         day.Pass(0.5s);
         return car;

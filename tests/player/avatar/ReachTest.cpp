@@ -6,6 +6,7 @@
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/Story.h"
+#include "player/vehicles/Interactable_Vehicle.h"
 #include "world/Stories.h"
 #include "world/interactables/Interactable_OpenDayCoffee.h"
 #include "world/interactables/Interactable_PotPlant.h"
@@ -51,11 +52,13 @@ TEST_F(Reach, WhatLiesOutOfReachIsLeftAsItWas) {
     const std::string before = Ledger();
     auto& coffee = eve.The<Interactable_OpenDayCoffee>();
     auto& plant = eve.The<Interactable_PotPlant>();
+    auto& car = eve.The<Interactable_Vehicle>();
     const SceneObject& wren = Npc(eve, "wren");
     Stand(eve, openLawn, 0);
     ASSERT_GT(Distance(eve.Position(), coffee.object().Position()), 20);
     ASSERT_GT(Distance(eve.Position(), plant.object().Position()), 20);
     ASSERT_GT(Distance(eve.Position(), wren.Position()), 20);
+    ASSERT_GT(Distance(eve.Position(), car.object().Position()), 20);
     const auto notes = [&] { return Every<StickyNote>(day.server()).size(); };
     const std::size_t notesBefore = notes();
 
@@ -66,6 +69,7 @@ TEST_F(Reach, WhatLiesOutOfReachIsLeftAsItWas) {
         player.CmdNPCStrikeAPose(wren.Get<NPCDialogueChain>().Record().uniqueID,
                                  wren.Position() + Vector3::up);
         player.CmdSetStickyNote({coffee.object().Position(), {}}, {});
+        player.CmdEnterVehicle(&car.Identity());
     });
     day.Pass(1s);
     EXPECT_TRUE(Named(ann, coffee.object().name).IsActive());
@@ -73,6 +77,8 @@ TEST_F(Reach, WhatLiesOutOfReachIsLeftAsItWas) {
     EXPECT_FALSE(eve.player().isHolding);
     EXPECT_FALSE(Npc(day.server(), "wren").Get<NPCControl>().strikingAPose);
     EXPECT_EQ(notes(), notesBefore);
+    EXPECT_FALSE(eve.player().vehicle);
+    EXPECT_EQ(Named(ann, car.object().name).LocalScale(), Vector3::one);  // Still parked for anyone.
 
     // Beside the lecturer, with the camera far beyond the photo rig.
     Stand(eve, wren.Position() + Vector3{1.5F, 0, 0}, 0);
