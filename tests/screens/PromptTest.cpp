@@ -96,6 +96,7 @@ TEST(HoverText, KeepsANameTagsChatButtonForAPointerThatRestsOnIt) {
     day.Pass(0.5s);
     EXPECT_THAT(ann.VisibleText(), HasSubstr("Send request"));
     EXPECT_LT(Distance(ann.Position(), standing), 0.1F);
+    EXPECT_FALSE(FindOnScreen(ann, "Start chat")) << "the tag stays over the chat";
 }
 
 TEST(HoverText, GoesWithALecturerWhoLeavesFromUnderARestingPointer) {

@@ -11,9 +11,10 @@ class UISettings;
 constexpr int overheadOrder = theme::hudOrder - 10;
 /// Over the quest tracker, which a tip covers on an upright phone.
 constexpr int tipOrder = theme::hudOrder + 1;
+/// Over the panels of the heads-up display, which would hide the name of whoever is pointed at, and under
+/// the direct chat that its button opens.
+constexpr int tooltipOrder = theme::hudOrder + 1;
 constexpr int directChatOrder = theme::hudOrder + 2;
-/// Over the panels of the heads-up display, which would hide the name of whoever is pointed at.
-constexpr int tooltipOrder = theme::hudOrder + 5;
 constexpr int photoOrder = theme::screenOrder;
 constexpr int journalOrder = theme::screenOrder + 10;
 constexpr int tutorialOrder = theme::screenOrder + 20;

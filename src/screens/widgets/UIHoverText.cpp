@@ -52,6 +52,8 @@ void UIHoverText::InitiateChat() {
     Log::Info("Initiate Chat");
     if (!player) player = object().FindInParents<Player>();
     UIDirectChat::Instance()->NewChatPage(*player, true, true);
+    // Its work is done, and a pointer that rests on it would otherwise keep it over the chat.
+    Hoverable::OnNewHoverStay.Raise(nullptr);
 }
 
 bool UIHoverText::IsUnderPointer() const {
