@@ -45,14 +45,15 @@ TEST(Wayfinding, TheMapNamesEveryPlaceAndEveryDestinationLiesInItsOwn) {
     }
 }
 
-// The lawn of the Driving Green runs up to the hub and to the Stage's forecourt; their edges are theirs.
+// The lawn of the Driving Green runs up to the hub and to the Stage's forecourt; their edges, and the paths
+// just before them, are theirs.
 TEST(Wayfinding, APlaceIsNamedUpToItsKerbAndTheStageToTheGreen) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     const auto nameAt = [&](Vector3 position) {
         return ann.Do([&] { return Map::Instance()->GetLocationNameAtPosition(position); });
     };
-    const float hubEdge = plan::hub.size.x / 2 + 0.3F;
+    const float hubEdge = plan::hub.size.x / 2 + 0.85F;
     for (float angle = 0; angle < 360; angle += 15)
         EXPECT_EQ(nameAt(plan::hub.centre + Quaternion::Yaw(angle) * Vector3::forward * hubEdge),
                   plan::hub.name)

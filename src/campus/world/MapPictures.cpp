@@ -61,17 +61,16 @@ private:
 
 bool IsRoom(const plan::Place& place) { return place.size == plan::roomSize; }
 
-/// How far past its edge a place's name reaches. A place outdoors takes its kerb and the step off it, which a
-/// pixel of the picture could otherwise give to the lawn around it; the Stage takes the strip before its
-/// forecourt as far as the Driving Green, where its audience gathers.
+/// How far past its edge a place's name reaches. A place outdoors takes its kerb and the few steps beyond it,
+/// where the paths come in: else the lawn between would name the Driving Green at the edge of the hub. The
+/// Stage takes the strip before its forecourt as far as the Driving Green, where its audience gathers.
 float Reach(const plan::Place& place) {
-    constexpr float kerb = 0.35F;
-    constexpr float pixel = span / 256;
+    constexpr float approach = 1.5F;
     const auto is = [&](const plan::Place& other) { return std::string_view(place.name) == other.name; };
     if (IsRoom(place) || is(plan::island) || is(plan::drivingGreen)) return 0;
     const float greenEnd = plan::drivingGreen.centre.z + plan::drivingGreen.size.y / 2;
-    if (is(plan::stage)) return plan::stage.centre.z - plan::stage.size.y / 2 - greenEnd;
-    return kerb + pixel;
+    if (is(plan::stage)) return std::max(plan::stage.centre.z - plan::stage.size.y / 2 - greenEnd, approach);
+    return approach;
 }
 
 /// Later places lie over earlier ones. The colours only have to be far apart.
