@@ -1,6 +1,10 @@
 #include "ScreenTools.h"
+#include "engine/core/Strings.h"
 #include "engine/device/Browser.h"
+#include "engine/ui/Text.h"
+#include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
+#include "screens/chat/UIChatMessage.h"
 
 namespace qs {
 namespace {
@@ -25,6 +29,29 @@ TEST(GlobalChatScreens, ShowDotsThenTheLineAsItWasTyped) {
     day.Pass(1s);
     EXPECT_THAT(ben.VisibleText(), Not(HasSubstr("Hi<")));
     EXPECT_TRUE(IsFree(ann));
+}
+
+// The longest line would stand twelve lines tall, up to the top of the screen and over every bubble near it.
+TEST(GlobalChatScreens, ShowALongLineAFewLinesAtATime) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    std::string line;
+    for (int word = 0; TextLength(line) < GlobalChat::longestLine - 8; ++word)
+        line += Format("word{:02} ", word);
+    Click(day, ann, {"Chat"});
+    Send(day, ann, "Chat line", line);
+
+    const UIChatMessage& bubble = *ann.SeenBy(ben)->object().FindInChildren<UIChatMessage>();
+    std::string seen;
+    for (int look = 0; look < 80 && ben.Do([&] { return bubble.showingMessage; }); ++look) {
+        const std::string shown = ben.Do([&] { return bubble.chatText->text; });
+        EXPECT_LE(std::ranges::count(shown, '\n'), UIChatMessage::pageLines - 1) << shown;
+        if (!seen.ends_with(shown)) seen += shown + "\n";
+        day.Pass(1s);
+    }
+    for (const std::string& word : Split(line, ' ')) EXPECT_THAT(seen, HasSubstr(word));
+    EXPECT_EQ(LayoutFaults(ben), "");
 }
 
 TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {

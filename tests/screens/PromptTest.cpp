@@ -1,10 +1,15 @@
 #include "ScreenTools.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/services/TravelToScene.h"
+#include "npc/behaviour/NPCControl.h"
+#include "npc/quest_ui/UIQuestActiveHint.h"
 #include "player/camera/Hoverable.h"
 #include "screens/widgets/UIHoverText.h"
 #include "screens/widgets/UITravelToScene.h"
+#include "support/game/QuestPlayer.h"
 
 namespace qs {
 namespace {
@@ -32,6 +37,82 @@ TEST(HoverText, ShowsWhileItsTargetIsInViewAndFlipsAtTheTopEdge) {
     target.object().Destroy();
     ann.Pass(1s);
     EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("A bench")));
+}
+
+TEST(HoverText, IsReadOverThePanelsOfTheDisplay) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const Peer::Scope scope(ann);
+    const Rect panel = RectTransform::Of(ann.The<UIQuestActiveHint>().object()).ScreenRect();
+    auto& target = CreateObject("Thing").Add<Hoverable>();
+    target.SetDetails("A bench", "");
+    target.object().SetPosition(Camera::Main()->ScreenPointToRay({panel.Centre().x, panel.min.y + 10}).At(8));
+    target.HoverOn();
+    ann.Pass(1s);
+
+    // The panel is nearly opaque, so the name must be drawn after it.
+    const auto& drawn = Service<UiSystem>().ArrangeScreen();
+    const auto first = [&](const std::function<bool(const SceneObject&)>& is) {
+        return std::ranges::find_if(drawn,
+                                    [&](const UiSystem::Shown& item) { return is(item.rect->object()); });
+    };
+    const auto name = first([](const SceneObject& object) {
+        const auto* text = object.Find<Text>();
+        return text && text->text == "A bench";
+    });
+    const auto hint = first([&](const SceneObject& object) { return object.Find<UIQuestActiveHint>(); });
+    ASSERT_NE(name, drawn.end());
+    EXPECT_GT(name - drawn.begin(), hint - drawn.begin());
+}
+
+// A person who has clicked someone moves the pointer up to the Chat button, reads a moment, and clicks.
+TEST(HoverText, KeepsANameTagsChatButtonForAPointerThatRestsOnIt) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    ben.Teleport(ann.Do([] { return Camera::Main()->object().TransformPoint({0.8F, -1.5F, 7}); }));
+    const Vector3 standing = ann.Position();
+    const auto onScreen = [&](Vector3 place) {
+        const Vector3 seen = ann.Do([&] { return Camera::Main()->WorldToScreen(place); });
+        return Vector2{seen.x, seen.y};
+    };
+    ann.ClickAt(ben.Position() + Vector3::up * 0.6F);
+    day.Pass(0.5s);
+
+    // Its box stands on its tail, just over the head, rather than a hand's breadth above it.
+    Player& seen = *ben.SeenBy(ann);
+    const float foot = ann.Do([&] {
+        return RectTransform::Of(seen.object().FindInChildren<UIHoverText>()->object()).ScreenRect().min.y;
+    });
+    EXPECT_NEAR(foot, onScreen(seen.object().Position() + seen.object().Get<Hoverable>().hoverOffset).y, 16);
+    const auto button = FindOnScreen(ann, "Start chat");
+    ASSERT_TRUE(button) << ann.VisibleText();
+    for (const float share : {0.25F, 0.5F, 0.75F, 1.0F}) {
+        ann.hands.MoveMouse(Lerp(onScreen(ben.Position() + Vector3::up * 0.6F), *button, share));
+        day.Frame();
+    }
+    day.Pass(8s);
+    ann.hands.Click(*button);
+    day.Pass(0.5s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Send request"));
+    EXPECT_LT(Distance(ann.Position(), standing), 0.1F);
+    EXPECT_FALSE(FindOnScreen(ann, "Start chat")) << "the tag stays over the chat";
+}
+
+TEST(HoverText, GoesWithALecturerWhoLeavesFromUnderARestingPointer) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    SceneObject& wren = QuestPlayer(day, ann).Npc("wren");
+    const std::string description = wren.Get<Hoverable>().hoverDescription;
+    ASSERT_FALSE(description.empty());
+    const Vector3 seen = ann.Do([&] { return Camera::Main()->WorldToScreen(wren.Position() + Vector3::up); });
+    ann.hands.MoveMouse({seen.x, seen.y});
+    day.Pass(0.5s);
+    ASSERT_THAT(ann.VisibleText(), HasSubstr(description));
+
+    ann.Do([&] { wren.Get<NPCControl>().SetUserOnline(true); });
+    day.Pass(1s);
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr(description)));
 }
 
 TEST(TravelPrompt, OffersTheJourneyAtItsPointAndUncoversTheScreenAfterIt) {

@@ -102,6 +102,22 @@ TEST(RewardPopup, ShowsTwoRewardsInTurnAndPaysBoth) {
     EXPECT_EQ(ann.Profile().XP, 30);
 }
 
+// Equip goes once pressed, but keeps its room: else the card would shrink and Continue slip from under the
+// pointer.
+TEST(RewardPopup, KeepsContinueUnderThePointerWhenEquipIsPressed) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    OpenDeepLink(day, ann, "item?skateboard");
+    const std::optional<Vector2> before = FindOnScreen(ann, "Continue");
+    ASSERT_TRUE(before);
+    ann.ClickOn("Equip");
+    day.Pass(0.2s);
+    EXPECT_FALSE(FindOnScreen(ann, "Equip"));
+    ClickAt(ann, *before);
+    day.Pass(1s);
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Look what you got!")));
+}
+
 TEST(Coupons, RedeemingTurnsAHeldCouponIntoOneSticker) {
     OpenDay day;
     auto& ann = day.Join("Ann");

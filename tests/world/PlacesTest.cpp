@@ -45,6 +45,26 @@ TEST(Wayfinding, TheMapNamesEveryPlaceAndEveryDestinationLiesInItsOwn) {
     }
 }
 
+// The lawn of the Driving Green runs up to the hub and to the Stage's forecourt; their edges, and the paths
+// just before them, are theirs.
+TEST(Wayfinding, APlaceIsNamedUpToItsKerbAndTheStageToTheGreen) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto nameAt = [&](Vector3 position) {
+        return ann.Do([&] { return Map::Instance()->GetLocationNameAtPosition(position); });
+    };
+    const float hubEdge = plan::hub.size.x / 2 + 0.85F;
+    for (float angle = 0; angle < 360; angle += 15)
+        EXPECT_EQ(nameAt(plan::hub.centre + Quaternion::Yaw(angle) * Vector3::forward * hubEdge),
+                  plan::hub.name)
+            << angle;
+    EXPECT_EQ(nameAt(plan::hub.centre + Quaternion::Yaw(45) * Vector3::forward * (hubEdge + 1.5F)),
+              plan::drivingGreen.name);
+    const float greenEnd = plan::drivingGreen.centre.z + plan::drivingGreen.size.y / 2;
+    EXPECT_EQ(nameAt(Vector3{plan::stage.centre.x, 0, greenEnd + 0.5F}), plan::stage.name);
+    EXPECT_EQ(nameAt(Vector3{plan::stage.centre.x, 0, greenEnd - 1}), plan::drivingGreen.name);
+}
+
 TEST(Wayfinding, TheStagesDestinationShowsItsWholeScreen) {
     OpenDay day;
     auto& ann = day.Join("Ann");

@@ -89,7 +89,7 @@ UICharacterActions& BuildActionBar() {
     return bar;
 }
 
-void BuildEmotePanel(UICharacterActions& bar) {
+UIEmote& BuildEmotePanel(UICharacterActions& bar) {
     const Ui layer = HudLayer("Emotes");
     auto& emotes = layer.Add<UIEmote>();
     const Ui card = layer.Card("Emote Panel").Anchor(Align::Bottom, {0, barMargin + barHeight + theme::gap});
@@ -115,13 +115,15 @@ void BuildEmotePanel(UICharacterActions& bar) {
         cover.object().SetActive(false);
         notice.object().SetActive(false);
     });
+    return emotes;
 }
 
 }  // namespace
 
 void BuildPlayerHud() {
-    BuildTouchControls();
-    BuildEmotePanel(BuildActionBar());
+    // The controls first, so that the panel, with the chat composer in it, is drawn over them.
+    const Ui layer = HudLayer("Touch Controls");
+    BuildTouchControls(layer, BuildEmotePanel(BuildActionBar()).emoteCanvas);
 }
 
 }  // namespace qs

@@ -95,16 +95,25 @@ void AddPortraitControls(Ui layer) {
     MakeJumpButton(jump.Anchor(Align::BottomRight, corner + Vector2{0, knobSize + 20}));
 }
 
+/// Switches its layer off while the panel is shown, so that a tap meant for the one never reaches the other.
+class GivesWayToPanel final : public Component {
+public:
+    Ref<Canvas> panel;
+
+private:
+    void OnLateFrame() override { object().Get<Canvas>().SetEnabled(!panel->IsEnabled()); }
+};
+
 }  // namespace
 
-void BuildTouchControls() {
-    const Ui layer = HudLayer("Touch Controls");
+void BuildTouchControls(Ui layer, const Ref<Canvas>& panel) {
     layer.Add<UIPlatformVisibility>().MobileClient = true;
     auto& orientation = layer.Add<UIScreenOrientationActivate>();
     orientation.goLandscape = layer.Layer("Landscape");
     orientation.goPortrait = layer.Layer("Portrait");
     AddLandscapeControls(*orientation.goLandscape);
     AddPortraitControls(*orientation.goPortrait);
+    orientation.goPortrait->Add<GivesWayToPanel>().panel = panel;
 }
 
 }  // namespace qs

@@ -90,7 +90,10 @@ void BuildBloop() {
 void BuildPointerAids() {
     const auto layer = HudLayer("Hover Text");
     layer->sortOrder = tooltipOrder;
-    AddTooltip(layer).object().Add<UIKeepOnScreen>();
+    UIHoverText& tooltip = AddTooltip(layer);
+    tooltip.object().Add<UIKeepOnScreen>();
+    // Over the display, but not over what the one pointed at is saying.
+    GiveWayToBubbles(layer, Ui(tooltip.object()));
     BuildBloop();
 }
 

@@ -9,9 +9,11 @@ class UISettings;
 
 /// Sort orders from the back to the front, all behind the modals of quests and rewards.
 constexpr int overheadOrder = theme::hudOrder - 10;
-constexpr int tooltipOrder = theme::hudOrder - 5;  ///< Behind what the one pointed at is saying.
 /// Over the quest tracker, which a tip covers on an upright phone.
 constexpr int tipOrder = theme::hudOrder + 1;
+/// Over the panels of the heads-up display, which would hide the name of whoever is pointed at, and under
+/// the direct chat that its button opens.
+constexpr int tooltipOrder = theme::hudOrder + 1;
 constexpr int directChatOrder = theme::hudOrder + 2;
 constexpr int photoOrder = theme::screenOrder;
 constexpr int journalOrder = theme::screenOrder + 10;

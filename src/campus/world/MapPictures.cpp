@@ -59,6 +59,20 @@ private:
     bool smooth_;
 };
 
+bool IsRoom(const plan::Place& place) { return place.size == plan::roomSize; }
+
+/// How far past its edge a place's name reaches. A place outdoors takes its kerb and the few steps beyond it,
+/// where the paths come in: else the lawn between would name the Driving Green at the edge of the hub. The
+/// Stage takes the strip before its forecourt as far as the Driving Green, where its audience gathers.
+float Reach(const plan::Place& place) {
+    constexpr float approach = 1.5F;
+    const auto is = [&](const plan::Place& other) { return std::string_view(place.name) == other.name; };
+    if (IsRoom(place) || is(plan::island) || is(plan::drivingGreen)) return 0;
+    const float greenEnd = plan::drivingGreen.centre.z + plan::drivingGreen.size.y / 2;
+    if (is(plan::stage)) return std::max(plan::stage.centre.z - plan::stage.size.y / 2 - greenEnd, approach);
+    return approach;
+}
+
 /// Later places lie over earlier ones. The colours only have to be far apart.
 Map::Maplevel Level(float minHeight, float maxHeight, const Places& places) {
     Map::Maplevel level{.minHeight = minHeight, .maxHeight = maxHeight};
@@ -66,14 +80,12 @@ Map::Maplevel Level(float minHeight, float maxHeight, const Places& places) {
     for (const plan::Place& place : places) {
         const int number = int(level.IDNames.size()) + 1;
         const Colour code = Colour::Bytes(number % 4 * 80, number / 4 % 4 * 80, number / 16 * 80);
-        painter.Fill(place, code);
+        painter.Fill(place, code, Reach(place));
         level.IDNames.push_back({code, place.name});
     }
     level.mapTexture = painter.Finish();
     return level;
 }
-
-bool IsRoom(const plan::Place& place) { return place.size == plan::roomSize; }
 
 /// The island, all that is outdoors, and the rooms of the floor at that height.
 Places PlacesAt(float floorHeight) {

@@ -1,5 +1,6 @@
 #include "npc/quest_ui/UIQuestModalRewardIcon.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
@@ -25,11 +26,31 @@ void Wear(WardrobeItem& piece) {
     Player::localUserProfile->UpdateProfileCustomisation();
 }
 
+CanvasGroup& GroupOf(SceneObject& object) {
+    CanvasGroup* group = object.Find<CanvasGroup>();
+    return group ? *group : object.Add<CanvasGroup>();
+}
+
+/// Shown or gone. Once pressed it is only made invisible, so that the card keeps its height and the button
+/// below stays under the pointer.
+void ShowButton(SceneObject& button, bool shown) {
+    button.SetActive(shown);
+    CanvasGroup& group = GroupOf(button);
+    group.alpha = 1;
+    group.interactable = group.blocksPointer = true;
+}
+
+void HideKeepingRoom(SceneObject& button) {
+    CanvasGroup& group = GroupOf(button);
+    group.alpha = 0;
+    group.interactable = group.blocksPointer = false;
+}
+
 }  // namespace
 
 void UIQuestModalRewardIcon::SetIconColour(const Sprite& sprite, Colour colour) {
     xpLabel->SetActive(false);
-    equipButton->SetActive(false);
+    ShowButton(*equipButton, false);
     wardrobeItem = nullptr;
     itemContainer = nullptr;
 
@@ -45,13 +66,13 @@ void UIQuestModalRewardIcon::SetXPColour(int xp, const Sprite& sprite, Colour co
 }
 
 void UIQuestModalRewardIcon::SetWardrobeReward(WardrobeItem& item) {
-    equipButton->SetActive(true);
+    ShowButton(*equipButton, true);
     wardrobeItem = &item;
     itemContainer = nullptr;
 }
 
 void UIQuestModalRewardIcon::SetItemReward(ItemContainer& item) {
-    equipButton->SetActive(item.item.itemInteraction == ItemInteraction::Equip);
+    ShowButton(*equipButton, item.item.itemInteraction == ItemInteraction::Equip);
     itemContainer = &item;
     wardrobeItem = nullptr;
 }
@@ -59,7 +80,7 @@ void UIQuestModalRewardIcon::SetItemReward(ItemContainer& item) {
 void UIQuestModalRewardIcon::EquipItem() {
     if (wardrobeItem) Wear(*wardrobeItem);
     if (itemContainer) Player::localPlayer->TriggerAction(*itemContainer);
-    equipButton->SetActive(false);
+    HideKeepingRoom(*equipButton);
 }
 
 }  // namespace qs

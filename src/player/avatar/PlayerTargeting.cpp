@@ -58,9 +58,11 @@ void Player::OnPhysicsStep() {
 }
 
 void Player::CheckPointAndClickInteraction() {
-    // What has gone from under a resting pointer, or been covered, must not leave its tooltip behind.
+    // What has gone from under a resting pointer, or been covered, must not leave its tooltip behind. So
+    // while something is pointed at it is looked for at every step: it may walk off, or shrink to nothing as
+    // a lecturer does while their staff member is signed in.
     if (currentHoverable && (!currentHoverable->object().IsActiveInHierarchy() || HitUI())) EndHover();
-    if (!std::exchange(mousePositionUpdated, false)) return;
+    if (!std::exchange(mousePositionUpdated, false) && !currentHoverable) return;
     if (!camera) camera = Camera::Main();
     const bool looking = camera && !HitUI();
     const auto hit = looking ? PointAt(*camera.Get(), object().Position(), rayMask) : std::nullopt;

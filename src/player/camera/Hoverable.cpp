@@ -1,5 +1,6 @@
 #include "player/camera/Hoverable.h"
 
+#include "engine/core/Time.h"
 #include "player/avatar/Player.h"
 #include "screens/widgets/UIHoverText.h"
 
@@ -48,10 +49,15 @@ void Hoverable::HoverStay(Hoverable* pinned) {
 
 void Hoverable::OnDestinationSet(Vector3, bool) { OnNewHoverStay.Raise(nullptr); }
 
+// The time stands still while the pointer rests on the tooltip, so that the chat button does not go from
+// under a person who is on the way to it, or has just reached it, and let the click through to the ground.
 Routine Hoverable::UnpinLater() {
-    constexpr float waitingTimeout = 5;
-    co_await Seconds(waitingTimeout);
-    if (overrideStay) OnNewHoverStay.Raise(nullptr);
+    for (float waitingTimeout = 5; waitingTimeout > 0;) {
+        co_await NextFrame();
+        if (!overrideStay) co_return;
+        if (!Tooltip() || !Tooltip()->IsUnderPointer()) waitingTimeout -= Time::Delta();
+    }
+    OnNewHoverStay.Raise(nullptr);
 }
 
 }  // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/Audio.h"
@@ -25,11 +26,19 @@ public:
     void SendChatMessage(const std::string& message, SceneObject* sender);
     void OpenCloseChat(bool open, SceneObject* sender);
 
+    /// Lines of the bubble at most. A longer line is shown a part at a time, so that the bubble stays clear
+    /// of the top of the screen and of the bubbles around it.
+    static constexpr int pageLines = 4;
+
 private:
     void OnLateFrame() override;
     Routine ShowThenDestroy();
+    void TurnPage();
 
     float showTime = 0;  ///< Seconds left.
+    float lineTime = 0;  ///< Seconds that the line is shown for.
+    std::string shown;   ///< The whole of what the bubble shows: the wrapped line, or the dots.
+    std::vector<std::string> pages;
     RoutineHandle messageRoutine;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "player/avatar/Player.h"
 #include "player/camera/Hoverable.h"
 #include "screens/chat/UIDirectChat.h"
 #include "screens/widgets/ScreenPoint.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr float fadePerSecond = 3;
 constexpr float followPerSecond = 10;
 constexpr float flipMargin = 120;  ///< Pixels from the top edge.
+constexpr float hangingPivot = 2.5F;
 
 void ShowLine(Text& line, const std::string& text) {
     line.text = text;
@@ -49,6 +52,13 @@ void UIHoverText::InitiateChat() {
     Log::Info("Initiate Chat");
     if (!player) player = object().FindInParents<Player>();
     UIDirectChat::Instance()->NewChatPage(*player, true, true);
+    // Its work is done, and a pointer that rests on it would otherwise keep it over the chat.
+    Hoverable::OnNewHoverStay.Raise(nullptr);
+}
+
+bool UIHoverText::IsUnderPointer() const {
+    const SceneObject* hit = UiAt(Player::mousePosition);
+    return hit && hit->IsInside(object());
 }
 
 std::optional<Vector2> UIHoverText::TargetOnScreen() const {
@@ -69,6 +79,10 @@ void UIHoverText::OnLateFrame() {
     const Vector2 position =
         wasShowing ? Lerp(box.ScreenPosition(), *point, followPerSecond * Time::Delta()) : *point;
     SetFlipped(Screen::Size().y - position.y < flipMargin);
+    // Standing, the tip of its tail touches the point, however tall the box: half its height above the point
+    // put a name with a chat button a hand's breadth over the head, and further on a larger screen.
+    const float height = std::max(box.Size().y, 1.0F);
+    box.pivot = {0.5F, flipped ? hangingPivot : -standOff / height};
     box.SetScreenPosition(position);
 }
 
@@ -76,7 +90,6 @@ void UIHoverText::SetFlipped(bool below) {
     if (std::exchange(flipped, below) == below) return;
     upArrow->SetActive(below);
     downArrow->SetActive(!below);
-    RectTransform::Of(object()).pivot = {0.5F, below ? 2.5F : -0.5F};
 }
 
 }  // namespace qs

@@ -29,6 +29,7 @@ public:
     bool showing = false;
     bool flipped = false;   ///< The box hangs below its point.
     bool singleton = true;  ///< It is the shared one.
+    float standOff = 8;     ///< Canvas units from its point up to the box, which its tail spans.
 
     void SetDetails(Hoverable& hoverable);
     void Hide(bool clear);
@@ -36,6 +37,8 @@ public:
     void Select() { SetSelected(true); }
     void Deselect() { SetSelected(false); }
     void InitiateChat();
+    /// The pointer rests on it, on its way to the chat button or there already.
+    bool IsUnderPointer() const;
 
 private:
     void OnCreate() override;

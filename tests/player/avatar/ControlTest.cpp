@@ -4,11 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/ui/UIManager.h"
 #include "player/avatar/Story.h"
 #include "player/camera/CameraMoveExtensions.h"
 #include "player/camera/CursorManager.h"
 #include "player/camera/Hoverable.h"
+#include "support/TestUi.h"
 #include "world/interactables/Interactable.h"
 
 namespace qs {
@@ -181,6 +183,20 @@ TEST_P(Phone, TwoThumbsWalkTurnAndJump) {
     EXPECT_GT(ann.Position().y, 0.4F);
 
     if (!portrait) return;
+    // The chat panel lies over the controls there: they make way for it until it closes.
+    const auto drawn = [&](const char* name) {
+        const Peer::Scope scope(ann);
+        return std::ranges::any_of(Service<UiSystem>().ArrangeScreen(), [&](const UiSystem::Shown& item) {
+            return item.rect->object().name == name;
+        });
+    };
+    ann.ClickOn("Chat");
+    day.Pass(0.2s);
+    EXPECT_FALSE(drawn("Jump"));
+    ann.ClickOn("Chat");
+    day.Pass(0.2s);
+    EXPECT_TRUE(FindOnScreen(ann, "Jump"));
+
     ann.ClickOn("One thumb");
     Stand(ann, openLawn, 90);
     drag(placeOf("Walk and turn"), {-20, 80}, 0);
