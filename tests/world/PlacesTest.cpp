@@ -103,6 +103,24 @@ TEST(Wayfinding, ADestinationIsPointedAtUntilTheAvatarGetsThere) {
     EXPECT_THAT(ann.VisibleText(), HasSubstr("Hall of Fame"));
 }
 
+TEST(Floors, TheTowersTriggerTellsOnlyOfAnAvatarThatComesOrGoes) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto count = [&](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = 0; (at = ann.LogText().find(line, at)) != std::string::npos; ++at) ++found;
+        return found;
+    };
+    day.Pass(30s);  // Standing still at the welcome point, a few checks a minute.
+    EXPECT_EQ(count("Exited Trigger"), 0U);
+    ann.Teleport(plan::towerTop);
+    day.Pass(5s);
+    EXPECT_EQ(count("Entered Trigger"), 1U);
+    ann.Teleport(plan::start.position);
+    day.Pass(5s);
+    EXPECT_EQ(count("Exited Trigger"), 1U);
+}
+
 TEST(Floors, LetGoOfAnAvatarThatDisconnectsIndoors) {
     OpenDay day;
     auto& ann = day.Join("Ann");

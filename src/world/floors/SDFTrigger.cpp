@@ -33,9 +33,12 @@ Routine SDFTrigger::Check() {
         co_await Until([] { return bool(Player::localPlayer); });
         const float distance = GetDistance(LocalPlayerPosition(), object());
         const bool isInside = distance < characterRadius;
-        if (isInside != SDFTriggerStates->at(SDFTriggerId)) (isInside ? OnEnter : OnExit).Raise(SDFTriggerId);
-        Log::Info("{}", isInside ? "Entered Trigger" : "Exited Trigger");
-        SDFTriggerStates->at(SDFTriggerId) = isInside;
+        // Only a change is news: at every check the log would read as a trigger that flickers.
+        if (isInside != SDFTriggerStates->at(SDFTriggerId)) {
+            SDFTriggerStates->at(SDFTriggerId) = isInside;
+            (isInside ? OnEnter : OnExit).Raise(SDFTriggerId);
+            Log::Info("{}", isInside ? "Entered Trigger" : "Exited Trigger");
+        }
         co_await Seconds(distance < 5 ? minimumUpdateDuration : distance / 10);
     }
 }
