@@ -5,6 +5,7 @@
 #include "foundation/account/TitleDataSync.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/AwardLedger.h"
+#include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
 
 namespace qs {
@@ -38,7 +39,7 @@ void QSNetworkManager::OnStartServer() {
 void QSNetworkManager::RedeemTicket(const std::string& ticket, NetworkServer::Verdict verdict) {
     const auto redeemed = [verdict](const calls::TicketHolder& holder) {
         // Before the verdict, so that the account's first message finds what it has been paid.
-        AccountManager::Instance()->object().Get<AwardLedger>().Begin(holder.playerId, holder.profile);
+        UserProfile::Ledger().Begin(holder.playerId, holder.profile);
         verdict(ProvedAccount{holder.playerId, holder.email, !holder.email.empty()});
     };
     const auto refused = [verdict](const calls::Error& error) {

@@ -6,6 +6,7 @@
 
 namespace qs {
 
+class AwardLedger;
 class Hoverable;
 class Player;
 class SkinnedMeshRenderer;
@@ -60,6 +61,8 @@ public:
 
     // On the server
 
+    /// What each account has been paid.
+    static AwardLedger& Ledger();
     void ServerAddXP(int xp, Faction faction);
     void ServerAddBalloons(int count);
 

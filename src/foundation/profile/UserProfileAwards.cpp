@@ -8,8 +8,6 @@
 namespace qs {
 namespace {
 
-AwardLedger& Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
-
 /// Enough of what a client sent to recognise it in the log.
 std::string Shown(const std::string& text) {
     constexpr int longestShown = 100;

@@ -37,9 +37,9 @@ bool MayHave(const ProvedAccount& account, Faction faction) {
     return faction <= Faction::guest || (faction == Faction::general && account.staff);
 }
 
-AwardLedger& Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
-
 }  // namespace
+
+AwardLedger& UserProfile::Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
 
 bool UserProfile::IsOfProvedAccount() const {
     return OwnerConnection() && OwnerConnection()->Account().id == profileAccount;
