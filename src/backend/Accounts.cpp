@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "foundation/util/BannedWords.h"
 
 namespace qs {
 namespace {
@@ -109,6 +110,8 @@ std::string Accounts::FindByDisplayName(const std::string& name) {
 
 void Accounts::SetDisplayName(const std::string& playerId, const std::string& name) {
     RequireValid(TextLength(name) >= 3 && TextLength(name) <= 25, "A name has 3 to 25 characters.");
+    // The boards show it to everyone at the event; the name field writes such a name as "#@*%!".
+    RequireValid(!BannedWords::isBanned(name), "That name is not allowed.");
     const char* update = "UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ? RETURNING id";
     if (!database_.Value(update, {name, playerId}))
         throw Refusal(calls::NameNotAvailable, "Name not available");

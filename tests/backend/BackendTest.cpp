@@ -113,6 +113,7 @@ TEST_F(BackendTest, NamesAreUniqueAndRankTheirOwners) {
     EXPECT_EQ(CodeOf(UpdateDisplayName{"Ann"}, ann.sessionToken), 0);
     EXPECT_EQ(CodeOf(UpdateDisplayName{"ANN"}, ben.sessionToken), NameNotAvailable);
     EXPECT_EQ(CodeOf(UpdateDisplayName{"Be"}, ben.sessionToken), InvalidRequest);
+    EXPECT_EQ(CodeOf(UpdateDisplayName{"BigFuckHead"}, ben.sessionToken), InvalidRequest);
 
     Ask(UpdateUserData{ann.playerId, "UserProfile", "{}"}, serverKey);
     for (const auto& [login, xp] : {std::pair(ann, 5), {ben, 20}, {ann, 30}})
