@@ -50,7 +50,8 @@ TEST(Journal, ForgetsAnEditThatWasNotSavedAndRefusesABadName) {
     day.Join("Ben");
     auto& ann = day.Join("Ann");
     Click(day, ann, {"Journal", "Beret", "Faculty"});
-    for (const auto& [name, reason] : {std::pair{"Ben", "Username Unavailable"}, {"Al", "3 to 25"}}) {
+    for (const auto& [name, reason] :
+         {std::pair{"Ben", "Username Unavailable"}, {"Al", "3 to 25"}, {"Bigshithead", "not allowed"}}) {
         TypeInto(ann, "Name", name);
         Click(day, ann, {"Save"});
         EXPECT_THAT(ann.VisibleText(), HasSubstr(reason));
