@@ -2,6 +2,8 @@
 #include "engine/core/Strings.h"
 #include "engine/device/Browser.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiSystem.h"
 #include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
 #include "screens/chat/UIChatMessage.h"
@@ -52,6 +54,62 @@ TEST(GlobalChatScreens, ShowALongLineAFewLinesAtATime) {
     }
     for (const std::string& word : Split(line, ' ')) EXPECT_THAT(seen, HasSubstr(word));
     EXPECT_EQ(LayoutFaults(ben), "");
+}
+
+/// A visitor's bubble on another's screen: its box, and where its text comes in the order of drawing.
+struct BubbleSeen {
+    Rect box;
+    std::ptrdiff_t drawn = -1;
+};
+
+BubbleSeen SeenOver(Visitor& speaker, Visitor& viewer) {
+    return viewer.Do([&] {
+        const UIChatMessage& bubble = *speaker.SeenBy(viewer)->object().FindInChildren<UIChatMessage>();
+        const auto& drawn = Service<UiSystem>().ArrangeScreen();
+        const auto text = std::ranges::find(drawn, &RectTransform::Of(bubble.chatText->object()),
+                                            [](const UiSystem::Shown& item) { return item.rect.Get(); });
+        return BubbleSeen{RectTransform::Of(*bubble.object().Children().at(0)).ScreenRect(),
+                          text == drawn.end() ? -1 : text - drawn.begin()};
+    });
+}
+
+// Three visitors side by side a few steps away, talking at once: their bubbles would lie one over another,
+// in the order in which they joined, so that one could be read and the others never.
+TEST(GlobalChatScreens, KeepABubbleOfACrowdReadable) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const Vector3 lawn{36, 0, 24};
+    ann.Do([&] { ann.player().object().SetRotation(Quaternion::Yaw(90)); });
+    ann.Teleport(lawn);
+    std::vector<Visitor*> crowd{&day.Join("Ben"), &day.Join("Cat"), &day.Join("Dan")};
+    for (int place = 0; place < 3; ++place) {
+        Visitor& speaker = *crowd[place];
+        speaker.Do([&] { speaker.player().object().SetRotation(Quaternion::Yaw(270)); });
+        speaker.Teleport(lawn + Vector3{7, 0, float(place - 1) * 1.1F});
+    }
+    day.Pass(1s);
+    const auto say = [&](Visitor& speaker, const std::string& line) {
+        speaker.Do([&] { speaker.player().object().Get<GlobalChat>().SendChatMessage(line); });
+        day.Pass(0.5s);
+    };
+
+    // Short lines: the two in front stand clear of each other, one raised over the other.
+    say(*crowd[0], "Is the cafe open?");
+    say(*crowd[1], "Where is the stage?");
+    const BubbleSeen ben = SeenOver(*crowd[0], ann);
+    const BubbleSeen cat = SeenOver(*crowd[1], ann);
+    EXPECT_FALSE(HasArea(Intersection(ben.box, cat.box)));
+    day.Pass(8s);
+
+    // Long lines leave no room over the heads: the newest is drawn over the others, whoever joined first.
+    std::string line;
+    for (int word = 0; TextLength(line) < GlobalChat::longestLine - 8; ++word)
+        line += Format("word{:02} ", word);
+    for (Visitor* speaker : {crowd[2], crowd[1], crowd[0]}) say(*speaker, line);
+    EXPECT_GT(SeenOver(*crowd[0], ann).drawn, SeenOver(*crowd[1], ann).drawn);
+    EXPECT_GT(SeenOver(*crowd[1], ann).drawn, SeenOver(*crowd[2], ann).drawn);
+    say(*crowd[2], "And the library?");
+    EXPECT_GT(SeenOver(*crowd[2], ann).drawn, SeenOver(*crowd[0], ann).drawn);
 }
 
 TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {

@@ -3,7 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGeometry.h"
 #include "foundation/util/ExtensionMethods.h"
 #include "screens/menus/UISettings.h"
 #include "screens/widgets/ScreenPoint.h"
@@ -14,6 +17,30 @@ namespace {
 constexpr int lineLength = 24;
 constexpr float bubbleHeight = 1.5F;  ///< Metres above the speaker's feet.
 constexpr const char* dot = "•";
+constexpr float crowdGap = 10;     ///< Pixels between bubbles raised one over another; a tail spans it.
+constexpr float topClear = 0.12F;  ///< Of the screen's height, left to the display's top row.
+
+struct Placed {
+    RectTransform* box;
+    Rect rect;
+    float distance;  ///< Of the speaker from the camera, in metres.
+};
+
+/// Raised until it overlaps none of those already placed: nothing when it would then leave the screen.
+std::optional<Rect> ClearOf(Rect rect, const std::vector<Placed>& placed) {
+    const float top = Screen::Size().y * (1 - topClear);
+    for (bool moved = true; moved && rect.max.y <= top;) {
+        moved = false;
+        for (const Placed& other : placed) {
+            if (!HasArea(Intersection(rect, other.rect))) continue;
+            const float rise = other.rect.max.y + crowdGap - rect.min.y;
+            rect = {rect.min + Vector2{0, rise}, rect.max + Vector2{0, rise}};
+            moved = true;
+        }
+    }
+    if (rect.max.y > top) return {};
+    return rect;
+}
 
 /// The wrapped line in parts of up to `lines` lines each.
 std::vector<std::string> Pages(const std::string& wrapped, int lines) {
@@ -37,7 +64,7 @@ void UIChatMessage::SendChatMessage(const std::string& message, SceneObject* /*s
 
     shown = ExtensionMethods::SpliceText(message, lineLength);
     pages = Pages(shown, pageLines);
-    chatText->text = pages.front();
+    ShowText(pages.front());
     lineTime = showTime = 2 + 0.2F * float(TextLength(shown));
     showingMessage = true;
     if (!messageRoutine.IsRunning()) messageRoutine = Run(ShowThenDestroy());
@@ -82,21 +109,63 @@ void UIChatMessage::TurnPage() {
     for (const std::string& page : pages) {
         left -= float(TextLength(page)) + 1;
         if (left < 0 || &page == &pages.back()) {
-            if (chatText->text != page) chatText->text = page;
+            if (chatText->text != page) ShowText(page);
             return;
         }
     }
 }
 
-void UIChatMessage::OnLateFrame() {
-    if ((!typing && !showingMessage) || !Player::localPlayer) return;
+void UIChatMessage::ShowText(const std::string& text) {
+    chatText->text = text;
+    changedAt = Time::Now();
+}
 
-    SceneObject& bubble = *object().Children().at(0);
-    const Vector3 speaker = object().Parent()->Position();
-    const auto point = ScreenPoint(speaker + Vector3::up * bubbleHeight);
-    const float distance = Distance(speaker, Player::localPlayer->object().Position());
-    bubble.SetLocalScale(Vector3::one * (point ? scaleAwayFromCamera(distance) : 0));
-    if (point) RectTransform::Of(bubble).SetScreenPosition(*point);
+void UIChatMessage::OnCreate() {
+    baseOrder = object().Get<Canvas>().sortOrder.value_or(0);
+    bubbles.Get().emplace_back(this);
+}
+
+void UIChatMessage::OnDestroy() {
+    std::erase_if(bubbles.Get(),
+                  [this](const Ref<UIChatMessage>& bubble) { return !bubble || bubble == this; });
+}
+
+void UIChatMessage::OnLateFrame() {
+    if (std::exchange(placedInFrame.Get(), Time::FrameCount()) != Time::FrameCount()) PlaceAll();
+}
+
+// Bubbles over a crowd would lie one over another, and only the one drawn last could be read. So the nearest
+// stands over its speaker, and each one behind it is raised clear of those in front while the screen has
+// room. Where it has none the newest line is drawn over the others, so that each can be read while it is new.
+void UIChatMessage::PlaceAll() {
+    std::vector<std::pair<UIChatMessage*, Placed>> shownNow;
+    for (const Ref<UIChatMessage>& speech : bubbles.Get()) {
+        if (!speech || (!speech->typing && !speech->showingMessage) || !Player::localPlayer) continue;
+        SceneObject& bubble = *speech->object().Children().at(0);
+        const Vector3 speaker = speech->object().Parent()->Position();
+        const auto point = ScreenPoint(speaker + Vector3::up * bubbleHeight);
+        const float distance = Distance(speaker, Player::localPlayer->object().Position());
+        bubble.SetLocalScale(Vector3::one * (point ? speech->scaleAwayFromCamera(distance) : 0));
+        if (!point) continue;
+        RectTransform& box = RectTransform::Of(bubble);
+        box.SetScreenPosition(*point);
+        const float fromCamera = Distance(speaker, Player::camera->object().Position());
+        shownNow.emplace_back(speech.Get(), Placed{&box, box.ScreenRect(), fromCamera});
+    }
+
+    std::ranges::sort(shownNow, {}, [](const auto& bubble) { return bubble.second.distance; });
+    std::vector<Placed> placed;
+    for (auto& [speech, bubble] : shownNow) {
+        if (const std::optional<Rect> clear = ClearOf(bubble.rect, placed); clear && *clear != bubble.rect) {
+            bubble.rect = *clear;
+            bubble.box->SetScreenPosition({clear->Centre().x, clear->min.y});
+        }
+        placed.push_back(bubble);
+    }
+
+    std::ranges::sort(shownNow, std::greater{}, [](const auto& bubble) { return bubble.first->changedAt; });
+    for (int rank = 0; rank < int(shownNow.size()); ++rank)
+        shownNow[rank].first->object().Get<Canvas>().sortOrder = shownNow[rank].first->baseOrder - rank;
 }
 
 }  // namespace qs

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
+#include "engine/core/PeerLocal.h"
 
 namespace qs {
 
@@ -31,15 +32,25 @@ public:
     static constexpr int pageLines = 4;
 
 private:
+    /// The bubbles of every avatar, which are placed together: one alone would lie over the others.
+    static inline PeerLocal<std::vector<Ref<UIChatMessage>>> bubbles;
+    static inline PeerLocal<std::int64_t> placedInFrame{[] { return std::int64_t{-1}; }};
+    static void PlaceAll();
+
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnLateFrame() override;
     Routine ShowThenDestroy();
     void TurnPage();
+    void ShowText(const std::string& text);
 
     float showTime = 0;  ///< Seconds left.
     float lineTime = 0;  ///< Seconds that the line is shown for.
     std::string shown;   ///< The whole of what the bubble shows: the wrapped line, or the dots.
     std::vector<std::string> pages;
     RoutineHandle messageRoutine;
+    int baseOrder = 0;     ///< Its canvas's sort order as built: the bubble furthest back.
+    double changedAt = 0;  ///< When its text last changed, for the newest to be read over the rest.
 };
 
 }  // namespace qs
