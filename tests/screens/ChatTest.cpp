@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiSystem.h"
+#include "npc/quest_ui/UIQuestActiveHint.h"
 #include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
 #include "screens/chat/UIChatMessage.h"
@@ -73,14 +74,11 @@ BubbleSeen SeenOver(Visitor& speaker, Visitor& viewer) {
     });
 }
 
-// Three visitors side by side a few steps away, talking at once: their bubbles would lie one over another,
-// in the order in which they joined, so that one could be read and the others never.
-TEST(GlobalChatScreens, KeepABubbleOfACrowdReadable) {
-    OpenDay day;
-    auto& ann = day.Join("Ann");
+/// Three visitors side by side a few steps in front of the viewer.
+std::vector<Visitor*> StandACrowdBefore(OpenDay& day, Visitor& viewer) {
     const Vector3 lawn{36, 0, 24};
-    ann.Do([&] { ann.player().object().SetRotation(Quaternion::Yaw(90)); });
-    ann.Teleport(lawn);
+    viewer.Do([&] { viewer.player().object().SetRotation(Quaternion::Yaw(90)); });
+    viewer.Teleport(lawn);
     std::vector<Visitor*> crowd{&day.Join("Ben"), &day.Join("Cat"), &day.Join("Dan")};
     for (int place = 0; place < 3; ++place) {
         Visitor& speaker = *crowd[place];
@@ -88,6 +86,15 @@ TEST(GlobalChatScreens, KeepABubbleOfACrowdReadable) {
         speaker.Teleport(lawn + Vector3{7, 0, float(place - 1) * 1.1F});
     }
     day.Pass(1s);
+    return crowd;
+}
+
+// Three visitors side by side a few steps away, talking at once: their bubbles would lie one over another,
+// in the order in which they joined, so that one could be read and the others never.
+TEST(GlobalChatScreens, KeepABubbleOfACrowdReadable) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const std::vector<Visitor*> crowd = StandACrowdBefore(day, ann);
     const auto say = [&](Visitor& speaker, const std::string& line) {
         speaker.Do([&] { speaker.player().object().Get<GlobalChat>().SendChatMessage(line); });
         day.Pass(0.5s);
@@ -110,6 +117,22 @@ TEST(GlobalChatScreens, KeepABubbleOfACrowdReadable) {
     EXPECT_GT(SeenOver(*crowd[1], ann).drawn, SeenOver(*crowd[2], ann).drawn);
     say(*crowd[2], "And the library?");
     EXPECT_GT(SeenOver(*crowd[2], ann).drawn, SeenOver(*crowd[0], ann).drawn);
+}
+
+// Upright, the quest hint spans most of the width just below the top row: a bubble raised there is covered.
+TEST(GlobalChatScreens, RaiseNoBubbleUnderTheQuestHintOnAPhone) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    const std::vector<Visitor*> crowd = StandACrowdBefore(day, ann);
+    const Rect hint =
+        ann.Do([&] { return RectTransform::Of(ann.The<UIQuestActiveHint>().object()).ScreenRect(); });
+    for (Visitor* speaker : crowd) {
+        speaker->Do(
+            [&] { speaker->player().object().Get<GlobalChat>().SendChatMessage("Is the cafe open?"); });
+        day.Pass(0.5s);
+    }
+    for (Visitor* speaker : crowd) EXPECT_FALSE(HasArea(Intersection(SeenOver(*speaker, ann).box, hint)));
+    EXPECT_EQ(LayoutFaults(ann), "");
 }
 
 TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "foundation/util/ExtensionMethods.h"
+#include "npc/quest_ui/UIQuestActiveHint.h"
 #include "screens/menus/UISettings.h"
 #include "screens/widgets/ScreenPoint.h"
 
@@ -26,10 +27,22 @@ struct Placed {
     float distance;  ///< Of the speaker from the camera, in metres.
 };
 
-/// Raised until it overlaps none of those already placed: nothing when it would then leave the screen.
-std::optional<Rect> ClearOf(Rect rect, const std::vector<Placed>& placed) {
+/// The quest hint stands below the display's top row; on an upright phone it spans most of the width.
+std::optional<Rect> ShownQuestHint() {
+    static PeerLocal<Ref<UIQuestActiveHint>> hint;
+    if (!hint) hint = FindInScene<UIQuestActiveHint>();
+    if (!hint || !hint->canvasGroup || hint->canvasGroup->alpha <= 0) return {};
+    const Canvas* layer = hint->object().FindInParents<Canvas>();
+    if (!hint->object().IsActiveInHierarchy() || (layer && !layer->IsEnabled())) return {};
+    return RectTransform::Of(hint->object()).ScreenRect();
+}
+
+/// Raised until it overlaps none of those already placed: nothing when it would then leave the screen or run
+/// under the quest hint.
+std::optional<Rect> ClearOf(Rect rect, const std::vector<Placed>& placed, std::optional<Rect> hint) {
     const float top = Screen::Size().y * (1 - topClear);
-    for (bool moved = true; moved && rect.max.y <= top;) {
+    const auto isInRoom = [&] { return rect.max.y <= top && !(hint && HasArea(Intersection(rect, *hint))); };
+    for (bool moved = true; moved && isInRoom();) {
         moved = false;
         for (const Placed& other : placed) {
             if (!HasArea(Intersection(rect, other.rect))) continue;
@@ -38,7 +51,7 @@ std::optional<Rect> ClearOf(Rect rect, const std::vector<Placed>& placed) {
             moved = true;
         }
     }
-    if (rect.max.y > top) return {};
+    if (!isInRoom()) return {};
     return rect;
 }
 
@@ -149,14 +162,17 @@ void UIChatMessage::PlaceAll() {
         if (!point) continue;
         RectTransform& box = RectTransform::Of(bubble);
         box.SetScreenPosition(*point);
-        const float fromCamera = Distance(speaker, Player::camera->object().Position());
+        const SceneObject& eye = Player::camera ? Player::camera->object() : Player::localPlayer->object();
+        const float fromCamera = Distance(speaker, eye.Position());
         shownNow.emplace_back(speech.Get(), Placed{&box, box.ScreenRect(), fromCamera});
     }
 
     std::ranges::sort(shownNow, {}, [](const auto& bubble) { return bubble.second.distance; });
+    const std::optional<Rect> hint = shownNow.size() > 1 ? ShownQuestHint() : std::nullopt;
     std::vector<Placed> placed;
     for (auto& [speech, bubble] : shownNow) {
-        if (const std::optional<Rect> clear = ClearOf(bubble.rect, placed); clear && *clear != bubble.rect) {
+        if (const std::optional<Rect> clear = ClearOf(bubble.rect, placed, hint);
+            clear && *clear != bubble.rect) {
             bubble.rect = *clear;
             bubble.box->SetScreenPosition({clear->Centre().x, clear->min.y});
         }
