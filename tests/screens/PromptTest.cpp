@@ -99,6 +99,27 @@ TEST(HoverText, KeepsANameTagsChatButtonForAPointerThatRestsOnIt) {
     EXPECT_FALSE(FindOnScreen(ann, "Start chat")) << "the tag stays over the chat";
 }
 
+// Walking up to someone just clicked carries their head out of the view; the Chat button must stay in it.
+TEST(HoverText, KeepsAPinnedNameTagOnScreenWhileTheViewerWalksUp) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    ben.Teleport(ann.Do([] { return Camera::Main()->object().TransformPoint({1.2F, -1.5F, 8}); }));
+    const Vector3 seen = ann.Do([&] { return Camera::Main()->WorldToScreen(ben.Position() + Vector3::up); });
+    ann.hands.Click({seen.x, seen.y});
+    day.Pass(0.2s);
+    ASSERT_TRUE(FindOnScreen(ann, "Start chat")) << ann.VisibleText();
+
+    ann.hands.KeyDown("W");
+    int lost = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        day.Frame();
+        if (!FindOnScreen(ann, "Start chat")) ++lost;
+    }
+    ann.hands.KeyUp("W");
+    EXPECT_EQ(lost, 0);
+}
+
 TEST(HoverText, GoesWithALecturerWhoLeavesFromUnderARestingPointer) {
     OpenDay day;
     auto& ann = day.Join("Ann");

@@ -103,6 +103,7 @@ void AddAvatarOverlays(SceneObject& player) {
 
     UIHoverText& tooltip = AddTooltip(Ui::Screen(player.AddChild("Name"), tooltipOrder));
     tooltip.singleton = false;
+    tooltip.object().Add<UIKeepOnScreen>();  // A pinned one follows a head that walking can take out of view.
     player.FindInChildren<Hoverable>()->overrideUIHoverText = tooltip;
 }
 
