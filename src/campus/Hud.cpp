@@ -13,7 +13,8 @@
 namespace qs {
 namespace {
 
-constexpr float readingDistance = 20;  ///< Metres from the camera; from further off nobody reads a board.
+/// Metres from the camera: from anywhere in the hall, with the camera behind the avatar on a phone.
+constexpr float readingDistance = 25;
 
 /// A world board that visitors walk up to and read.
 class ReadingBoard final : public EnabledList<ReadingBoard> {

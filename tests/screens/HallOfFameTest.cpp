@@ -103,16 +103,21 @@ TEST(HallOfFame, ShowsEachBoardWholeAndUncoveredToAVisitorWhoWalksUpToIt) {
         });
         ASSERT_EQ(faces.size(), 3U);
 
-        for (SceneObject* face : faces) {
-            const std::string name = face->Parent()->name + Format(" at {}x{}", screen.x, screen.y);
-            ann.Teleport(face->Position().WithY(0) - Vector3::forward * 4);
-            ann.The<FreeLookCamera>().TurnTo(0);
-            day.Pass(2s);
-            const Rect seen = ann.Do([&] { return SeenAt(*face); });
-            EXPECT_EQ(Intersection(seen, {{}, screen}), seen) << name;
-            EXPECT_EQ(ann.Do([&] { return WhatCovers(*face); }), "") << name;
-            // Wide, the panel lies clear of the board ahead, and has no cause to give way.
-            if (screen.x > screen.y) EXPECT_THAT(ann.VisibleText(), HasSubstr("Crossing the Line")) << name;
+        // Just before the board, and at the front of the hall.
+        for (const float away : {4.0F, 15.0F}) {
+            for (SceneObject* face : faces) {
+                const std::string name =
+                    face->Parent()->name + Format(" from {} m at {}x{}", away, screen.x, screen.y);
+                ann.Teleport(face->Position().WithY(0) - Vector3::forward * away);
+                ann.The<FreeLookCamera>().TurnTo(0);
+                day.Pass(2s);
+                const Rect seen = ann.Do([&] { return SeenAt(*face); });
+                EXPECT_EQ(Intersection(seen, {{}, screen}), seen) << name;
+                EXPECT_EQ(ann.Do([&] { return WhatCovers(*face); }), "") << name;
+                // Wide, the panel lies clear of the board ahead, and has no cause to give way.
+                if (screen.x > screen.y)
+                    EXPECT_THAT(ann.VisibleText(), HasSubstr("Crossing the Line")) << name;
+            }
         }
         ann.The<FreeLookCamera>().TurnTo(180);
         day.Pass(2s);
