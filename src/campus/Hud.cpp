@@ -1,5 +1,8 @@
 #include "campus/Hud.h"
 
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EnabledList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGeometry.h"
 #include "foundation/ui/UICanvasScalerOrientation.h"
@@ -10,21 +13,63 @@
 namespace qs {
 namespace {
 
-class GivesWayToBubbles final : public Component {
+/// Metres from the camera: from anywhere in the hall, with the camera behind the avatar on a phone.
+constexpr float readingDistance = 25;
+
+/// A world board that visitors walk up to and read.
+class ReadingBoard final : public EnabledList<ReadingBoard> {
+public:
+    /// Where it lies on the screen while it is read: near enough, seen from the front, and straight ahead,
+    /// which leaves out its neighbours at the edges of the view.
+    std::optional<Rect> WhileRead() const {
+        const Camera* camera = Camera::Main();
+        if (!camera) return {};
+        const Matrix4 toWorld = object().Get<Canvas>().ToWorld();
+        const Vector3 eye = camera->object().Position();
+        if (toWorld.Inverse().TransformPoint(eye).z >= 0 ||
+            Distance(eye, object().Position()) > readingDistance)
+            return {};
+        // Of a world canvas's root, this is in the canvas's own units.
+        const Rect face = RectTransform::Of(object()).ScreenRect();
+        std::optional<Rect> seen;
+        for (const Vector2 corner :
+             {face.min, face.max, Vector2{face.min.x, face.max.y}, Vector2{face.max.x, face.min.y}}) {
+            const Vector3 pixel = camera->WorldToScreen(toWorld.TransformPoint({corner.x, corner.y, 0}));
+            if (pixel.z <= 0) return {};
+            const Vector2 point{pixel.x, pixel.y};
+            seen = seen ? Including(*seen, point) : Rect{point, point};
+        }
+        const float middle = Screen::Size().x / 2;
+        if (seen->min.x > middle || seen->max.x < middle) return {};
+        return seen;
+    }
+};
+
+class GivesWay final : public Component {
 public:
     Ref<RectTransform> part;
+    bool toBoards = false;
 
 private:
+    static bool UnderABubble(Rect mine) {
+        NoticeManager* notices = NoticeManager::Instance();
+        if (!notices) return false;
+        return std::ranges::any_of(notices->chatMessageSpawnParent->Children(), [&](SceneObject* child) {
+            return child->IsActive() && child->Find<UINotice>() &&
+                   HasArea(Intersection(RectTransform::Of(*child).ScreenRect(), mine));
+        });
+    }
+
+    static bool UnderABoard(Rect mine) {
+        return std::ranges::any_of(ReadingBoard::AllEnabled(), [&](const ReadingBoard* board) {
+            const std::optional<Rect> seen = board->WhileRead();
+            return seen && HasArea(Intersection(*seen, mine));
+        });
+    }
+
     void OnLateFrame() override {
         const Rect mine = part->ScreenRect();
-        bool covered = false;
-        if (NoticeManager* notices = NoticeManager::Instance()) {
-            for (SceneObject* child : notices->chatMessageSpawnParent->Children()) {
-                covered = covered || (child->IsActive() && child->Find<UINotice>() &&
-                                      HasArea(Intersection(RectTransform::Of(*child).ScreenRect(), mine)));
-            }
-        }
-        object().Get<Canvas>().SetEnabled(!covered);
+        object().Get<Canvas>().SetEnabled(!UnderABubble(mine) && !(toBoards && UnderABoard(mine)));
     }
 };
 
@@ -41,7 +86,15 @@ UiOf<Canvas> HudLayer(std::string name) {
     return Ui(UIMainCanvas::Instance()->object()).Layer(std::move(name));
 }
 
-void GiveWayToBubbles(UiOf<Canvas> layer, Ui part) { layer.Add<GivesWayToBubbles>().part = part.rect(); }
+void GiveWayToBubbles(UiOf<Canvas> layer, Ui part) { layer.Ensure<GivesWay>().part = part.rect(); }
+
+void GiveWayToBoards(UiOf<Canvas> layer, Ui part) {
+    auto& way = layer.Ensure<GivesWay>();
+    way.part = part.rect();
+    way.toBoards = true;
+}
+
+void MarkAsBoard(Ui face) { face.Ensure<ReadingBoard>(); }
 
 UiOf<Canvas> ScreenLayer(std::string name, int sortOrder) {
     return Ui::Screen(CreateObject(std::move(name)), sortOrder);

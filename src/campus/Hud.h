@@ -21,6 +21,14 @@ UiOf<Canvas> ScreenLayer(std::string name, int sortOrder = theme::screenOrder);
 /// of the layer, the layer is switched off, so that neither is read through the other.
 void GiveWayToBubbles(UiOf<Canvas> layer, Ui part);
 
+/// The same, and also while a board marked below lies under it and is being read: near, from the front and
+/// straight ahead. Upright on a phone, a board seen whole spans the screen, and its top lines come at the
+/// height of the panels; on a wide screen the board ahead lies clear of them.
+void GiveWayToBoards(UiOf<Canvas> layer, Ui part);
+
+/// The face of a board in the world that visitors walk up to and read.
+void MarkAsBoard(Ui face);
+
 /// The display's root, which every HudLayer needs.
 void BuildHud();
 

@@ -53,7 +53,7 @@ void BuildQuestHint() {
     const Ui panel = layer.Column("Hint").Anchor(Align::TopLeft, {theme::margin, 72}).Width(216);
     // Nearly opaque: signs and name tags pass under it all the time, and showed through its lines.
     panel.Pad({12, 10}).Gap(5).Background(theme::glass.WithAlpha(0.96F), theme::radius + 4).Hidden();
-    GiveWayToBubbles(layer, panel);
+    GiveWayToBoards(layer, panel);
     auto& hint = panel.Add<UIQuestActiveHint>();
     hint.canvasGroup = panel.Group();
 

@@ -1,4 +1,5 @@
 #include "campus/GroundPlan.h"
+#include "campus/Hud.h"
 #include "campus/figure/Figure.h"
 #include "campus/screens/ScreenParts.h"
 #include "campus/screens/Screens.h"
@@ -80,6 +81,7 @@ SceneObject& AddSolid(SceneObject& hall, std::string name, const MeshPtr& mesh, 
 Ui AddBoardFace(SceneObject& board, const char* title, const char* icon) {
     const auto face = Ui::World(board.AddChild("Face", {0, boardMiddle, -0.13F}));
     face.Size(boardSize.x * 100, boardSize.y * 100).Background(night, 10).AsColumn().Pad({18, 12}).Gap(6);
+    MarkAsBoard(face);
     const Ui head = face.Row().Centred();
     head.Icon(icon, 32, brass);
     head.Text(title, theme::display.In(Colour::white).Sized(30));
