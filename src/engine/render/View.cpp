@@ -1,5 +1,7 @@
 #include "engine/render/View.h"
 
+#include <limits>
+
 #include "engine/render/Camera.h"
 
 namespace qs {
@@ -38,6 +40,25 @@ bool View::Sees(const Bounds& bounds) const {
     return std::ranges::all_of(planes_, [&](const Plane& plane) {
         return Dot(plane.normal, centre) + Dot(Abs(plane.normal), half) + plane.offset >= 0;
     });
+}
+
+View::Stretch View::SeenAlong(const Bounds& bounds, Vector3 way) const {
+    const Vector3 centre = bounds.Centre();
+    const Vector3 half = bounds.Size() / 2;
+    Stretch stretch{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (const Plane& plane : planes_) {
+        // Carried t along the way, a plane's offset falls by t times the way's share along its normal.
+        const float margin = Dot(plane.normal, centre) + Dot(Abs(plane.normal), half) + plane.offset;
+        const float fall = Dot(plane.normal, way);
+        if (fall > 0) {
+            stretch.to = std::min(stretch.to, margin / fall);
+        } else if (fall < 0) {
+            stretch.from = std::max(stretch.from, margin / fall);
+        } else if (margin < 0) {
+            return {1, 0};
+        }
+    }
+    return stretch;
 }
 
 float View::ScreenHeight(Vector3 position, float size) const {

@@ -22,6 +22,15 @@ public:
     /// May say yes to a box that just misses a corner.
     bool Sees(const Bounds& bounds) const;
 
+    /// From how far to how far along `way` the view may be carried, turned as it is, and still see the box as
+    /// Sees does; `from` above `to` when nowhere. One test for a whole line of places to look from.
+    struct Stretch {
+        float from;
+        float to;
+        bool Holds(float distance) const { return distance >= from && distance <= to; }
+    };
+    Stretch SeenAlong(const Bounds& bounds, Vector3 way) const;
+
     /// The share of the picture's height that something of that size fills at that place.
     float ScreenHeight(Vector3 position, float size) const;
 

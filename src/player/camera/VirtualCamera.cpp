@@ -1,5 +1,7 @@
 #include "player/camera/VirtualCamera.h"
 
+#include <typeinfo>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -55,15 +57,18 @@ std::vector<Bounds> ThingsNear(Vector3 focus, float reach, LayerMask seen) {
     std::vector<Bounds> found;
     for (const Collider* collider :
          Physics::OverlapSphere(focus, reach, MaskOf(defaultLayer), TriggerRule::Ignore)) {
-        if (isInTheWay(collider->object(), collider->WorldBounds())) found.push_back(collider->WorldBounds());
+        const Bounds bounds = collider->WorldBounds();
+        if (isInTheWay(collider->object(), bounds)) found.push_back(bounds);
     }
-    // Scenery is drawn in large pieces; what moves is drawn on its own.
+    // Scenery is drawn in large pieces; what moves is drawn on its own. Of thousands of renderers few are
+    // near, so the cheap questions come first. Neither kind of model has subclasses: its type tells, at less
+    // cost than a cast.
     for (const Renderer* renderer : Renderer::AllEnabled()) {
-        if (!dynamic_cast<const MeshRenderer*>(renderer) &&
-            !dynamic_cast<const SkinnedMeshRenderer*>(renderer))
-            continue;
+        const std::type_info& kind = typeid(*renderer);
+        if (kind != typeid(MeshRenderer) && kind != typeid(SkinnedMeshRenderer)) continue;
         if (renderer->IsLeftOut() || !MaskHas(seen, renderer->object().Layer())) continue;
-        if (isInTheWay(renderer->object(), renderer->WorldBounds())) found.push_back(renderer->WorldBounds());
+        const Bounds bounds = renderer->WorldBounds();
+        if (isInTheWay(renderer->object(), bounds)) found.push_back(bounds);
     }
     return found;
 }
@@ -77,13 +82,22 @@ float VirtualCamera::ClearView(Vector3 focus, Vector3 direction, Quaternion rota
     const float aspect = size.x / std::max(size.y, 1.0F);
     const float nearView =
         Clamp(nearWidth / (2 * std::tan(Radians(lens->fieldOfView / 2)) * aspect), 1, 3.5F);
-    const Matrix4 nearPart =
-        Matrix4::Perspective(lens->fieldOfView * middleOfTheView, aspect, lens->nearPlane, nearView);
-    const std::vector<Bounds> things = ThingsNear(focus, distance + nearView, lens->cullingMask);
-    if (things.empty()) return distance;
+    const View middlePart({focus, rotation}, Matrix4::Perspective(lens->fieldOfView * middleOfTheView, aspect,
+                                                                  lens->nearPlane, nearView));
+    // How far back along the way each thing stands in the near part of the view, found once for the whole way
+    // rather than at every step of it.
+    std::vector<View::Stretch> inTheWay;
+    const auto add = [&](View::Stretch stretch) {
+        if (stretch.from <= stretch.to && stretch.to >= leastViewDistance && stretch.from <= distance)
+            inTheWay.push_back(stretch);
+    };
+    for (const Bounds& thing : ThingsNear(focus, distance + nearView, lens->cullingMask)) {
+        add(middlePart.SeenAlong(thing, direction));
+    }
+    if (inTheWay.empty()) return distance;
     const auto isClear = [&](float back) {
-        const View view({focus + direction * back, rotation}, nearPart);
-        return std::ranges::none_of(things, [&](const Bounds& thing) { return view.Sees(thing); });
+        return std::ranges::none_of(inTheWay,
+                                    [&](const View::Stretch& stretch) { return stretch.Holds(back); });
     };
     for (float back = distance; back >= leastViewDistance; back -= viewStep) {
         if (!isClear(back)) continue;

@@ -390,7 +390,7 @@ bool FillsTheView(Visitor& visitor, const Bounds& thing) {
 
 // A pillar of the dungeon, a lamp post by Clock Square, the balloons of their stand and the well, each a few
 // metres behind the avatar, where the camera would back to: it comes in front of them rather than show them
-// from up close.
+// from up close. On an upright phone a pillar fills the narrow picture from nearly three metres away.
 TEST(Movement, TheCameraComesInFrontOfWhatWouldStandJustBeforeItsLens) {
     struct Case {
         const char* name;
@@ -401,6 +401,7 @@ TEST(Movement, TheCameraComesInFrontOfWhatWouldStandJustBeforeItsLens) {
     };
     const Case cases[] = {
         {"a pillar", {-8, -28, 0}, 5, 90, false},
+        {"a pillar", {-8, -28, 0}, 5, 90, true},
         {"a lamp post", {3, 1, -36}, 5, 0, false},
         {"a lamp post", {3, 1, -36}, 7, 0, true},
         {"the balloon stand", plan::nooks[1].position + Vector3::up * 2, 5, plan::nooks[1].yaw, false},
