@@ -47,8 +47,9 @@ public:
 
 class GivesWay final : public Component {
 public:
-    Ref<RectTransform> part;
+    Ref<RectTransform> part;  ///< None: the whole layer, which gives way only to the panel.
     bool toBoards = false;
+    Ref<Canvas> panel;
 
 private:
     static bool UnderABubble(Rect mine) {
@@ -67,9 +68,17 @@ private:
         });
     }
 
+    /// Over the part, or anywhere for the whole layer.
+    bool UnderThePanel(std::optional<Rect> mine) const {
+        if (!panel || !panel->IsEnabled() || !panel->object().IsActiveInHierarchy()) return false;
+        return !mine || HasArea(Intersection(RectTransform::Of(panel->object()).ScreenRect(), *mine));
+    }
+
     void OnLateFrame() override {
+        if (!part) return object().Get<Canvas>().SetEnabled(!UnderThePanel({}));
         const Rect mine = part->ScreenRect();
-        object().Get<Canvas>().SetEnabled(!UnderABubble(mine) && !(toBoards && UnderABoard(mine)));
+        const bool covered = UnderABubble(mine) || (toBoards && UnderABoard(mine)) || UnderThePanel(mine);
+        object().Get<Canvas>().SetEnabled(!covered);
     }
 };
 
@@ -93,6 +102,8 @@ void GiveWayToBoards(UiOf<Canvas> layer, Ui part) {
     way.part = part.rect();
     way.toBoards = true;
 }
+
+void GiveWayToPanel(UiOf<Canvas> layer, const Ref<Canvas>& panel) { layer.Ensure<GivesWay>().panel = panel; }
 
 void MarkAsBoard(Ui face) { face.Ensure<ReadingBoard>(); }
 

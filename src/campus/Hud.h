@@ -26,6 +26,10 @@ void GiveWayToBubbles(UiOf<Canvas> layer, Ui part);
 /// height of the panels; on a wide screen the board ahead lies clear of them.
 void GiveWayToBoards(UiOf<Canvas> layer, Ui part);
 
+/// Also while that panel of another layer is shown over the part given above, or shown at all when no part
+/// was given: a tap meant for the one must not reach the other, nor may either be read through the other.
+void GiveWayToPanel(UiOf<Canvas> layer, const Ref<Canvas>& panel);
+
 /// The face of a board in the world that visitors walk up to and read.
 void MarkAsBoard(Ui face);
 

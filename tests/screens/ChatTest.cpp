@@ -8,6 +8,7 @@
 #include "player/avatar/GlobalChat.h"
 #include "player/avatar/Player.h"
 #include "screens/chat/UIChatMessage.h"
+#include "support/game/QuestPlayer.h"
 
 namespace qs {
 namespace {
@@ -133,6 +134,19 @@ TEST(GlobalChatScreens, RaiseNoBubbleUnderTheQuestHintOnAPhone) {
     }
     for (Visitor* speaker : crowd) EXPECT_FALSE(HasArea(Intersection(SeenOver(*speaker, ann).box, hint)));
     EXPECT_EQ(LayoutFaults(ann), "");
+}
+
+// The subject picker stands at the foot of a wide screen, where the composer opens.
+TEST(GlobalChatScreens, OpenOverTheSubjectPicker) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    QuestPlayer(day, ann).StandOnSubject(3);
+    ASSERT_TRUE(FindOnScreen(ann, "Start Quest"));
+    Click(day, ann, {"Chat"});
+    EXPECT_TRUE(FindOnScreen(ann, "Chat line"));
+    EXPECT_EQ(LayoutFaults(ann), "");
+    Click(day, ann, {"Chat"});
+    EXPECT_TRUE(FindOnScreen(ann, "Start Quest"));
 }
 
 TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {

@@ -7,6 +7,7 @@
 #include "foundation/ui/UICanvasScalerOrientation.h"
 #include "npc/quest_ui/UIQuestActiveHint.h"
 #include "npc/quest_ui/UIQuestSelectSubjectAlignment.h"
+#include "player/actions/UIEmote.h"
 #include "player/camera/UISetCursor.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "world/LocalPlayer.h"
@@ -75,6 +76,8 @@ void BuildSubjectPicker() {
     const auto layer = HudLayer("Subject picker");
     const Ui card = layer.Card("Picker").Pad(10).Width(372).Hidden();
     GiveWayToBubbles(layer, card);
+    // On a wide screen both stand at the foot of it.
+    GiveWayToPanel(layer, FindInScene<UIEmote>(Inactive::Include)->emoteCanvas);
     auto& picker = card.Add<Picker>();
     picker.canvasGroup = card.Group();
     // Upright, the foot of the screen belongs to the touch controls.

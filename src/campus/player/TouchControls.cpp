@@ -95,25 +95,17 @@ void AddPortraitControls(Ui layer) {
     MakeJumpButton(jump.Anchor(Align::BottomRight, corner + Vector2{0, knobSize + 20}));
 }
 
-/// Switches its layer off while the panel is shown, so that a tap meant for the one never reaches the other.
-class GivesWayToPanel final : public Component {
-public:
-    Ref<Canvas> panel;
-
-private:
-    void OnLateFrame() override { object().Get<Canvas>().SetEnabled(!panel->IsEnabled()); }
-};
-
 }  // namespace
 
 void BuildTouchControls(Ui layer, const Ref<Canvas>& panel) {
     layer.Add<UIPlatformVisibility>().MobileClient = true;
     auto& orientation = layer.Add<UIScreenOrientationActivate>();
     orientation.goLandscape = layer.Layer("Landscape");
-    orientation.goPortrait = layer.Layer("Portrait");
+    const auto portrait = layer.Layer("Portrait");
+    orientation.goPortrait = portrait;
     AddLandscapeControls(*orientation.goLandscape);
     AddPortraitControls(*orientation.goPortrait);
-    orientation.goPortrait->Add<GivesWayToPanel>().panel = panel;
+    GiveWayToPanel(portrait, panel);  // The chat panel lies over the jump button.
 }
 
 }  // namespace qs
