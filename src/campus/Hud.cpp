@@ -9,6 +9,7 @@
 #include "foundation/ui/UIMainCanvas.h"
 #include "npc/dialogue/NoticeManager.h"
 #include "npc/dialogue/UINotice.h"
+#include "screens/chat/UIChatMessage.h"
 
 namespace qs {
 namespace {
@@ -52,7 +53,9 @@ public:
     Ref<Canvas> panel;
 
 private:
+    /// A lecturer's, or a visitor's.
     static bool UnderABubble(Rect mine) {
+        if (UIChatMessage::IsAnyShownOver(mine)) return true;
         NoticeManager* notices = NoticeManager::Instance();
         if (!notices) return false;
         return std::ranges::any_of(notices->chatMessageSpawnParent->Children(), [&](SceneObject* child) {

@@ -17,8 +17,9 @@ UiOf<Canvas> HudLayer(std::string name);
 /// A new screen of its own, which stays when the heads-up display fades.
 UiOf<Canvas> ScreenLayer(std::string name, int sortOrder = theme::screenOrder);
 
-/// A speech bubble rides over its speaker's head, wherever that is on the screen. While one covers that part
-/// of the layer, the layer is switched off, so that neither is read through the other.
+/// A speech bubble, a lecturer's or a visitor's, rides over its speaker's head, wherever that is on the
+/// screen. While one covers that part of the layer, the layer is switched off, so that neither is read
+/// through the other.
 void GiveWayToBubbles(UiOf<Canvas> layer, Ui part);
 
 /// The same, and also while a board marked below lies under it and is being read: near, from the front and

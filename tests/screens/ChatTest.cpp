@@ -1,6 +1,8 @@
 #include "ScreenTools.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Browser.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiSystem.h"
@@ -134,6 +136,30 @@ TEST(GlobalChatScreens, RaiseNoBubbleUnderTheQuestHintOnAPhone) {
     }
     for (Visitor* speaker : crowd) EXPECT_FALSE(HasArea(Intersection(SeenOver(*speaker, ann).box, hint)));
     EXPECT_EQ(LayoutFaults(ann), "");
+}
+
+// Upright, someone talking at the far side of the hub has a bubble at the height of the quest hint.
+TEST(GlobalChatScreens, AreNotReadThroughTheQuestHint) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    auto& ben = day.Join("Ben");
+    ben.Teleport(ann.Do([] { return Camera::Main()->object().TransformPoint({-1, 0, 14}).WithY(0); }));
+    day.Pass(1s);
+    std::string line;
+    while (line.size() < 100) line += "Where is the maker space? ";
+    ben.Do([&] { ben.player().object().Get<GlobalChat>().SendChatMessage(line); });
+    day.Pass(1s);
+    const auto [hint, shown] = ann.Do([&] {
+        SceneObject& panel = ann.The<UIQuestActiveHint>().object();
+        return std::pair{RectTransform::Of(panel).ScreenRect(), panel.FindInParents<Canvas>()->IsEnabled()};
+    });
+    ASSERT_TRUE(HasArea(Intersection(SeenOver(ben, ann).box, hint)))
+        << "the bubble is not at the hint's height";
+    EXPECT_FALSE(shown);
+    ben.Do([&] { ben.player().object().Get<GlobalChat>().SendChatMessage("Hi"); });
+    day.Pass(1s);
+    EXPECT_TRUE(
+        ann.Do([&] { return ann.The<UIQuestActiveHint>().object().FindInParents<Canvas>()->IsEnabled(); }));
 }
 
 // The subject picker stands at the foot of a wide screen, where the composer opens.

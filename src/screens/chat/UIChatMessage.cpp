@@ -147,6 +147,15 @@ void UIChatMessage::OnLateFrame() {
     if (std::exchange(placedInFrame.Get(), Time::FrameCount()) != Time::FrameCount()) PlaceAll();
 }
 
+bool UIChatMessage::IsAnyShownOver(Rect area) {
+    return std::ranges::any_of(bubbles.Get(), [&](const Ref<UIChatMessage>& speech) {
+        if (!speech || (!speech->typing && !speech->showingMessage)) return false;
+        SceneObject& bubble = *speech->object().Children().at(0);
+        return bubble.LocalScale().x > 0 &&
+               HasArea(Intersection(RectTransform::Of(bubble).ScreenRect(), area));
+    });
+}
+
 // Bubbles over a crowd would lie one over another, and only the one drawn last could be read. So the nearest
 // stands over its speaker, and each one behind it is raised clear of those in front while the screen has
 // room. Where it has none the newest line is drawn over the others, so that each can be read while it is new.

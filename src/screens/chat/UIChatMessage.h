@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
 #include "engine/core/PeerLocal.h"
+#include "engine/core/Shapes.h"
 
 namespace qs {
 
@@ -30,6 +31,9 @@ public:
     /// Lines of the bubble at most. A longer line is shown a part at a time, so that the bubble stays clear
     /// of the top of the screen and of the bubbles around it.
     static constexpr int pageLines = 4;
+
+    /// Whether a bubble that is shown lies over that part of the screen, for the display to give way to it.
+    static bool IsAnyShownOver(Rect area);
 
 private:
     /// The bubbles of every avatar, which are placed together: one alone would lie over the others.
