@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "foundation/util/BannedWords.h"
+#include "foundation/util/NameRules.h"
 
 namespace qs {
 namespace {
@@ -109,9 +109,9 @@ std::string Accounts::FindByDisplayName(const std::string& name) {
 }
 
 void Accounts::SetDisplayName(const std::string& playerId, const std::string& name) {
-    RequireValid(TextLength(name) >= 3 && TextLength(name) <= 25, "A name has 3 to 25 characters.");
-    // The boards show it to everyone at the event; the name field writes such a name as "#@*%!".
-    RequireValid(!BannedWords::isBanned(name), "That name is not allowed.");
+    RequireValid(NameRules::HasFitLength(name), "A name has 3 to 25 characters.");
+    // The boards show it to everyone at the event.
+    RequireValid(NameRules::IsFit(name), "That name is not allowed.");
     const char* update = "UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ? RETURNING id";
     if (!database_.Value(update, {name, playerId}))
         throw Refusal(calls::NameNotAvailable, "Name not available");

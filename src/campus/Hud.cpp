@@ -25,11 +25,10 @@ public:
     std::optional<Rect> WhileRead() const {
         const Camera* camera = Camera::Main();
         if (!camera) return {};
-        const Matrix4 toWorld = object().Get<Canvas>().ToWorld();
         const Vector3 eye = camera->object().Position();
-        if (toWorld.Inverse().TransformPoint(eye).z >= 0 ||
-            Distance(eye, object().Position()) > readingDistance)
-            return {};
+        if (Distance(eye, object().Position()) > readingDistance) return {};
+        const Matrix4 toWorld = object().Get<Canvas>().ToWorld();
+        if (toWorld.Inverse().TransformPoint(eye).z >= 0) return {};
         // Of a world canvas's root, this is in the canvas's own units.
         const Rect face = RectTransform::Of(object()).ScreenRect();
         std::optional<Rect> seen;

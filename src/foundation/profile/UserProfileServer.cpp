@@ -3,7 +3,7 @@
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
-#include "foundation/util/BannedWords.h"
+#include "foundation/util/NameRules.h"
 
 namespace qs {
 namespace {
@@ -23,14 +23,8 @@ bool IsSmallEnoughToShare(const Shared<T>& record) {
     return record && ToWire(record).size() <= largest;
 }
 
-/// As the name field and the backend take it; none at all is a newcomer's, before the onboarding.
-bool IsAcceptableName(const std::string& name) {
-    constexpr int shortest = 3;
-    constexpr int longest = 25;
-    const int length = TextLength(name);
-    if (length == 0) return true;
-    return length >= shortest && length <= longest && !BannedWords::isBanned(name);
-}
+/// As the backend takes it; none at all is a newcomer's, before the onboarding.
+bool IsAcceptableName(const std::string& name) { return name.empty() || NameRules::IsFit(name); }
 
 /// A visitor chooses among the faculties, or is a guest; only staff stand for the college itself.
 bool MayHave(const ProvedAccount& account, Faction faction) {

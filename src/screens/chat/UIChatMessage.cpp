@@ -149,7 +149,7 @@ void UIChatMessage::OnLateFrame() {
 
 bool UIChatMessage::IsAnyShownOver(Rect area) {
     return std::ranges::any_of(bubbles.Get(), [&](const Ref<UIChatMessage>& speech) {
-        if (!speech || (!speech->typing && !speech->showingMessage)) return false;
+        if (!speech || !speech->IsUp()) return false;
         SceneObject& bubble = *speech->object().Children().at(0);
         return bubble.LocalScale().x > 0 &&
                HasArea(Intersection(RectTransform::Of(bubble).ScreenRect(), area));
@@ -160,9 +160,10 @@ bool UIChatMessage::IsAnyShownOver(Rect area) {
 // stands over its speaker, and each one behind it is raised clear of those in front while the screen has
 // room. Where it has none the newest line is drawn over the others, so that each can be read while it is new.
 void UIChatMessage::PlaceAll() {
+    if (!Player::localPlayer) return;
     std::vector<std::pair<UIChatMessage*, Placed>> shownNow;
     for (const Ref<UIChatMessage>& speech : bubbles.Get()) {
-        if (!speech || (!speech->typing && !speech->showingMessage) || !Player::localPlayer) continue;
+        if (!speech || !speech->IsUp()) continue;
         SceneObject& bubble = *speech->object().Children().at(0);
         const Vector3 speaker = speech->object().Parent()->Position();
         const auto point = ScreenPoint(speaker + Vector3::up * bubbleHeight);

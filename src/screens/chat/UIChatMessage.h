@@ -41,6 +41,7 @@ private:
     static inline PeerLocal<std::int64_t> placedInFrame{[] { return std::int64_t{-1}; }};
     static void PlaceAll();
 
+    bool IsUp() const { return typing || showingMessage; }
     void OnCreate() override;
     void OnDestroy() override;
     void OnLateFrame() override;
