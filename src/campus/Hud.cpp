@@ -45,13 +45,22 @@ public:
     }
 };
 
+/// What one part of a layer gives way to. Without a part the whole layer gives way, to the panel only.
+struct GiveWayRule {
+    Ref<RectTransform> part;
+    bool toBubbles = false;
+    bool toBoards = false;
+    PanelLookup findPanel;
+    Ref<Canvas> panel;  ///< What findPanel found, kept once found.
+};
+
 class GivesWay final : public Component {
 public:
-    Ref<RectTransform> part;  ///< None: the whole layer, which gives way only to the panel.
-    bool toBoards = false;
-    Ref<Canvas> panel;
+    std::vector<GiveWayRule> rules;
 
 private:
+    bool heldOff = false;  ///< Whether this switched the layer off, and so may switch it back on.
+
     /// A lecturer's, or a visitor's.
     static bool UnderABubble(Rect mine) {
         if (UIChatMessage::IsAnyShownOver(mine)) return true;
@@ -71,16 +80,33 @@ private:
     }
 
     /// Over the part, or anywhere for the whole layer.
-    bool UnderThePanel(std::optional<Rect> mine) const {
+    static bool UnderThePanel(GiveWayRule& rule, std::optional<Rect> mine) {
+        // The panel may belong to a layer that is built after this one.
+        if (!rule.panel && rule.findPanel) rule.panel = rule.findPanel();
+        const Canvas* panel = rule.panel.Get();
         if (!panel || !panel->IsEnabled() || !panel->object().IsActiveInHierarchy()) return false;
         return !mine || HasArea(Intersection(RectTransform::Of(panel->object()).ScreenRect(), *mine));
     }
 
+    static bool Covers(GiveWayRule& rule) {
+        if (!rule.part) return UnderThePanel(rule, {});
+        const Rect mine = rule.part->ScreenRect();
+        return (rule.toBubbles && UnderABubble(mine)) || (rule.toBoards && UnderABoard(mine)) ||
+               UnderThePanel(rule, mine);
+    }
+
     void OnLateFrame() override {
-        if (!part) return object().Get<Canvas>().SetEnabled(!UnderThePanel({}));
-        const Rect mine = part->ScreenRect();
-        const bool covered = UnderABubble(mine) || (toBoards && UnderABoard(mine)) || UnderThePanel(mine);
-        object().Get<Canvas>().SetEnabled(!covered);
+        const bool covered = std::ranges::any_of(rules, Covers);
+        // Only on a change, and only back on when this switched it off: whatever else switches the layer
+        // keeps its word.
+        Canvas& layer = object().Get<Canvas>();
+        if (covered && !heldOff && layer.IsEnabled()) {
+            layer.SetEnabled(false);
+            heldOff = true;
+        } else if (!covered && heldOff) {
+            layer.SetEnabled(true);
+            heldOff = false;
+        }
     }
 };
 
@@ -97,15 +123,19 @@ UiOf<Canvas> HudLayer(std::string name) {
     return Ui(UIMainCanvas::Instance()->object()).Layer(std::move(name));
 }
 
-void GiveWayToBubbles(UiOf<Canvas> layer, Ui part) { layer.Ensure<GivesWay>().part = part.rect(); }
-
-void GiveWayToBoards(UiOf<Canvas> layer, Ui part) {
-    auto& way = layer.Ensure<GivesWay>();
-    way.part = part.rect();
-    way.toBoards = true;
+void GiveWayToBubbles(UiOf<Canvas> layer, Ui part) {
+    layer.Ensure<GivesWay>().rules.push_back({.part = part.rect(), .toBubbles = true});
 }
 
-void GiveWayToPanel(UiOf<Canvas> layer, const Ref<Canvas>& panel) { layer.Ensure<GivesWay>().panel = panel; }
+void GiveWayToBoards(UiOf<Canvas> layer, Ui part) {
+    layer.Ensure<GivesWay>().rules.push_back({.part = part.rect(), .toBubbles = true, .toBoards = true});
+}
+
+void GiveWayToPanel(UiOf<Canvas> layer, PanelLookup panel, std::optional<Ui> part) {
+    GiveWayRule rule{.findPanel = std::move(panel)};
+    if (part) rule.part = part->rect();
+    layer.Ensure<GivesWay>().rules.push_back(std::move(rule));
+}
 
 void MarkAsBoard(Ui face) { face.Ensure<ReadingBoard>(); }
 

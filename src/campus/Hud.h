@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/ui/Ui.h"
 
 namespace qs {
@@ -19,7 +22,7 @@ UiOf<Canvas> ScreenLayer(std::string name, int sortOrder = theme::screenOrder);
 
 /// A speech bubble, a lecturer's or a visitor's, rides over its speaker's head, wherever that is on the
 /// screen. While one covers that part of the layer, the layer is switched off, so that neither is read
-/// through the other.
+/// through the other. A layer may have several such rules: it gives way while any of them says so.
 void GiveWayToBubbles(UiOf<Canvas> layer, Ui part);
 
 /// The same, and also while a board marked below lies under it and is being read: near, from the front and
@@ -27,9 +30,12 @@ void GiveWayToBubbles(UiOf<Canvas> layer, Ui part);
 /// height of the panels; on a wide screen the board ahead lies clear of them.
 void GiveWayToBoards(UiOf<Canvas> layer, Ui part);
 
-/// Also while that panel of another layer is shown over the part given above, or shown at all when no part
-/// was given: a tap meant for the one must not reach the other, nor may either be read through the other.
-void GiveWayToPanel(UiOf<Canvas> layer, const Ref<Canvas>& panel);
+/// Finds a panel of another layer, which may be built after this one; asked each frame until it finds one.
+using PanelLookup = std::function<Ref<Canvas>()>;
+
+/// While that panel is shown over the part, or shown at all when no part is given: a tap meant for the one
+/// must not reach the other, nor may either be read through the other.
+void GiveWayToPanel(UiOf<Canvas> layer, PanelLookup panel, std::optional<Ui> part = {});
 
 /// The face of a board in the world that visitors walk up to and read.
 void MarkAsBoard(Ui face);

@@ -27,12 +27,22 @@ TEST(HoverText, ShowsWhileItsTargetIsInViewAndFlipsAtTheTopEdge) {
         ann.Pass(1s);
         return testing::Value(ann.VisibleText(), HasSubstr("A bench"));
     };
+    // The tail's tip touches the point: the box stands just over it, or hangs just under it.
+    const auto gapToThePoint = [&] {
+        const Rect box = RectTransform::Of(UIHoverText::instance->object()).ScreenRect();
+        const Vector3 point = Camera::Main()->WorldToScreen(target.object().Position());
+        return UIHoverText::instance->flipped ? point.y - box.max.y : box.min.y - point.y;
+    };
+    const float tail = UIHoverText::instance->standOff *
+                       UIHoverText::instance->object().FindInParents<Canvas>()->Root().ScaleFactor();
     EXPECT_FALSE(showsAt({0, 0, -5}));
     EXPECT_FALSE(showsAt({0, 0, 32}));
     EXPECT_TRUE(showsAt({0, 0, 31}));
     EXPECT_FALSE(UIHoverText::instance->flipped);
+    EXPECT_NEAR(gapToThePoint(), tail, 2);
     EXPECT_TRUE(showsAt({0, 9 * std::tan(Radians(Camera::Main()->fieldOfView / 2)), 10}));
     EXPECT_TRUE(UIHoverText::instance->flipped);
+    EXPECT_NEAR(gapToThePoint(), tail, 2);
 
     target.object().Destroy();
     ann.Pass(1s);

@@ -77,7 +77,13 @@ void BuildSubjectPicker() {
     const Ui card = layer.Card("Picker").Pad(10).Width(372).Hidden();
     GiveWayToBubbles(layer, card);
     // On a wide screen both stand at the foot of it.
-    GiveWayToPanel(layer, FindInScene<UIEmote>(Inactive::Include)->emoteCanvas);
+    GiveWayToPanel(
+        layer,
+        [] {
+            const UIEmote* emotes = FindInScene<UIEmote>(Inactive::Include);
+            return emotes ? emotes->emoteCanvas : Ref<Canvas>{};
+        },
+        card);
     auto& picker = card.Add<Picker>();
     picker.canvasGroup = card.Group();
     // Upright, the foot of the screen belongs to the touch controls.

@@ -105,7 +105,8 @@ void BuildTouchControls(Ui layer, const Ref<Canvas>& panel) {
     orientation.goPortrait = portrait;
     AddLandscapeControls(*orientation.goLandscape);
     AddPortraitControls(*orientation.goPortrait);
-    GiveWayToPanel(portrait, panel);  // The chat panel lies over the jump button.
+    // The chat panel lies over the jump button.
+    GiveWayToPanel(portrait, [panel] { return panel; });
 }
 
 }  // namespace qs

@@ -72,10 +72,13 @@ std::vector<std::string> Pages(const std::string& wrapped, int lines) {
 }  // namespace
 
 void UIChatMessage::SendChatMessage(const std::string& message, SceneObject* /*sender*/) {
-    if (message != shown && UISettings::settings().soundValue > 0.1F)
+    // Wrapped as it is shown, so that a long line that comes twice (the speaker's own echo, then the server's
+    // copy) sounds once, as a short one does.
+    std::string wrapped = ExtensionMethods::SpliceText(message, lineLength);
+    if (wrapped != shown && UISettings::settings().soundValue > 0.1F)
         Service<Audio>().PlayAttached(messageAudio.pathOrId, object());
 
-    shown = ExtensionMethods::SpliceText(message, lineLength);
+    shown = std::move(wrapped);
     pages = Pages(shown, pageLines);
     ShowText(pages.front());
     lineTime = showTime = 2 + 0.2F * float(TextLength(shown));

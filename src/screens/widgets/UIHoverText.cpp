@@ -17,7 +17,6 @@ namespace {
 constexpr float fadePerSecond = 3;
 constexpr float followPerSecond = 10;
 constexpr float flipMargin = 120;  ///< Pixels from the top edge.
-constexpr float hangingPivot = 2.5F;
 
 void ShowLine(Text& line, const std::string& text) {
     line.text = text;
@@ -79,10 +78,11 @@ void UIHoverText::OnLateFrame() {
     const Vector2 position =
         wasShowing ? Lerp(box.ScreenPosition(), *point, followPerSecond * Time::Delta()) : *point;
     SetFlipped(Screen::Size().y - position.y < flipMargin);
-    // Standing, the tip of its tail touches the point, however tall the box: half its height above the point
-    // put a name with a chat button a hand's breadth over the head, and further on a larger screen.
+    // The tip of its tail touches the point, however tall the box, standing or hanging: a pivot of a fixed
+    // share of the height put a name with a chat button a hand's breadth over the head standing, and one and
+    // a half boxes under it hanging, further still on a larger screen.
     const float height = std::max(box.Size().y, 1.0F);
-    box.pivot = {0.5F, flipped ? hangingPivot : -standOff / height};
+    box.pivot = {0.5F, flipped ? 1 + standOff / height : -standOff / height};
     box.SetScreenPosition(position);
 }
 
