@@ -167,7 +167,7 @@ void Wardrobe::UpdateFacialHair(SkinnedMeshRenderer* mesh) {
 void Wardrobe::UpdateHair(SkinnedMeshRenderer* mesh) {
     if (!mesh) return;
     SkeletonConnections& rig = RigOf(*mesh);
-    if (rig.hatGO && WornHat() && WornHat()->withHair) {
+    if (rig.hatGO && WornHat() && GoTogether(WornHat(), WornHair())) {
         rig.hatGO->SetLocalPosition(WornHair() ? onTopOfHair : onTheScalp);
     } else {
         TakeOff(rig.hatGO);
@@ -181,7 +181,7 @@ void Wardrobe::UpdateHat(SkinnedMeshRenderer* mesh, bool ignoreUnlocks) {
     if (!mesh) return;
     SkeletonConnections& rig = RigOf(*mesh);
     const WardrobeItem* hat = WornHat();
-    if (hat && !hat->withHair) TakeOff(rig.hairGO);
+    if (!GoTogether(hat, WornHair())) TakeOff(rig.hairGO);
     TakeOff(rig.hatGO);
     if (hat && !hat->itemUnlocked && !ignoreUnlocks) return;
 

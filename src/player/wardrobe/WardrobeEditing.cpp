@@ -65,10 +65,11 @@ void Wardrobe::Choose(int candidate, int step) {
     for (candidate = wrapped(candidate); isLocked(candidate);) candidate = wrapped(candidate + step);
     *EditedIndex() = candidate;
 
-    // Of a hat and a hair style that do not go together, the one just chosen stays.
-    const bool clash = (WornHat() && !WornHat()->withHair) || (WornHair() && !WornHair()->withHat);
-    if (clash && customiseIndex == Hat && WornHat()) profileData->hairPrefabIndex = 0;
-    if (clash && customiseIndex == Hair && WornHair()) profileData->hatPrefabIndex = 0;
+    // A hair style chosen under a hat that does not go with it takes the hat off. A hat chosen over such hair
+    // only hides it: the hair stays chosen, and comes back when the hat goes or gives way to one that shows
+    // it. Clearing it lost the visitor's hair for good at the first helmet.
+    if (customiseIndex == Hair && WornHair() && !GoTogether(WornHat(), WornHair()))
+        profileData->hatPrefabIndex = 0;
 
     // A hat covers and uncovers the other pieces, so the whole head is dressed again.
     UpdateCharacter(customiseCharacter, false);
@@ -79,8 +80,9 @@ void Wardrobe::ChoosePiecesOf(const ProfileData& profile) {
         customiseIndex = category;
         ChangeItemIndexDirect(index);
     };
-    if (profile.hatPrefabIndex != 0) choose(Hat, profile.hatPrefabIndex);
+    // The hat last, so that a stored hat over hair that it hides is not taken off by the hair's choice.
     if (profile.hairPrefabIndex != 0) choose(Hair, profile.hairPrefabIndex);
+    if (profile.hatPrefabIndex != 0) choose(Hat, profile.hatPrefabIndex);
     choose(Outfit, profile.shirtPantsIndex);
     choose(FacialAccessory, profile.accessoriesPrefabIndex);
     choose(Moustache, profile.stachePrefabIndex);

@@ -27,6 +27,12 @@ struct WardrobeItem {
     bool withFacialHair = true;         ///< Of a hat: beard and moustache stay in view.
 };
 
+/// Whether that hair may show under that hat; either may be none. A hat that does not take the hair hides it,
+/// and the chosen hair stays chosen, to come back under the next hat that shows it.
+inline bool GoTogether(const WardrobeItem* hat, const WardrobeItem* hair) {
+    return !hat || !hair || (hat->withHair && hair->withHat);
+}
+
 /// The categories of the look editors.
 enum class CustomisationOption { Hair, Glasses, Mustache, Beard, Clothing, Skin, Hats };
 

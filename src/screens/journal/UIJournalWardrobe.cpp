@@ -120,11 +120,11 @@ void UIJournal::ChangeOption(int index, CustomisationOption option, bool justUi)
     if (grid != grids.end()) {
         UpdateSelectedHighlighter(this->*grid->highlighter, this->*grid->content, index, false, false);
 
-        // The dresser takes off what does not go with the new piece.
+        // The dresser takes off a hat that does not go with the new hair. A hat only hides such hair, which
+        // stays chosen.
         const WardrobeItem* piece = EntryOf((*wardrobe).*grid->table, index);
-        if (piece && option == CustomisationOption::Hats && !piece->withHair)
-            ChangeOption(0, CustomisationOption::Hair, true);
-        if (piece && option == CustomisationOption::Hair && !piece->withHat)
+        const WardrobeItem* hat = EntryOf(wardrobe->hatPrefabs, wardrobe->profileData->hatPrefabIndex);
+        if (piece && option == CustomisationOption::Hair && !GoTogether(hat, piece))
             ChangeOption(0, CustomisationOption::Hats, true);
     } else if (option != CustomisationOption::Clothing) {
         return;

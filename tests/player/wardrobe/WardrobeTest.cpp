@@ -112,13 +112,41 @@ TEST_F(Dresser, KeepsHatAndHairCompatible) {
     EXPECT_FALSE(figure.rig.hatGO);
 
     Choose(Wardrobe::Hat, "spacehelmet");
-    EXPECT_EQ(wardrobe.profileData->hairPrefabIndex, 0);
+    EXPECT_EQ(wardrobe.profileData->hairPrefabIndex, IndexOf("afro")) << "a hat only hides the hair";
     EXPECT_FALSE(figure.rig.hairGO);
     EXPECT_FALSE(figure.rig.beardGO->IsActive());
 
     Choose(Wardrobe::Hair, "bob");
+    EXPECT_EQ(wardrobe.profileData->hatPrefabIndex, 0);
     EXPECT_TRUE(figure.rig.beardGO->IsActive());
     EXPECT_EQ(figure.rig.headBone->Children().size(), 2U);
+}
+
+// A helmet from a fall, then the beret again: the hair chosen before comes back, and stays stored as chosen.
+TEST_F(Dresser, BringsTheChosenHairBackFromUnderAHatThatHidesIt) {
+    AccountManager::staffUser = true;
+    Dress(figure, {.hairPrefabIndex = IndexOf("bob")});
+    const std::pair<const char*, const char*> looks[]{
+        {"skatehelmet", nullptr}, {"beret", "bob"}, {"spacehelmet", nullptr}, {"beanie", "bob"}};
+    for (const auto& [hat, hair] : looks) {
+        Choose(Wardrobe::Hat, hat);
+        EXPECT_EQ(wardrobe.profileData->hairPrefabIndex, IndexOf("bob")) << hat;
+        EXPECT_EQ(figure.rig.hairGO ? figure.rig.hairGO->name : "", hair ? hair : "") << hat;
+        EXPECT_EQ(figure.rig.hatGO->name, hat);
+    }
+
+    // Hair that no hat may cover is hidden under one, and both stay stored: a look read back keeps them.
+    Choose(Wardrobe::Hair, "afro");
+    Choose(Wardrobe::Hat, "beanie");
+    EXPECT_FALSE(figure.rig.hairGO);
+    const Shared<ProfileData> stored = Shared<ProfileData>::New(*wardrobe.profileData);
+    wardrobe.ChoosePiecesOf(*stored);
+    EXPECT_EQ(wardrobe.profileData->hairPrefabIndex, IndexOf("afro"));
+    EXPECT_EQ(wardrobe.profileData->hatPrefabIndex, IndexOf("beanie"));
+    wardrobe.UpdateCustomiseIndex(Wardrobe::Hat);
+    wardrobe.ChangeItemIndexDirect(0);
+    ASSERT_TRUE(figure.rig.hairGO);
+    EXPECT_EQ(figure.rig.hairGO->name, "afro");
 }
 
 TEST_F(Dresser, HasAMeshForEveryPiece) {
