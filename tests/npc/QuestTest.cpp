@@ -153,6 +153,22 @@ TEST(Quests, FocusMovesTheMarkersAndTheHintWithoutDoublingAStep) {
     EXPECT_EQ(TasksAt(player.Npc("pip")), 1U);
 }
 
+// The hint lies over the world in the top corner, and is read, not clicked: a click on it goes nowhere.
+TEST(Quests, AClickOnTheHintDoesNotWalkTheAvatarToWhatLiesBehindIt) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    day.Pass(3s);
+    const Rect hint =
+        ann.Do([&] { return RectTransform::Of(ann.The<UIQuestActiveHint>().object()).ScreenRect(); });
+    ASSERT_THAT(ann.VisibleText(), HasSubstr("First Day at Larkmoor"));
+    for (const Vector2 at : {hint.Centre(), hint.min + Vector2{5, 5}, hint.max - Vector2{5, 5}}) {
+        const Vector3 before = ann.Position();
+        ClickAt(ann, at);
+        day.Pass(2s);
+        EXPECT_LT(Distance(before, ann.Position()), 0.2F) << at.x << ", " << at.y;
+    }
+}
+
 TEST(Quests, AVideoCountsOnlyWhenWatchedAndEveryGrantIsItsOwnSticker) {
     OpenDay day(noWalkingXP);
     auto& ann = day.Join("Ann", Resuming("starter", {0, 1, 1, 0, 0, 0}));

@@ -95,6 +95,8 @@ void UIQuestActiveHint::ClearDots() {
 }
 
 Routine UIQuestActiveHint::FadeTo(float opacity) {
+    // While it is up, a click on it must not walk the avatar to what lies behind it.
+    canvasGroup->blocksPointer = opacity > 0;
     return TweenValue(canvasGroup->alpha, opacity, {.seconds = 0.2F, .delay = 0.5F},
                       [this](float alpha) { canvasGroup->alpha = alpha; });
 }
