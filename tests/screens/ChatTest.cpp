@@ -11,6 +11,7 @@
 #include "player/avatar/Player.h"
 #include "screens/chat/UIChatMessage.h"
 #include "support/game/QuestPlayer.h"
+#include "world/map/UIMapLocator.h"
 
 namespace qs {
 namespace {
@@ -231,6 +232,31 @@ TEST(DirectChatScreens, CarryAConversationFromTheNameTagToTheNextStart) {
     EXPECT_THAT(again.VisibleText(), AllOf(HasSubstr("Ann [ONLINE]"), HasSubstr("see www")));
     Send(day, again, directField, "I am back");
     EXPECT_THAT(ann.VisibleText(), AllOf(HasSubstr("Ben [ONLINE]"), HasSubstr("I am back")));
+}
+
+// Minimised, a conversation's tab stays at the right edge, where the map's close button comes.
+TEST(DirectChatScreens, LetTheMapBeClosedOverAMinimisedChat) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    BeginChat(day, ann, ben);
+    Click(day, ann, {"Send request"});
+    Click(day, ben, {"Accept"});
+    Click(day, ann, {"Minimise"});
+    day.Pass(1s);
+    ASSERT_FALSE(FindOnScreen(ann, directField));
+
+    Click(day, ann, {"Map"});
+    day.Pass(1s);
+    const Vector2 close = ann.Do([&] {
+        SceneObject& map = ann.The<UIMapLocator>().mapUICanvas->object();
+        return RectTransform::Of(*map.FindChild("close")).ScreenRect().Centre();
+    });
+    ClickAt(ann, close);
+    day.Pass(1s);
+    EXPECT_FALSE(ann.Do([&] { return ann.The<UIMapLocator>().mapUICanvas->IsEnabled(); }));
+    EXPECT_FALSE(FindOnScreen(ann, directField)) << "the click opened the chat";
+    EXPECT_TRUE(FindOnScreen(ann, "Chat tab")) << "the tab comes back once the map is closed";
 }
 
 TEST(DirectChatScreens, LeaveNothingOfADeclinedChatOnThePageThatIsReused) {

@@ -7,6 +7,8 @@
 #include "screens/chat/UIDirectChatButton.h"
 #include "screens/chat/UIDirectChatMessage.h"
 #include "screens/chat/UIDirectChatPage.h"
+#include "world/events/UILMEvents.h"
+#include "world/map/UIMapLocator.h"
 
 namespace qs {
 namespace {
@@ -89,6 +91,23 @@ void BuildPage(SceneObject& root) {
     answers.Button("Accept", "check").OnClick(page, [&page] { page.AcceptChatInvitation(true); });
 }
 
+/// The map and the events open at the right edge too, where a minimised chat's tabs lie over their close
+/// buttons and an open one over their lists.
+void GiveWayToSidePanels(UiOf<Canvas> layer, const std::vector<Ui>& parts) {
+    const PanelLookup map = [] {
+        const UIMapLocator* locator = FindInScene<UIMapLocator>(Inactive::Include);
+        return locator ? locator->mapUICanvas : Ref<Canvas>{};
+    };
+    const PanelLookup events = [] {
+        const UILMEvents* list = FindInScene<UILMEvents>(Inactive::Include);
+        return list ? list->eventsCanvas : Ref<Canvas>{};
+    };
+    for (const Ui& part : parts) {
+        GiveWayToPanel(layer, map, part);
+        GiveWayToPanel(layer, events, part);
+    }
+}
+
 }  // namespace
 
 void BuildChatComposer() {
@@ -110,7 +129,8 @@ void BuildChatComposer() {
 
 void BuildDirectChat() {
     // Minimised, the panel lies just beyond the right edge with only its tabs on the screen.
-    const Ui panel = HudLayer("Direct Chat").Child("Panel").Size(panelSize.x, panelSize.y);
+    const auto layer = HudLayer("Direct Chat");
+    const Ui panel = layer.Child("Panel").Size(panelSize.x, panelSize.y);
     panel.Anchor(Align::Right).Pivot({0, 0.5F}).Ensure<Canvas>().sortOrder = directChatOrder;
     auto& chat = panel.Add<UIDirectChat>();
 
@@ -123,6 +143,7 @@ void BuildDirectChat() {
     auto& tabPool = tabs.Pad({8, 12, 6, 6}).Content().Add<POOL_UIDirectChatButton>();
     tabPool.opPrefab = BuildTab;
     chat.poolUIDirectChatButton = tabPool;
+    GiveWayToSidePanels(layer, {panel, tabs});
 
     // The button is the field's child, so that it comes and goes with it.
     const auto field = card.Row().Pad({0, 46, 0, 0}).Field("Write a message", longestLine).Grow();
