@@ -3,10 +3,13 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "foundation/account/AccountManager.h"
 #include "foundation/services/UIServerMessages.h"
 #include "foundation/services/VersionRule.h"
 #include "foundation/util/Dates.h"
+#include "screens/customisation/StaffLine.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/tips/TipManager.h"
 
@@ -116,6 +119,21 @@ TEST(Menu, SignsStaffInAndOutAndResetsAProfile) {
     Click(day, ann, {"Menu", "Reset profile", "Reset"});
     day.Pass(3s);
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->hatPrefabIndex, 0);
+}
+
+// Staff copy the line into the NPC sheet, so a foot a hair's breadth under the ground reads as on it.
+TEST(Menu, AStaffMembersDetailsGiveThePlaceAsItReads) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const std::string line = ann.Do([&] {
+        AccountManager::staffUser = true;
+        Player::localPlayer->object().SetPosition({-2.64F, -0.02F, -9.38F});
+        Player::localPlayer->object().SetLocalRotation(Quaternion::Yaw(-0.3F));
+        Text& text = CreateObject("Details").Add<Text>();
+        ShowStaffLine(text, ann.Profile());
+        return text.text;
+    });
+    EXPECT_THAT(line, testing::StartsWith("-2.6,0.0,-9.4,0\n"));
 }
 
 TEST(Menu, AStaffAccountsOnboardingStartsFromItsOwnName) {
