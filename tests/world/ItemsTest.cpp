@@ -102,8 +102,8 @@ TEST(RewardPopup, ShowsTwoRewardsInTurnAndPaysBoth) {
     EXPECT_EQ(ann.Profile().XP, 30);
 }
 
-// Equip goes once pressed, but keeps its room: else the card would shrink and Continue slip from under the
-// pointer.
+// Equip says that it is done once pressed, and keeps its room: else the card would shrink and Continue slip
+// from under the pointer.
 TEST(RewardPopup, KeepsContinueUnderThePointerWhenEquipIsPressed) {
     OpenDay day;
     auto& ann = day.Join("Ann");
@@ -113,6 +113,10 @@ TEST(RewardPopup, KeepsContinueUnderThePointerWhenEquipIsPressed) {
     ann.ClickOn("Equip");
     day.Pass(0.2s);
     EXPECT_FALSE(FindOnScreen(ann, "Equip"));
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Equipped"));
+    ann.ClickOn("Equipped");
+    day.Pass(0.2s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Look what you got!")) << "it is inert";
     ClickAt(ann, *before);
     day.Pass(1s);
     EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Look what you got!")));

@@ -1,6 +1,7 @@
 #include "npc/quest_ui/UIQuestModalRewardIcon.h"
 
-#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
@@ -26,24 +27,19 @@ void Wear(WardrobeItem& piece) {
     Player::localUserProfile->UpdateProfileCustomisation();
 }
 
-CanvasGroup& GroupOf(SceneObject& object) {
-    CanvasGroup* group = object.Find<CanvasGroup>();
-    return group ? *group : object.Add<CanvasGroup>();
+/// Says on the button what it does, or what it did: "Equip", then "Equipped", inert.
+void Label(SceneObject& button, bool worn) {
+    button.name = worn ? "Equipped" : "Equip";
+    auto& face = button.Get<Button>();
+    face.interactable = !worn;
+    face.label->text = button.name;
+    face.icon->sprite = Sprite::Icon(worn ? "check" : "checkroom");
 }
 
-/// Shown or gone. Once pressed it is only made invisible, so that the card keeps its height and the button
-/// below stays under the pointer.
+/// Shown or gone.
 void ShowButton(SceneObject& button, bool shown) {
     button.SetActive(shown);
-    CanvasGroup& group = GroupOf(button);
-    group.alpha = 1;
-    group.interactable = group.blocksPointer = true;
-}
-
-void HideKeepingRoom(SceneObject& button) {
-    CanvasGroup& group = GroupOf(button);
-    group.alpha = 0;
-    group.interactable = group.blocksPointer = false;
+    Label(button, false);
 }
 
 }  // namespace
@@ -80,7 +76,8 @@ void UIQuestModalRewardIcon::SetItemReward(ItemContainer& item) {
 void UIQuestModalRewardIcon::EquipItem() {
     if (wardrobeItem) Wear(*wardrobeItem);
     if (itemContainer) Player::localPlayer->TriggerAction(*itemContainer);
-    HideKeepingRoom(*equipButton);
+    // It stays where it was, so that the card keeps its height and Continue stays under the pointer.
+    Label(*equipButton, true);
 }
 
 }  // namespace qs
