@@ -38,6 +38,34 @@ TEST(GlobalChatScreens, ShowDotsThenTheLineAsItWasTyped) {
     EXPECT_TRUE(IsFree(ann));
 }
 
+// A visitor who says a few lines clicks the field again where the pointer rests, and types on.
+TEST(GlobalChatScreens, LeaveTheAvatarWhereItStandsWhileLinesAreSaid) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    day.Pass(1s);
+    Click(day, ann, {"Chat"});
+    const std::optional<Vector2> field = FindOnScreen(ann, "Chat line");
+    ASSERT_TRUE(field);
+    const Vector3 standing = ann.Position();
+    for (const char* line : {"www", "asd www.x.com;touch pwned", "dddd"}) {
+        ClickAt(ann, *field);
+        day.Pass(0.2s);
+        ASSERT_TRUE(ann.Do(IsTypingInUi));
+        for (const char letter : std::string(line)) {
+            const std::string key(1, letter);
+            ann.Get<RawInput>().Report(KeyChanged{.key = key, .down = true});
+            ann.Get<RawInput>().Report(TextTyped{key});
+            ann.Frame();
+            ann.Get<RawInput>().Report(KeyChanged{.key = key, .down = false});
+            ann.Frame();
+        }
+        TapKey(ann, "enter");
+        day.Pass(1s);
+    }
+    day.Pass(3s);
+    EXPECT_LT(Distance(standing, ann.Position()), 0.2F);
+}
+
 // The longest line would stand twelve lines tall, up to the top of the screen and over every bubble near it.
 TEST(GlobalChatScreens, ShowALongLineAFewLinesAtATime) {
     OpenDay day;

@@ -10,7 +10,7 @@ constexpr float releasePoint = 0.375F;
 }  // namespace
 
 void InputAction::Enable() {
-    if (!std::exchange(enabled_, true)) outOfDate_ = type_ == Type::Value;
+    if (!std::exchange(enabled_, true)) outOfDate_ = type_ != Type::Button;
 }
 
 void InputAction::Disable() {
@@ -36,6 +36,7 @@ void InputAction::React(const std::string& control) {
 
 void InputAction::Evaluate() {
     outOfDate_ = false;
+    if (type_ == Type::PassThrough) return CatchUp();
     Vector2 strongest;
     for (const InputBinding& binding : bindings_) {
         const Vector2 value = binding.Read(filter_);
@@ -48,6 +49,19 @@ void InputAction::Evaluate() {
     const bool starting = !std::exchange(inProgress_, true);
     if (starting && !Raise(OnStarted, InputPhase::Started)) return;
     if (starting || (changed && type_ == Type::Value)) Raise(OnPerformed, InputPhase::Performed);
+}
+
+void InputAction::CatchUp() {
+    // A pointer that rested while the action was off is still where it was left, and a click there must be
+    // taken as there, not where the pointer stood before.
+    for (const InputBinding& binding : bindings_) {
+        const Vector2 value = binding.Read(filter_);
+        if (value == Vector2{}) continue;
+        value_ = value;
+        inProgress_ = true;
+        Raise(OnPerformed, InputPhase::Performed);
+        return;
+    }
 }
 
 void InputAction::Cancel() {

@@ -36,8 +36,8 @@ public:
 
     bool IsEnabled() const { return enabled_; }
 
-    /// A stick or key that is already held starts a Value action in the next frame. A button waits for
-    /// a new press.
+    /// A stick or key that is already held starts a Value action in the next frame, and a PassThrough one
+    /// reports where its control rests, such as the pointer. A button waits for a new press.
     void Enable();
 
     /// Cancels it if it is in progress.
@@ -49,6 +49,8 @@ private:
     const InputBinding* BindingOf(const std::string& control) const;
     void React(const std::string& control);
     void Evaluate();
+    /// Of a PassThrough action: performs with the first of its controls that is not at rest.
+    void CatchUp();
     void Cancel();
 
     /// False when a listener has ended the action.

@@ -48,6 +48,26 @@ TEST_F(InputTest, AnOnScreenStickLetsGoWhenItIsHidden) {
     EXPECT_EQ(asset.Map("Map").Action("Steer").Value(), Vector2{});
 }
 
+// A text field takes the keys and the pointer's moves; the pointer rests on it when the map comes back on.
+TEST_F(InputTest, APointerActionThatComesBackOnReportsWhereThePointerRests) {
+    InputActionAsset asset(R"({"name": "Test", "controlSchemes": [], "maps": [{"name": "Map",
+        "actions": [{"name": "Point", "type": "PassThrough"}],
+        "bindings": [{"action": "Point", "path": "<Mouse>/position"}]}]})");
+    asset.Enable();
+    InputAction& point = asset.Map("Map").Action("Point");
+    std::vector<Vector2> reported;
+    point.OnPerformed.Join(*this, [&](const InputContext& pointer) { reported.push_back(pointer.value); });
+    VirtualMouse mouse;
+    mouse.Move({100, 50});
+    peer.Frame();
+    asset.Map("Map").Disable();
+    mouse.Move({500, 250});
+    peer.Frame();
+    asset.Map("Map").Enable();
+    peer.Frame();
+    EXPECT_THAT(reported, testing::ElementsAre(Vector2{100, 50}, Vector2{600, 300}));
+}
+
 TEST_F(InputTest, RefusesAnAssetThatItDoesNotUnderstand) {
     for (const char* binding : {
              R"j("action": "Fly", "path": "")j",
