@@ -67,7 +67,8 @@ private:
         NoticeManager* notices = NoticeManager::Instance();
         if (!notices) return false;
         return std::ranges::any_of(notices->chatMessageSpawnParent->Children(), [&](SceneObject* child) {
-            return child->IsActive() && child->Find<UINotice>() &&
+            const UINotice* notice = child->IsActive() ? child->Find<UINotice>() : nullptr;
+            return notice && notice->InSight() &&
                    HasArea(Intersection(RectTransform::Of(*child).ScreenRect(), mine));
         });
     }

@@ -69,6 +69,36 @@ TEST_F(Talk, ANoticeThatLosesItsTurnOrItsSpeakerEndsWithFalseAndComesBackClean) 
     EXPECT_THAT(endings, ElementsAre(false, false, true));
 }
 
+// A line belongs to its speaker. Kept on the screen, it followed a visitor who walked off, over the compass
+// and the quest hint, and one from the floor below showed through the floor.
+TEST_F(Talk, ALineGoesWhileItsSpeakerIsOutOfSightAndWaitsToBeAnswered) {
+    std::string line = "Tea?";
+    const auto face = [&](Vector3 standing, Vector3 towards) {
+        ann.player().object().SetRotation(Quaternion::Yaw(YawOf(towards - standing)));
+        ann.Teleport(standing);
+        day.Pass(2s);
+        return ann.VisibleText().find(line) != std::string::npos;
+    };
+    const Vector3 wren = player.Npc("wren").Position();
+    const Vector3 near = ann.Position();
+    const Vector3 away = wren + (near - wren).Normalized() * 15;
+    Say({line, {{"Yes"}, {"No"}}});
+    EXPECT_TRUE(face(near, wren));
+    EXPECT_FALSE(face(away, away + (away - wren))) << "behind the camera";
+    EXPECT_FALSE(face(wren + Vector3{0, 0, 40}, wren)) << "far away";
+    EXPECT_TRUE(face(near, wren));
+    ann.ClickOn("No");
+    EXPECT_THAT(endings, ElementsAre(true));
+
+    // Upstairs in Building B, over someone in the auditorium.
+    SceneObject& below = ann.Do([]() -> auto& { return CreateObject("Below"); });
+    ann.Do([&] { below.SetPosition({17, 0, -29}); });
+    line = "Up there?";
+    Say({line}, below);
+    EXPECT_FALSE(face({17, plan::upperFloor, -37}, {17, plan::upperFloor, -29}));
+    EXPECT_TRUE(face({17, 0, -36}, {17, 0, -29})) << "on the same floor";
+}
+
 TEST_F(Talk, ALinkBecomesAButtonAndMarkupStaysText) {
     Say({"<b>See</b> www.larkmoor.example"});
     EXPECT_THAT(ann.VisibleText(), HasSubstr("<b>See</b>"));

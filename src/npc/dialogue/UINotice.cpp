@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/device/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,9 +35,37 @@ std::string WrapWithItalics(const std::string& line) {
     return ReplaceAll(ReplaceAll(wrapped, "\x01", "<i>"), "\x02", "</i>");
 }
 
+/// Metres from the camera to the speaker beyond which a line is no longer read: as for name tags.
+constexpr float sightDistance = 31.6F;
+/// Metres short of the head at which a floor in between stops counting: the speaker's own shoulders.
+constexpr float headRoom = 0.5F;
+
+/// Where the camera shows the speaker's head, while it does: in front of the lens, near enough, and not below
+/// a floor that the camera looks down through.
+std::optional<Vector2> SeenFromTheCamera(Vector3 head) {
+    const Camera& camera = *Player::camera.Get();
+    const Vector3 eye = camera.object().Position();
+    const float distance = Distance(eye, head);
+    if (distance > sightDistance) return {};
+    const Vector3 pixel = camera.WorldToScreen(head);
+    if (pixel.z <= 0) return {};
+    if (Player::localPlayer && distance > headRoom) {
+        const Ray sight{eye, (head - eye) / distance};
+        if (Physics::RayCast(sight, distance - headRoom, Player::localPlayer->groundMask,
+                             TriggerRule::Ignore))
+            return {};
+    }
+    return Vector2{pixel.x, pixel.y};
+}
+
 }  // namespace
 
-void UINotice::OnCreate() { initialRadialColour = radialImage->colour.Resolve(); }
+void UINotice::OnCreate() {
+    initialRadialColour = radialImage->colour.Resolve();
+    // A switch of its own: the fades own the opacity.
+    sight = object().Find<Canvas>();
+    if (!sight) sight = object().Add<Canvas>();
+}
 
 void UINotice::OnEnable() {
     radialImage->colour = initialRadialColour;
@@ -155,10 +184,14 @@ void UINotice::OnLateFrame() {
     if (!target) return InitWaitForFade(false);
     if (!Player::camera) return;
 
-    // It is kept on the screen, so that a line can be read and answered wherever the camera looks.
-    const Vector3 seen = Player::camera->WorldToScreen(target->Position() + Vector3::up);
+    // A line belongs to its speaker: it goes while the speaker is out of sight, and comes back, as it was,
+    // when the visitor turns or walks back. Kept on the screen, it followed the visitor over the campus.
+    const std::optional<Vector2> seen = SeenFromTheCamera(target->Position() + Vector3::up);
+    inSight = seen.has_value();
+    sight->SetEnabled(inSight);
+    if (!seen) return;
     const Vector2 screen = Screen::Size();
-    const Vector2 wanted = seen.z > 0 ? Vector2{seen.x, seen.y} : Vector2{screen.x / 2, screen.y / 4};
+    const Vector2 wanted = *seen;
 
     auto& rect = RectTransform::Of(object());
     rect.RebuildLayout();

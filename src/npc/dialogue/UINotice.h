@@ -5,6 +5,7 @@
 
 namespace qs {
 
+class Canvas;
 class LayoutElement;
 class LayoutGroup;
 class POOL_UINotice;
@@ -45,6 +46,9 @@ public:
     void OpenURL();
     void IntroVideoLink();
 
+    /// Whether the camera sees its speaker, so that the line is shown.
+    bool InSight() const { return inSight; }
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -72,6 +76,8 @@ private:
     bool listening = false;  ///< A newer notice would send this one away.
     bool ended = true;
     bool selectingOptions = false;
+    Ref<Canvas> sight;  ///< Off while the speaker is out of sight.
+    bool inSight = true;
 };
 
 class POOL_UINotice : public ObjectPool<UINotice> {};
