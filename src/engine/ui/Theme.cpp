@@ -24,8 +24,9 @@ struct AccentColours {
         fill = isLight ? chosen : DarkenedAgainst(chosen, Colour::white, 4.6F);
         onFill = isLight ? theme::ink : Colour::white;
         soft = Lerp(Colour::white, chosen, isLight ? 0.24F : 0.13F);
-        // Darker than reading needs, as hovering and pressing darken the wash under it.
-        ink = DarkenedAgainst(chosen, soft, 5.4F);
+        // Well past what reading needs, as hovering and pressing darken the wash under it, and a pale hue
+        // such as lilac read faintly on its wash at 5.4 to 1.
+        ink = DarkenedAgainst(chosen, soft, 7);
     }
 
     Colour fill, onFill, soft, ink;
