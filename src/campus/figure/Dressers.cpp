@@ -154,9 +154,10 @@ WardrobeItem& WardrobePiece(std::string_view itemID) {
 
 Model WardrobePieceModel(std::string_view itemID) { return PieceModel(itemID, sampleTeam); }
 
-TexturePtr OutfitPicture(int shirtPantsIndex) {
+TexturePtr OutfitPicture(int shirtPantsIndex, Faction faction) {
+    const Colour team = int(faction) < facultyCount ? ProfileDataExtensions::GetColour(faction) : staffColour;
     const Wardrobe::Fabrics fabrics{Material::Lit(sampleSkin), Material::Lit(), Material::Lit(),
-                                    Material::Lit(sampleTeam), Material::Lit(sampleTeam.Shaded(0.8F))};
+                                    Material::Lit(team), Material::Lit(team.Shaded(0.8F))};
     return PictureOf(
         [=] { return std::vector<Model>{{BodyMesh(), Wardrobe::OutfitMaterials(shirtPantsIndex, fabrics)}}; },
         {.yaw = 195, .pitch = 4});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Picture.h"
+#include "foundation/profile/Faction.h"
 #include "player/wardrobe/Wardrobe.h"
 
 namespace qs {
@@ -17,7 +18,7 @@ WardrobeItem& WardrobePiece(std::string_view itemID);
 /// The piece by itself and life size, around the centre of the head that would wear it: for a find.
 Model WardrobePieceModel(std::string_view itemID);
 
-/// A figure in outfit 0 to 8, for the cells of a look editor.
-TexturePtr OutfitPicture(int shirtPantsIndex);
+/// A figure in outfit 0 to 8, in the colours of a faction, for the cells of a look editor.
+TexturePtr OutfitPicture(int shirtPantsIndex, Faction faction);
 
 }  // namespace qs

@@ -122,9 +122,9 @@ Ui AddSubPage(Ui pages, const std::string& title) {
     return page.Scroll().Grow().Gap(theme::gapSmall);
 }
 
-/// A slider with a picture over each of its three stops. `step` is how far apart their outfits are, and
-/// `focus` the height in each picture, from 0 to 1, that is enlarged.
-Ui AddOutfitSlider(Ui page, const std::string& title, int step, float focus) {
+/// A slider with a picture over each of its three stops, in the colours of the faculty shown. `step` is how
+/// far apart their outfits are, and `focus` the height in each picture, from 0 to 1, that is enlarged.
+Ui AddOutfitSlider(Ui page, UIJournal& journal, const std::string& title, int step, float focus) {
     page.Text(title, overline);
     const Ui pictures = page.Row().Gap(theme::gapLarge);
     const auto slider = page.Row().Pad({40, 0}).Slider(0, 2).Named(title).Grow();
@@ -133,7 +133,14 @@ Ui AddOutfitSlider(Ui page, const std::string& title, int step, float focus) {
         const auto cell = pictures.Pressable(Format("{} {}", title, stop)).Background(well, cellRadius);
         auto& item = cell.Height(84).Clip().Grow().Add<UiJournalSelectionGridItem>();
         item.itemImage = cell.Image({}, {170, 170}).Anchor(Align::Centre).Pivot({0.5F, focus});
-        item.AssignImage(OutfitPicture(stop * step));
+        // Each is drawn only when first shown.
+        std::vector<TexturePtr> byFaction;
+        for (int faction = 0; faction < factionCount; ++faction)
+            byFaction.push_back(OutfitPicture(stop * step, Faction(faction)));
+        item.AssignImage(byFaction.front());
+        journal.OnFactionShown.Join(item, [&item, byFaction](Faction faction) {
+            item.AssignImage(byFaction.at(std::size_t(faction)));
+        });
         cell.OnClick(*slider, [slider, stop] { slider->SetValue(float(stop)); });
     }
     return slider;
@@ -179,8 +186,8 @@ void FillLookPages(Ui sheet, UIJournal& journal) {
         AddGrid(beard, {62, 55}, 5, journal.SelectedItemHighlighter_Beard, journal.HLBeard_Image);
 
     const Ui outfit = AddSubPage(pages, "Outfit");
-    journal.shirtsSlider = AddOutfitSlider(outfit, "TOP", 1, 0.38F);
-    journal.pantsSlider = AddOutfitSlider(outfit, "TROUSERS", 3, 0.22F);
+    journal.shirtsSlider = AddOutfitSlider(outfit, journal, "TOP", 1, 0.45F);
+    journal.pantsSlider = AddOutfitSlider(outfit, journal, "TROUSERS", 3, 0.22F);
     journal.shirtsSlider->onChanged.Join(journal, &UIJournal::UpdateShirt);
     journal.pantsSlider->onChanged.Join(journal, &UIJournal::UpdatePants);
 
