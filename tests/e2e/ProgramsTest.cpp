@@ -35,6 +35,20 @@ TEST_P(EachSwitch, TwoClientsGetInAndEverythingStopsCleanly) {
         EXPECT_THAT(program->LogText(), Not(HasSubstr(" error ")));
 }
 
+TEST(Programs, AHangUpStopsEachAsCleanlyAsATerm) {
+    RealPrograms programs;
+    auto& backend = programs.StartBackend();
+    auto& server = programs.StartServer();
+    auto& kiosk = programs.StartClient("kiosk", {"-kiosk"});
+    ASSERT_TRUE(kiosk.Says("TargetCheckEventsState"));
+    ASSERT_TRUE(kiosk.Says("The user profile was updated in the backend"));
+
+    EXPECT_EQ(kiosk.End(SIGHUP), 0) << kiosk.LogText();
+    EXPECT_TRUE(server.Says("Client disconnected. (0) players connected."));
+    EXPECT_EQ(server.End(SIGHUP), 0) << server.LogText();
+    EXPECT_EQ(backend.End(SIGHUP), 0) << backend.LogText();
+}
+
 TEST(Programs, SayInOneLineWhyTheyCannotStart) {
     RealPrograms programs;
     programs.StartBackend();
