@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "campus/GroundPlan.h"
 #include "engine/device/Preferences.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -97,8 +98,9 @@ TEST(Login, AStoredProfileThatDoesNotReadLetsItsVisitorInAndKeepsWhatReads) {
         day.backend().database.Run("UPDATE player_data SET value = ?", {bad});
 
         auto& ann = day.Connect("Ann");
-        ASSERT_TRUE(day.Await([&] { return ann.IsInWorld(); }));
+        ASSERT_TRUE(day.Await([&] { return ann.IsInWorld() && ann.player().isGrounded; }));
         EXPECT_THAT(ann.LogText(), HasSubstr("does not read whole"));
+        EXPECT_LT(Distance(ann.Position(), plan::start.position), 2) << "A place is kept whole or not at all";
         EXPECT_EQ(ann.Profile().hairColourIndex, broken.keepsTheLook ? 3 : 0);
         const std::string account = ann.PlayerId();
         ann.Quit();

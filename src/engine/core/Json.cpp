@@ -46,8 +46,8 @@ bool IsImpossibleNumber(const std::string& word) {
     return !std::isfinite(std::strtod(word.c_str(), nullptr));
 }
 
-/// Outside texts, each word that is a number no double holds becomes null.
-std::string WithImpossibleNumbersAsNull(std::string_view text) {
+/// Outside texts, each word that is a number no double holds is quoted.
+std::string WithImpossibleNumbersAsText(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     bool inText = false;
@@ -72,7 +72,7 @@ std::string WithImpossibleNumbersAsNull(std::string_view text) {
             continue;
         }
         const std::string word(text.substr(i, end - i));
-        result += IsImpossibleNumber(word) ? "null" : word;
+        result += IsImpossibleNumber(word) ? '"' + word + '"' : word;
         i = end;
     }
     return result;
@@ -115,7 +115,7 @@ Json Json::ParseSalvaging(std::string_view text, std::string source) {
     try {
         return Parse(text, source);
     } catch (const JsonError&) {
-        return Parse(WithImpossibleNumbersAsNull(text), std::move(source));
+        return Parse(WithImpossibleNumbersAsText(text), std::move(source));
     }
 }
 

@@ -36,7 +36,8 @@ public:
     static Json Parse(std::string_view text, std::string source = {});
 
     /// As Parse, but a number that no double can hold, and the bare NaN and Infinity that some writers put,
-    /// read as null rather than spoil the whole text.
+    /// read as texts rather than spoil the whole text: whoever wants a number there fails at that place
+    /// alone.
     static Json ParseSalvaging(std::string_view text, std::string source = {});
     std::string ToText() const;
 

@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/web/Web.h"
@@ -40,18 +41,25 @@ void MendStoredProfile(ProfileData& profile) {
 Shared<ProfileData> ReadStoredProfile(const std::string& text, bool& mended) {
     try {
         return FromJson<Shared<ProfileData>>(Json::Parse(text));
-    } catch (const JsonError& error) {
-        Log::Warning("The stored profile does not read whole, so what does not read begins as a new one: {}",
-                     error.what());
+    } catch (const JsonError&) {
+        mended = true;
     }
-    mended = true;
     Shared<ProfileData> profile = ProfileData::BlankChar();
     std::vector<std::string> unread;
+    Json json;
     try {
-        SalvageJson(Json::ParseSalvaging(text), profile, unread);
-    } catch (const JsonError&) {
-        // Nothing of it reads.
+        json = Json::ParseSalvaging(text);
+    } catch (const JsonError& error) {
+        unread.emplace_back(error.what());
     }
+    SalvageJson(json, profile, unread);
+    try {
+        FromJson<PosRot>(json["transformPosRot"]);
+    } catch (const JsonError&) {
+        profile->transformPosRot = {};  // Kept whole or not at all: a part of a place is somewhere else.
+    }
+    Log::Warning("The stored profile does not read whole, so what does not read begins as a new one's: {}",
+                 JoinWith(unread, "; "));
     return profile;
 }
 
