@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Paths.h"
 #include "engine/device/Process.h"
@@ -47,6 +48,22 @@ TEST(Programs, AHangUpStopsEachAsCleanlyAsATerm) {
     EXPECT_TRUE(server.Says("Client disconnected. (0) players connected."));
     EXPECT_EQ(server.End(SIGHUP), 0) << server.LogText();
     EXPECT_EQ(backend.End(SIGHUP), 0) << backend.LogText();
+}
+
+TEST(Programs, AKilledClientThatStartsAgainReplacesItsSilentSessionAtOnce) {
+    RealPrograms programs;
+    programs.StartBackend();
+    auto& server = programs.StartServer();
+    auto& killed = programs.StartClient("ann");
+    ASSERT_TRUE(killed.Says("TargetCheckEventsState"));
+    killed.End(SIGKILL);
+    std::this_thread::sleep_for(4s);  // Long enough to tell it from a session that is alive.
+
+    // Its link would last until it timed out, with its avatar and whatever that held.
+    auto& again = programs.StartClient("ann");
+    ASSERT_TRUE(again.Says("TargetCheckEventsState"));
+    EXPECT_TRUE(server.Says("its account has come back", 1, 5s));
+    EXPECT_TRUE(server.Says("Client disconnected. (1) players connected.", 1, 5s));
 }
 
 TEST(Programs, SayInOneLineWhyTheyCannotStart) {

@@ -134,9 +134,12 @@ TEST_F(Together, WhatACarOrAPlantPutsAwayStaysAwayAfterAReconnection) {
 
 TEST_F(Together, WhoComesBackWhereTheirCarOrPlantWasLeftIsSetDownBesideIt) {
     Visitor* her = &ann;
+    // As when the device is killed: its link lasts until it times out, with the car or the plant.
     const auto comeBack = [&](const std::function<void(Visitor&)>& leaveItHere) {
         leaveItHere(*her);
-        her->Quit();
+        day.Pass(11s);  // The place is stored now and then.
+        her->Crash();
+        day.Pass(3s);
         her = &day.Join("Ann");
         day.Pass(1.5s);
         return her->Position();
