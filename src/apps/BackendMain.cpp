@@ -24,7 +24,7 @@ void Serve(Backend& backend, const Settings& settings) {
     // Blocked before any thread starts, so that only this one takes them.
     sigset_t stops;
     sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stops, signal);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, signal);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const std::string& address = settings.Text("backend.listen");

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Paths.h"
 #include "engine/device/Process.h"
@@ -33,6 +34,36 @@ TEST_P(EachSwitch, TwoClientsGetInAndEverythingStopsCleanly) {
     EXPECT_EQ(backend.End(SIGTERM), 0) << backend.LogText();
     for (RunningProgram* program : {&backend, &server, &ann, &ben})
         EXPECT_THAT(program->LogText(), Not(HasSubstr(" error ")));
+}
+
+TEST(Programs, AHangUpStopsEachAsCleanlyAsATerm) {
+    RealPrograms programs;
+    auto& backend = programs.StartBackend();
+    auto& server = programs.StartServer();
+    auto& kiosk = programs.StartClient("kiosk", {"-kiosk"});
+    ASSERT_TRUE(kiosk.Says("TargetCheckEventsState"));
+    ASSERT_TRUE(kiosk.Says("The user profile was updated in the backend"));
+
+    EXPECT_EQ(kiosk.End(SIGHUP), 0) << kiosk.LogText();
+    EXPECT_TRUE(server.Says("Client disconnected. (0) players connected."));
+    EXPECT_EQ(server.End(SIGHUP), 0) << server.LogText();
+    EXPECT_EQ(backend.End(SIGHUP), 0) << backend.LogText();
+}
+
+TEST(Programs, AKilledClientThatStartsAgainReplacesItsSilentSessionAtOnce) {
+    RealPrograms programs;
+    programs.StartBackend();
+    auto& server = programs.StartServer();
+    auto& killed = programs.StartClient("ann");
+    ASSERT_TRUE(killed.Says("TargetCheckEventsState"));
+    killed.End(SIGKILL);
+    std::this_thread::sleep_for(4s);  // Long enough to tell it from a session that is alive.
+
+    // Its link would last until it timed out, with its avatar and whatever that held.
+    auto& again = programs.StartClient("ann");
+    ASSERT_TRUE(again.Says("TargetCheckEventsState"));
+    EXPECT_TRUE(server.Says("its account has come back", 1, 5s));
+    EXPECT_TRUE(server.Says("Client disconnected. (1) players connected.", 1, 5s));
 }
 
 TEST(Programs, SayInOneLineWhyTheyCannotStart) {

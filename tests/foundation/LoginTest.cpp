@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "campus/GroundPlan.h"
 #include "engine/device/Preferences.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -62,16 +65,54 @@ TEST(Login, ADeadEndLeadsBackToTheTitleWhereSpaceEntersAgain) {
     EXPECT_TRUE(ann.IsInWorld());
 }
 
-TEST(Login, AnUnreadableProfileIsNeverOverwritten) {
-    OpenDay day;
-    day.Join("Ann").Quit();
-    day.backend().database.Run("UPDATE player_data SET value = '{\"XP\": 900, broken'");
-    auto& ann = day.Connect("Ann");
-    day.Pass(10s);
-    EXPECT_THAT(ann.VisibleText(), HasSubstr("Cannot connect"));
-    EXPECT_THAT(ann.TakeErrors(), HasSubstr("cannot be read"));
-    ann.Quit();
-    EXPECT_EQ(day.backend().database.Value("SELECT value FROM player_data"), "{\"XP\": 900, broken");
+TEST(Login, AStoredProfileThatDoesNotReadLetsItsVisitorInAndKeepsWhatReads) {
+    struct Case {
+        const char* what;
+        std::string pattern;  ///< In the stored text, as a good client writes it.
+        std::string replacement;
+        bool keepsTheLook;
+    };
+    const std::string yaw = R"("yRot":[^,}]*)";
+    const std::string x = R"(("transformPosRot":\{"position":\{"x":)[^,}]*)";
+    const std::vector<Case> cases{
+        {"a bare NaN yaw", yaw, R"("yRot":NaN)", true},
+        {"a yaw of the text NaN", yaw, R"("yRot":"NaN")", true},
+        {"a position beyond a double", x, "$011e400", true},
+        {"a bare NaN position", x, "$01NaN", true},
+        {"text that is not JSON", ".*", R"({"XP": 900, broken)", false},
+        {"an empty text", ".*", "", false},
+        {"a list", ".*", "[1, 2]", false},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        OpenDay day;
+        day.Join("Ann", {.profile =
+                             [](ProfileData& profile) {
+                                 profile.hairColourIndex = 3;
+                                 profile.transformPosRot = {{-12, 0, 24}, 90};
+                             }})
+            .Quit();
+        const std::string good = *day.backend().database.Value("SELECT value FROM player_data");
+        const std::string bad = std::regex_replace(good, std::regex(broken.pattern), broken.replacement,
+                                                   std::regex_constants::format_first_only);
+        day.backend().database.Run("UPDATE player_data SET value = ?", {bad});
+
+        auto& ann = day.Connect("Ann");
+        ASSERT_TRUE(day.Await([&] { return ann.IsInWorld() && ann.player().isGrounded; }));
+        EXPECT_THAT(ann.LogText(), HasSubstr("does not read whole"));
+        EXPECT_LT(Distance(ann.Position(), plan::start.position), 2) << "A place is kept whole or not at all";
+        EXPECT_EQ(ann.Profile().hairColourIndex, broken.keepsTheLook ? 3 : 0);
+        const std::string account = ann.PlayerId();
+        ann.Quit();
+
+        // The mended profile is stored, so that the next start reads it whole.
+        const Shared<ProfileData> stored = day.StoredProfile(account);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->hairColourIndex, broken.keepsTheLook ? 3 : 0);
+        EXPECT_TRUE(std::isfinite(stored->transformPosRot.yRot));
+        auto& again = day.Join("Ann");
+        EXPECT_THAT(again.LogText(), Not(HasSubstr("does not read whole")));
+    }
 }
 
 TEST(Login, StaffAndDeviceAccountsKeepTheirOwnProfiles) {

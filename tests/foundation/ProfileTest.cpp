@@ -164,6 +164,8 @@ TEST(Profile, AResetLeavesAnEmptyOneInTheStoreButForItsAwards) {
     });
     day.Pass(5s);
     EXPECT_FALSE(ann.IsInWorld());
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Your profile has been reset"));
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Check your connection")));
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->nickname, "");
     for (Visitor* visitor : {&ann, &ben}) {
         const Shared<ProfileData> stored = day.StoredProfile(visitor->PlayerId());

@@ -58,6 +58,15 @@ TEST(Kiosk, SkipsOnboardingAndRefusesToQuit) {
     EXPECT_THAT(kiosk.VisibleText(), HasSubstr("Quit disabled in Kiosk mode"));
     EXPECT_FALSE(kiosk.Do(Application::IsQuitting));
 
+    // Leaving gives the place up, and the card says so rather than blame the connection.
+    Click(day, kiosk, {"Take a break", "Leave"});
+    day.Pass(2s);
+    EXPECT_FALSE(kiosk.IsInWorld());
+    EXPECT_THAT(kiosk.VisibleText(), HasSubstr("You have left the campus"));
+    EXPECT_THAT(kiosk.VisibleText(), Not(HasSubstr("Check your connection")));
+    kiosk.ClickOn("Try again");
+    EXPECT_TRUE(day.Await([&] { return kiosk.IsInWorld(); }));
+
     auto& ann = day.Join("Ann");
     ann.Do(Application::RequestClose);
     EXPECT_TRUE(ann.Do(Application::IsQuitting));

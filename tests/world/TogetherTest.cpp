@@ -39,12 +39,15 @@ TEST(Cars, AreDrivenOffTheGreenAndPutBackInsideIt) {
     EXPECT_THAT(HeldActions(*ann.SeenBy(ben)), ElementsAre(Player::driveAction));
 
     ben.Do([&] { Named(ben, "Car 1").Get<Interactable_Vehicle>().Interact(); });
+    day.network().delay = 0.05F;  // Steps pass before the seat is given back.
     ann.hands.KeyDown("w");
     ASSERT_TRUE(day.Await([&] { return !ann.player().vehicle; }));
     day.Pass(1s);
     EXPECT_FALSE(ben.player().vehicle);
     EXPECT_EQ(Named(ben, "Car 1").LocalScale(), Vector3::one);
     EXPECT_NEAR(Named(ben, "Car 1").Position().z, 30, 0.01F);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("Vehicle Exited"));
+    EXPECT_THAT(day.server().LogText(), Not(HasSubstr("Cannot exit vehicle")));
 }
 
 TEST(Cars, ComeBackWhenTheirDriverIsGone) {

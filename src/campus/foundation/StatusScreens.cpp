@@ -86,8 +86,11 @@ void BuildCannotConnect() {
     auto& overlay = modal.Add<CannotConnect>();
     overlay.canvasGroup = modal.Group();
     overlay.sceneIndex = campusSceneIndex;
-    modal.Header("Cannot connect", "cloud_off");
-    modal.Text("The campus is out of reach just now. Check your connection, then try again.");
+    overlay.failedTitle = "Cannot connect";
+    overlay.failedText = "The campus is out of reach just now. Check your connection, then try again.";
+    overlay.titleText =
+        modal.Header(overlay.failedTitle, "cloud_off").object().FindChild("Title")->Get<Text>();
+    overlay.messageText = modal.Text(overlay.failedText);
     overlay.loadingDotsAnimator = AddLoadingDots(modal.Content());
     modal.Button("Try again", "refresh").OnClick(overlay, &CannotConnect::LoadScene);
     AddWayBack(modal);

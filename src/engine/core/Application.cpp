@@ -123,7 +123,8 @@ bool Application::HasFinished() {
 int Application::RunLoop(Peer& peer) {
     using std::chrono::steady_clock;
     const Peer::Scope scope(peer);
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopSignalled = 1; });
+    // A closed terminal or a session's end hangs up: the same clean stop, with everything stored.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopSignalled = 1; });
 
     std::signal(SIGUSR1, [](int) { reportSignalled = 1; });
 

@@ -44,7 +44,7 @@ public:
     static bool IsQuitting();
 
     /// The window's close button, or the desktop asking it to close: quits, unless somebody listens, who
-    /// then decides. SIGINT and SIGTERM are no such request, and always quit.
+    /// then decides. SIGINT, SIGTERM and SIGHUP are no such request, and always quit.
     static void RequestClose();
     static inline StaticEvent<> OnCloseRequested;
 
@@ -55,8 +55,8 @@ public:
     /// Quit was asked for and nothing holds it any longer.
     static bool HasFinished();
 
-    /// Steps the peer in real time until it has finished; SIGINT and SIGTERM quit it, and SIGUSR1 logs its
-    /// frame times since the last SIGUSR1 (see samplesDrivers). Gives the exit code.
+    /// Steps the peer in real time until it has finished; SIGINT, SIGTERM and SIGHUP quit it, and SIGUSR1
+    /// logs its frame times since the last SIGUSR1 (see samplesDrivers). Gives the exit code.
     static int RunLoop(Peer& peer);
 };
 

@@ -1,6 +1,9 @@
 #include "engine/core/Json.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +32,50 @@ double Widen(float value) {
     double wide = 0;
     std::from_chars(shortest.data(), shortest.data() + shortest.size(), wide);
     return wide;
+}
+
+bool IsWordCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '+' || character == '-' ||
+           character == '.';
+}
+
+bool IsImpossibleNumber(const std::string& word) {
+    if (word == "NaN" || word == "-NaN" || word == "Infinity" || word == "-Infinity") return true;
+    const std::size_t digit = word[0] == '-' ? 1 : 0;
+    if (digit >= word.size() || !std::isdigit(static_cast<unsigned char>(word[digit]))) return false;
+    return !std::isfinite(std::strtod(word.c_str(), nullptr));
+}
+
+/// Outside texts, each word that is a number no double holds is quoted.
+std::string WithImpossibleNumbersAsText(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char character = text[i];
+        if (inText && character == '\\') {
+            result += text.substr(i, 2);
+            i += 2;
+            continue;
+        }
+        if (inText || character == '"') {
+            inText = inText != (character == '"');
+            result += character;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsWordCharacter(text[end])) ++end;
+        if (end == i) {
+            result += character;
+            ++i;
+            continue;
+        }
+        const std::string word(text.substr(i, end - i));
+        result += IsImpossibleNumber(word) ? '"' + word + '"' : word;
+        i = end;
+    }
+    return result;
 }
 
 }  // namespace
@@ -62,6 +109,14 @@ Json Json::Parse(std::string_view text, std::string source) {
         json.Fail(reason.substr(reason.find(' ') + 1));  // Without the library's own error number.
     }
     return json;
+}
+
+Json Json::ParseSalvaging(std::string_view text, std::string source) {
+    try {
+        return Parse(text, source);
+    } catch (const JsonError&) {
+        return Parse(WithImpossibleNumbersAsText(text), std::move(source));
+    }
 }
 
 std::string Json::ToText() const { return node_->dump(-1, ' ', false, Node::error_handler_t::replace); }

@@ -34,6 +34,11 @@ public:
 
     /// `source` begins the place in every error about this tree; usually the file's name.
     static Json Parse(std::string_view text, std::string source = {});
+
+    /// As Parse, but a number that no double can hold, and the bare NaN and Infinity that some writers put,
+    /// read as texts rather than spoil the whole text: whoever wants a number there fails at that place
+    /// alone.
+    static Json ParseSalvaging(std::string_view text, std::string source = {});
     std::string ToText() const;
 
     bool IsNull() const;

@@ -80,6 +80,41 @@ void ReadJson(const Json& json, T& value) {
 }
 
 template <class T>
+T FromJson(const Json& json);
+
+/// As ReadJson, but what does not read is passed over rather than thrown: a field keeps its value, and a list
+/// leaves the item out. The reason for each, with its place, is added to `unread`.
+template <class T>
+void SalvageJson(const Json& json, T& value, std::vector<std::string>& unread) {
+    try {
+        if constexpr (SharedRecord<T>) {
+            if (!value) value = T::New();
+            SalvageJson(json, *value, unread);
+        } else if constexpr (Record<T>) {
+            if (!json.IsNull()) json.Keys();  // Throws about a value that is not an object.
+            ForEachField(value, [&](const char* name, auto& field) {
+                SalvageJson(json.IsNull() ? json : json[name], field, unread);
+            });
+        } else if constexpr (ListValue<T>) {
+            if (json.IsNull()) return;
+            std::vector<typename T::value_type> items;
+            for (const Json& itemJson : json.Items()) {
+                try {
+                    items.push_back(FromJson<typename T::value_type>(itemJson));
+                } catch (const JsonError& error) {
+                    unread.emplace_back(error.what());
+                }
+            }
+            value = std::move(items);
+        } else {
+            ReadJson(json, value);
+        }
+    } catch (const JsonError& error) {
+        unread.emplace_back(error.what());
+    }
+}
+
+template <class T>
 T FromJson(const Json& json) {
     T value{};
     ReadJson(json, value);

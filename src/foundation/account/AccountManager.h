@@ -99,7 +99,7 @@ private:
     void LoginByDevice(Action onSuccess);
     void SuccessfulLogin(Action onSuccess);
     void GetUserData(Action onSuccess);
-    bool LoadProfile(const std::string* storedText);
+    void LoadProfile(const std::string* storedText);
     void ClaimNickname(Action onSuccess);
     void GetTitleData(Action onSuccess);
     void ConfirmNearestServer(Action onSuccess);

@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/web/Web.h"
@@ -35,12 +36,39 @@ void MendStoredProfile(ProfileData& profile) {
     }
 }
 
+/// A save that an older or broken writer left must not lock its visitor out at every start. What of it reads
+/// is kept; the rest begins as a new profile's.
+Shared<ProfileData> ReadStoredProfile(const std::string& text, bool& mended) {
+    try {
+        return FromJson<Shared<ProfileData>>(Json::Parse(text));
+    } catch (const JsonError&) {
+        mended = true;
+    }
+    Shared<ProfileData> profile = ProfileData::BlankChar();
+    std::vector<std::string> unread;
+    Json json;
+    try {
+        json = Json::ParseSalvaging(text);
+    } catch (const JsonError& error) {
+        unread.emplace_back(error.what());
+    }
+    SalvageJson(json, profile, unread);
+    try {
+        FromJson<PosRot>(json["transformPosRot"]);
+    } catch (const JsonError&) {
+        profile->transformPosRot = {};  // Kept whole or not at all: a part of a place is somewhere else.
+    }
+    Log::Warning("The stored profile does not read whole, so what does not read begins as a new one's: {}",
+                 JoinWith(unread, "; "));
+    return profile;
+}
+
 }  // namespace
 
 void AccountManager::GetUserData(Action onSuccess) {
     const auto received = [this, onSuccess, account = backendID.Get()](const calls::Entries& entries) {
         if (account != backendID.Get()) return;  // A later login has overtaken this one.
-        if (!LoadProfile(entries.Find(ProfileStore::key))) return FailLogin();
+        LoadProfile(entries.Find(ProfileStore::key));
         if (staffUser) profileData->faction = Faction::general;
         lastLoginStreakResult = profileData->loginStreakData->Login();
         if (profileData->HasNickname()) return ClaimNickname(onSuccess);
@@ -54,25 +82,20 @@ void AccountManager::GetUserData(Action onSuccess) {
     Service<BackendClient>().Send(calls::GetUserData{backendID}, {*this, received}, {*this, failed});
 }
 
-bool AccountManager::LoadProfile(const std::string* storedText) {
-    Shared<ProfileData> profile;
-    try {
-        profile =
-            storedText ? FromJson<Shared<ProfileData>>(Json::Parse(*storedText)) : ProfileData::BlankChar();
-    } catch (const JsonError& error) {
-        Log::Error("The stored profile cannot be read, and is left as it is: {}", error.what());
-        return false;
-    }
+void AccountManager::LoadProfile(const std::string* storedText) {
+    bool mended = false;
+    const Shared<ProfileData> profile =
+        storedText ? ReadStoredProfile(*storedText, mended) : ProfileData::BlankChar();
     if (storedText) {
         Log::Info("UserProfile: {}", ToJson(PublicView(profile)).ToText());
     } else {
         Log::Info("No UserProfile");
     }
-    profileData =
-        QSNetworkManager::dedicatedServer ? profile : Service<ProfileStore>().Adopt(backendID, profile);
+    profileData = QSNetworkManager::dedicatedServer
+                      ? profile
+                      : Service<ProfileStore>().Adopt(backendID, profile, mended);
     // After the store has seen it, so that the mended one is written back.
     MendStoredProfile(*profileData.Get());
-    return true;
 }
 
 void AccountManager::ClaimNickname(Action onSuccess) {

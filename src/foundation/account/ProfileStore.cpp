@@ -15,12 +15,13 @@ ProfileStore::ProfileStore() {
 
 bool ProfileStore::Watched::IsStored() const { return !writing && ToJson(profile).ToText() == storedText; }
 
-Shared<ProfileData> ProfileStore::Adopt(const std::string& playerID, const Shared<ProfileData>& loaded) {
+Shared<ProfileData> ProfileStore::Adopt(const std::string& playerID, const Shared<ProfileData>& loaded,
+                                        bool mended) {
     Watched& watched = accounts_[playerID];
     watched.sessionToken = Service<BackendClient>().SessionToken();
     if (!watched.profile || watched.IsStored()) {
         watched.profile = loaded;
-        watched.storedText = ToJson(loaded).ToText();
+        watched.storedText = mended ? "" : ToJson(loaded).ToText();
     }
     return watched.profile;
 }

@@ -19,8 +19,10 @@ public:
     ProfileStore();
 
     /// Watches the profile just loaded for the account that is logged in, and gives it back; or, when this
-    /// client holds changes of that account that are not stored yet, the profile that has them.
-    Shared<ProfileData> Adopt(const std::string& playerID, const Shared<ProfileData>& loaded);
+    /// client holds changes of that account that are not stored yet, the profile that has them. A `mended`
+    /// one differs from what the backend holds, and is written back.
+    Shared<ProfileData> Adopt(const std::string& playerID, const Shared<ProfileData>& loaded,
+                              bool mended = false);
 
     /// Watches another profile in the place of one that it watches.
     void Replace(const Shared<ProfileData>& old, const Shared<ProfileData>& fresh);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/QSNetworkManager.h"
 
@@ -21,6 +22,7 @@ void CannotConnect::LoadScene() {
 }
 
 void CannotConnect::FadeIn() {
+    SayWhy();
     StopAllRoutines();
     loadingDotsAnimator->SetTrigger("NotLoading");
     Run(Then(FadeTo(1), [this] { TakeInput(true); }));
@@ -41,6 +43,12 @@ Routine CannotConnect::FadeTo(float opacity) {
             Clamp01(canvasGroup->alpha + (opacity > 0 ? 1.0F : -1.0F) * opacityPerSecond * Time::Delta());
         co_await NextFrame();
     }
+}
+
+void CannotConnect::SayWhy() {
+    const auto& left = QSNetworkManager::singleton->LeftBecause();
+    titleText->text = left ? left->title : failedTitle;
+    messageText->text = left ? left->text : failedText;
 }
 
 void CannotConnect::TakeInput(bool takes) { canvasGroup->interactable = canvasGroup->blocksPointer = takes; }

@@ -6,6 +6,7 @@ namespace qs {
 
 class Animator;
 class CanvasGroup;
+class Text;
 
 /// The overlay that follows a failed login or a lost connection, with a button to try again.
 class CannotConnect : public Component {
@@ -13,6 +14,12 @@ public:
     Ref<CanvasGroup> canvasGroup;
     Ref<Animator> loadingDotsAnimator;  ///< With the triggers "Loading" and "NotLoading".
     int sceneIndex = 0;
+
+    // What it says when the connection failed. A client that left on purpose says why instead.
+    Ref<Text> titleText;
+    Ref<Text> messageText;
+    std::string failedTitle;
+    std::string failedText;
 
     /// Connects again; without a profile, starts again from the login.
     void LoadScene();
@@ -25,6 +32,7 @@ private:
     void OnEnable() override;
     Routine FadeTo(float opacity);
     void TakeInput(bool takes);
+    void SayWhy();
 };
 
 }  // namespace qs

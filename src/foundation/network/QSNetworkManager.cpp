@@ -98,9 +98,15 @@ void QSNetworkManager::OnClientDisconnect() {
 }
 
 void QSNetworkManager::RetryConnection() {
+    leftBecause.reset();
     Shutdown();
     StartClient();
     OnClientAttemptingToConnect.Raise();
+}
+
+void QSNetworkManager::Leave(LeaveNotice notice) {
+    leftBecause = std::move(notice);
+    StopClient();
 }
 
 void QSNetworkManager::LoginFailed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/net/NetworkManager.h"
@@ -41,6 +42,18 @@ public:
     /// The login chain has come to a dead end; the player is told as of a failed connection.
     void LoginFailed();
 
+    /// What the overlay says once the client has left on purpose, rather than blame the connection.
+    struct LeaveNotice {
+        std::string title;
+        std::string text;
+    };
+
+    /// Ends the connection on purpose.
+    void Leave(LeaveNotice notice);
+
+    /// Empty when the connection failed or was refused.
+    const std::optional<LeaveNotice>& LeftBecause() const { return leftBecause; }
+
 private:
     struct Waiting {
         LinkId id;
@@ -74,6 +87,7 @@ private:
     bool connectedSuccessfully = false;
     bool introDone = false;
     bool outOfDate = false;
+    std::optional<LeaveNotice> leftBecause;
     RoutineHandle spawnRequest;
 
     std::vector<Waiting> connectionQueue;

@@ -188,7 +188,8 @@ void Player::PlayerProfileReceived() {
 void Player::ResetProfile() {
     AccountManager::profileData = userProfile->data.Get();
     PlayerProfileReceived();
-    QSNetworkManager::singleton->StopClient();
+    QSNetworkManager::singleton->Leave(
+        {"Profile reset", "Your profile has been reset. Try again to begin as a new visitor."});
 }
 
 void Player::UpdateProfileCustomisation(const Shared<ProfileData>& profile) {

@@ -171,6 +171,7 @@ public:
     bool inChat = false;
     bool staffUser = false;  ///< The server has been told of a staff login.
     bool falling = false;
+    bool placed = false;  ///< The first respawn has set the avatar down, visible and under gravity.
     bool bailing = false;
     bool dashing = false;
     bool isHolding = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/PathFollower.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/PlayerManager.h"
@@ -12,6 +13,7 @@
 #include "world/ambience/AudioManager.h"
 #include "world/ambience/FadeIn.h"
 #include "world/interactables/DungeonSpawn.h"
+#include "world/interactables/Interactable.h"
 #include "world/items/InventoryManager.h"
 
 namespace qs {
@@ -26,6 +28,34 @@ Vector3 Beside(Vector3 place) {
 
 /// A kiosk's account is never treated as new, and would begin on the origin.
 bool HasEverStood() { return AccountManager::profileData->transformPosRot.position != Vector3::zero; }
+
+/// A car or a plant stays where its driver or carrier vanished, which is where that visitor comes back. Such
+/// a visitor is set down beside what the server now has there, rather than on top of it.
+Vector3 BesideWhatStandsAt(Vector3 place) {
+    constexpr float lookRadius = 1;     // m around the avatar's feet, which the server put 1 m up.
+    constexpr float clearance = 0.45F;  // m: the avatar's radius, and some room.
+    std::optional<Bounds> taken;
+    for (const Collider* collider : Physics::OverlapSphere(place, lookRadius)) {
+        if (!collider->object().FindInParents<NetworkedInteractable>()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        if (!taken) taken = bounds;
+        taken->Include(bounds.min);
+        taken->Include(bounds.max);
+    }
+    if (!taken) return place;
+
+    const Vector3 centre = taken->Centre();
+    Vector3 away = Vector3{place.x - centre.x, 0, place.z - centre.z};
+    away = away.Length() < 0.01F ? Vector3::right : away / away.Length();
+    const Vector3 half = taken->Size() / 2 + Vector3::one * clearance;
+    float reach = infinity;
+    if (std::abs(away.x) > 0.01F) reach = std::min(reach, half.x / std::abs(away.x));
+    if (std::abs(away.z) > 0.01F) reach = std::min(reach, half.z / std::abs(away.z));
+    const Vector3 beside = centre + away * reach;
+    Log::Info("Something stands where the visitor comes back, so it is set down beside it at {}",
+              beside.WithY(place.y).ToText());
+    return beside.WithY(place.y);
+}
 
 }  // namespace
 
@@ -50,7 +80,7 @@ Routine Player::Respawning(bool forced) {
         object().SetRotation(start.Rotation());
         TransportPlayer(start.Position() + Vector3::up * 5);
     } else {
-        TransportPlayer(object().Position());
+        TransportPlayer(BesideWhatStandsAt(object().Position()));
     }
     ReleasePoof();
     object().SetLocalScale(Vector3::one);
@@ -58,9 +88,13 @@ Routine Player::Respawning(bool forced) {
     co_await NextFrame();
     rigidbody->useGravity = true;
     CmdMakeVisible();
+    placed = true;
 }
 
 Routine Player::CheckFalling() {
+    // The fall's fade would replace the arrival's, whose end is what sets the avatar down: one that starts
+    // below the campus would stay unseen and held in the air.
+    co_await Until([this] { return placed; });
     const Ref<DungeonSpawn> dungeon = DungeonSpawn::Instance();
     for (; dungeon; co_await NextPhysicsStep()) {
         const float height = object().Position().y;

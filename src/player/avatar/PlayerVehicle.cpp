@@ -54,9 +54,9 @@ void Player::HandleTargetEnterVehicle(NetworkIdentity* seat) {
 }
 
 Routine Player::CheckVehiclePosition() {
-    for (; vehicle; co_await NextPhysicsStep()) {
-        if (!IsOnTheGreen(object().Position())) ExitVehicle();
-    }
+    while (vehicle && IsOnTheGreen(object().Position())) co_await NextPhysicsStep();
+    // Once: the seat is given back a few steps later, and the server refuses every request after the first.
+    ExitVehicle();
 }
 
 void Player::ExitVehicle() {

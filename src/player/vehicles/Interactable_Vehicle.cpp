@@ -25,7 +25,7 @@ bool Interactable_Vehicle::EnterVehicle(Player& player) {
 bool Interactable_Vehicle::ExitVehicle(Player& player) {
     if (!RequireServer()) return false;
     if (driver != &player) {
-        // No fault: a car that has left the green asks again at each step until the answer comes.
+        // No fault as a rule: a jump out may cross the release that the edge of the green asked for.
         Log::Info("Cannot exit vehicle that is not yours. Something is wrong.");
         return false;
     }

@@ -16,7 +16,8 @@ void UIPauseMenu::SetPaused(bool paused) {
 
 void UIPauseMenu::Exit() {
     SetPaused(false);
-    QSNetworkManager::singleton->StopClient();
+    QSNetworkManager::singleton->Leave(
+        {"You have left", "You have left the campus. Try again to come back."});
 }
 
 }  // namespace qs

@@ -132,6 +132,36 @@ TEST_F(Together, WhatACarOrAPlantPutsAwayStaysAwayAfterAReconnection) {
     EXPECT_THAT(holdsAfterReconnecting([&](Visitor& visitor) { PickUpAPlant(visitor); }), IsEmpty());
 }
 
+TEST_F(Together, WhoComesBackWhereTheirCarOrPlantWasLeftIsSetDownBesideIt) {
+    Visitor* her = &ann;
+    // As when the device is killed: its link lasts until it times out, with the car or the plant.
+    const auto comeBack = [&](const std::function<void(Visitor&)>& leaveItHere) {
+        leaveItHere(*her);
+        day.Pass(11s);  // The place is stored now and then.
+        her->Crash();
+        day.Pass(3s);
+        her = &day.Join("Ann");
+        day.Pass(1.5s);
+        return her->Position();
+    };
+    const Vector3 fromCar = comeBack([&](Visitor& visitor) {
+        TakeACar(visitor);
+        visitor.hands.KeyDown("w");
+        day.Pass(0.6s);
+        visitor.hands.KeyUp("w");
+        day.Pass(1s);
+    });
+    EXPECT_LT(fromCar.y, 0.3F) << "on the roof";
+    EXPECT_LT(Distance(fromCar, her->The<Interactable_Vehicle>().object().Position()), 3);
+
+    const Vector3 fromPlant = comeBack([&](Visitor& visitor) {
+        PickUpAPlant(visitor);
+        Stand(visitor, openLawn, 0);
+    });
+    EXPECT_LT(fromPlant.y, 0.3F) << "on the plant";
+    EXPECT_LT(Distance(fromPlant, openLawn), 2);
+}
+
 TEST_F(Together, ADriverHoldsOneSeatOnlyAndFreesItByLeaving) {
     const auto cars = ann.Do([] { return FindAllInScene<Interactable_Vehicle>(); });
     ann.Do([&] {

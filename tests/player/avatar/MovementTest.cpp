@@ -486,6 +486,20 @@ TEST(Movement, AFallOffTheWorldEndsInTheDungeonWithEmptyHands) {
     EXPECT_THAT(ann.The<InventoryManager>().equippedItems, IsEmpty());
 }
 
+TEST(Movement, AVisitorStoredBelowTheCampusStartsSeenAndMovingAndLandsInTheDungeon) {
+    OpenDay day;
+    auto& ann = day.Connect(
+        "Ann", {.profile = [](ProfileData& profile) { profile.transformPosRot = {{3, -60, -4}, 0}; }});
+    ASSERT_TRUE(day.Await([&] { return ann.IsInWorld() && ann.player().rigidbody->useGravity; }));
+    ASSERT_TRUE(day.Await([&] { return plan::dungeon.Covers(ann.Position()) && ann.player().isGrounded; }));
+
+    const Vector3 landed = ann.Position();
+    ann.hands.KeyDown("w");
+    day.Pass(1s);
+    ann.hands.KeyUp("w");
+    EXPECT_GT(Distance(ann.Position(), landed), 1);
+}
+
 TEST(Movement, ThePortalLeadsToAnNpcEvenWhenUsedTwice) {
     OpenDay day;
     auto& ann = day.Join("Ann");
