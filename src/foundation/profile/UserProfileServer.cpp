@@ -26,10 +26,7 @@ bool IsSmallEnoughToShare(const Shared<T>& record) {
 /// As the backend takes it; none at all is a newcomer's, before the onboarding.
 bool IsAcceptableName(const std::string& name) { return name.empty() || NameRules::IsFit(name); }
 
-/// A visitor chooses among the faculties, or is a guest; only staff stand for the college itself.
-bool MayHave(const ProvedAccount& account, Faction faction) {
-    return faction <= Faction::guest || (faction == Faction::general && account.staff);
-}
+bool MayHave(const ProvedAccount& account, Faction faction) { return NameRules::MayHave(faction, account.staff); }
 
 }  // namespace
 
