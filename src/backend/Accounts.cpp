@@ -4,6 +4,7 @@
 
 #include "backend/Refusal.h"
 #include "backend/Secrets.h"
+#include "backend/Site.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -114,6 +115,22 @@ void Accounts::SetDisplayName(const std::string& playerId, const std::string& na
     RequireValid(NameRules::IsFit(name), "That name is not allowed.");
     const char* update = "UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ? RETURNING id";
     if (!database_.Value(update, {name, playerId}))
+        throw Refusal(calls::NameNotAvailable, "Name not available");
+}
+
+void Accounts::RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
+                                  const Shared<ProfileData>& stored) {
+    const bool staff = database_.Value("SELECT email FROM accounts WHERE id = ?", {playerId}).has_value();
+    RequireValid(NameRules::MayHave(sent.faction, staff), "That faculty is not allowed.");
+
+    const std::string& name = sent.nickname;
+    if (name.empty() || (stored && name == std::string(stored->nickname))) return;
+    RequireValid(NameRules::IsFit(name), "That name is not allowed.");
+    const auto isTheName = [&](const std::string& other) { return NameRules::AreSame(name, other); };
+    const auto others = database_.Run(
+        "SELECT display_name FROM accounts WHERE display_name IS NOT NULL AND id != ?", {playerId});
+    const bool taken = std::ranges::any_of(others, [&](const auto& row) { return isTheName(row[0]); });
+    if (taken || std::ranges::any_of(NamesInSheet(npcSheet_), isTheName))
         throw Refusal(calls::NameNotAvailable, "Name not available");
 }
 

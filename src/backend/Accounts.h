@@ -5,14 +5,16 @@
 #include "backend/Calls.h"
 #include "backend/Database.h"
 #include "engine/core/DateTime.h"
+#include "foundation/profile/ProfileData.h"
 
 namespace qs {
 
 /// Logins, session tokens, display names and join tickets. A refused operation throws Refusal.
 class Accounts {
 public:
-    Accounts(Database& database, std::string sessionKey)
-        : database_(database), sessionKey_(std::move(sessionKey)) {}
+    /// `npcSheet` is the sharing link of the NPC sheet, whose names no visitor may take.
+    Accounts(Database& database, std::string sessionKey, std::string npcSheet)
+        : database_(database), sessionKey_(std::move(sessionKey)), npcSheet_(std::move(npcSheet)) {}
 
     calls::Login LoginWithDevice(const calls::LoginWithDevice& call);
     calls::Login LoginWithEmail(const calls::LoginWithEmail& call);
@@ -25,6 +27,12 @@ public:
 
     std::string FindByDisplayName(const std::string& name);
     void SetDisplayName(const std::string& playerId, const std::string& name);
+
+    /// Refuses a profile of the player whose name or faculty others may not be shown, as the game server
+    /// refuses them: a name that the name rules refuse, that another account has as its display name, or that
+    /// an NPC has; a faculty that the account may not have. A name that was stored already is not looked at
+    /// again.
+    void RequireFitIdentity(const std::string& playerId, const ProfileData& sent, const Shared<ProfileData>& stored);
 
     std::string CreateTicket(const std::string& playerId);
     calls::TicketHolder RedeemTicket(const std::string& ticket);
@@ -44,6 +52,7 @@ private:
 
     Database& database_;
     const std::string sessionKey_;
+    const std::string npcSheet_;
 
     /// Also lets only one password be hashed at a time, at 64 MB each.
     std::mutex passwordMutex_;

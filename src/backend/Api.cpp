@@ -4,6 +4,7 @@
 #include "backend/Secrets.h"
 #include "backend/StoredProfile.h"
 #include "engine/core/Log.h"
+#include "foundation/profile/ProfileData.h"
 
 namespace qs {
 namespace {
@@ -116,14 +117,18 @@ void Api::OfferDataCalls() {
     Offer<UpdateUserData>([this](const auto& call, const Caller& caller) {
         caller.RequireAccessTo(call.playerId);
         RequireValid(call.key == profileKey, "The only key of player data is UserProfile.");
-        if (caller.isServer) return StoreProfile(call.playerId, call.value);
         database_.Transaction([&] {
-            StoreProfile(call.playerId, stored_profile::KeepAwards(call.value, StoredProfile(call.playerId)));
+            const auto stored = StoredProfile(call.playerId);
+            if (caller.isServer)
+                return StoreProfile(call.playerId, stored_profile::KeepLargerAwards(call.value, stored));
+            const Shared<ProfileData> sent = stored_profile::ReadPlayersOwn(call.value);
+            accounts_.RequireFitIdentity(call.playerId, *sent, stored_profile::ReadGamesOwn(stored));
+            StoreProfile(call.playerId, stored_profile::KeepAwards(call.value, stored));
         });
     });
     Offer<StoreAwards>([this](const auto& call, const Caller&) {
         database_.Transaction([&] {
-            StoreProfile(call.playerId, stored_profile::TakeAwards(StoredProfile(call.playerId), call));
+            StoreProfile(call.playerId, stored_profile::TakeAwards(StoredProfile(call.playerId), call.awards));
         });
     });
     Offer<GetTitleData>([this](const auto&, const Caller&) { return title_.All(); });
@@ -146,6 +151,8 @@ void Api::OfferDataCalls() {
         const char* profile = "SELECT value FROM player_data WHERE account = ? AND key = ?";
         ranking.leaderProfile =
             database_.Value(profile, {ranking.ranks[0].playerId, profileKey}).value_or("");
+        ranking.leaderIsStaff =
+            database_.Value("SELECT email FROM accounts WHERE id = ?", {ranking.ranks[0].playerId}).has_value();
         return ranking;
     });
 }

@@ -9,7 +9,8 @@ namespace qs {
 Backend::Backend(const Settings& settings, const std::filesystem::path& var)
     : secrets(settings, var),
       database(var / "backend.sqlite"),
-      accounts(database, secrets.sessionKey),
+      accounts(database, secrets.sessionKey,
+               settings.Text(settings.Bool("npcs.use_dev_sheet") ? "npcs.dev_sheet" : "npcs.sheet")),
       title(database, settings),
       bucketPath_("/" + settings.Text("photos.bucket") + "/"),
       api_(database, accounts, title, secrets.serverKey, settings.Text("backend.title_id")),

@@ -50,7 +50,7 @@ TEST_F(BackendTest, AnAccountReachesOnlyItsOwnDataAndOutlastsARestart) {
     const Login ann = LogIn("ann's phone");
     const Login ben = LogIn("ben's phone");
     EXPECT_TRUE(ann.newlyCreated);
-    const UpdateUserData write{ann.playerId, "UserProfile", R"({"nickname":"'); DROP TABLE accounts; --"})"};
+    const UpdateUserData write{ann.playerId, "UserProfile", R"({"nickname":"'); DROP TABLE accounts;"})"};
     EXPECT_EQ(CodeOf(write, ann.sessionToken), 0);
     const auto storedName = [&] {
         const auto entries = FromJson<Entries>(Ask(GetUserData{ann.playerId}, ann.sessionToken));
@@ -67,7 +67,7 @@ TEST_F(BackendTest, AnAccountReachesOnlyItsOwnDataAndOutlastsARestart) {
 
     backend.emplace(Settings(), var.path);
     EXPECT_FALSE(LogIn("ann's phone").newlyCreated);
-    EXPECT_EQ(storedName(), "'); DROP TABLE accounts; --");
+    EXPECT_EQ(storedName(), "'); DROP TABLE accounts;");
 }
 
 TEST_F(BackendTest, APlayersOwnWriteKeepsTheAwardsThatOnlyAServerStores) {
@@ -84,15 +84,15 @@ TEST_F(BackendTest, APlayersOwnWriteKeepsTheAwardsThatOnlyAServerStores) {
     // Before any award the stored ones are none at all, wherever the keys stand.
     EXPECT_EQ(write(forged), 0);
     EXPECT_EQ(stored().ToText(),
-              R"({"nickname":"Ann","level":0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]},)"
+              R"({"nickname":"Ann","level":0.0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]},)"
               R"("hatPrefabIndex":2})");
     for (const char* broken : {"[]", "\"12\"", "not json"}) EXPECT_EQ(write(broken), InvalidRequest);
 
     // A server's awards only ever add up, and a player's write keeps them.
-    const StoreAwards awards{ann.playerId, 1.5F, 40, 2, {"prospectus", "starter"}};
+    const StoreAwards awards{ann.playerId, {1.5F, 40, 2, {"prospectus", "starter"}}};
     EXPECT_EQ(CodeOf(awards, ann.sessionToken), NotAuthorised);
     Ask(awards, serverKey);
-    Ask(StoreAwards{ann.playerId, 1.2F, 30, 1, {"prospectus", "rocket"}}, serverKey);
+    Ask(StoreAwards{ann.playerId, {1.2F, 30, 1, {"prospectus", "rocket"}}}, serverKey);
     EXPECT_EQ(write(forged), 0);
     const Json profile = stored();
     EXPECT_EQ(profile["XP"].AsInt(), 40);
@@ -122,7 +122,8 @@ TEST_F(BackendTest, NamesAreUniqueAndRankTheirOwners) {
     ASSERT_EQ(ranking.ranks.size(), 2U);
     EXPECT_EQ(ranking.ranks[0].displayName, "Ann");
     EXPECT_EQ(ranking.ranks[1].value, 20);
-    EXPECT_EQ(ranking.leaderProfile, "{}");
+    EXPECT_EQ(ranking.leaderProfile, R"({"level":0.0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]}})");
+    EXPECT_FALSE(ranking.leaderIsStaff);
 }
 
 TEST_F(BackendTest, GuessingAPasswordIsSlowedAndATicketWorksOnce) {

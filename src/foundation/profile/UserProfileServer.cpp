@@ -4,6 +4,8 @@
 #include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/util/NameRules.h"
+#include "npc/behaviour/NPCDialogueChain.h"
+#include "npc/registry/NPCManager.h"
 
 namespace qs {
 namespace {
@@ -25,6 +27,15 @@ bool IsSmallEnoughToShare(const Shared<T>& record) {
 
 /// As the backend takes it; none at all is a newcomer's, before the onboarding.
 bool IsAcceptableName(const std::string& name) { return name.empty() || NameRules::IsFit(name); }
+
+/// A visitor may not pass for one of the campus's lecturers, or its guide.
+bool IsAnNPCsName(const std::string& name) {
+    const auto& npcs = V2NPC::NPCManager::Instance;
+    if (!npcs || name.empty()) return false;
+    return std::ranges::any_of(npcs->activeNPCs, [&](const Ref<NPCDialogueChain>& npc) {
+        return npc && NameRules::AreSame(std::string(npc->Record().npcName), name);
+    });
+}
 
 bool MayHave(const ProvedAccount& account, Faction faction) { return NameRules::MayHave(faction, account.staff); }
 
@@ -70,7 +81,7 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
         lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
-    if (!IsAcceptableName(sent.nickname)) {
+    if (!IsAcceptableName(sent.nickname) || IsAnNPCsName(sent.nickname)) {
         constexpr int longestShown = 40;
         Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;
