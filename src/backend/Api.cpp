@@ -20,6 +20,10 @@ Answer Refuse(const std::string& callName, ErrorCode code, const std::string& me
     return {statuses.contains(code) ? statuses.at(code) : 400, ToJson(error).ToText(), "application/json"};
 }
 
+void RequireAllowance(Allowance& allowance, const std::string& playerId) {
+    if (!allowance.Take(playerId)) throw Refusal(TooManyAttempts, "Too many of those. Please wait a little.");
+}
+
 void RequireShort(std::string_view text) {
     RequireValid(text.size() <= 200, "A name or a value is too long.");
 }
@@ -38,11 +42,17 @@ Api::Api(Database& database, Accounts& accounts, TitleStore& title, std::string 
     OfferReportCalls();
 }
 
-Answer Api::Handle(const std::string& callName, const HttpRequest& request) const {
+std::string BearerOf(const HttpRequest& request) {
+    constexpr std::string_view prefix = "Bearer ";
+    const std::string* header = FindHeader(request.headers, "Authorization");
+    return header && header->starts_with(prefix) ? header->substr(prefix.size()) : "";
+}
+
+Answer Api::Handle(const std::string& callName, const HttpRequest& request, const std::string& address) {
     try {
         const auto call = calls_.find(callName);
         RequireValid(call != calls_.end() && request.method == "POST", "There is no such call.");
-        return {200, call->second(request).ToText(), "application/json"};
+        return {200, call->second(request, address).ToText(), "application/json"};
     } catch (const Refusal& refusal) {
         return Refuse(callName, refusal.code, refusal.what());
     } catch (const JsonError& error) {
@@ -55,8 +65,9 @@ Answer Api::Handle(const std::string& callName, const HttpRequest& request) cons
 
 template <class Call, class Function>
 void Api::Offer(Function function) {
-    calls_[NameOf<Call>()] = [this, function](const HttpRequest& request) {
-        const Caller caller = Identify(request, Call::access);
+    calls_[NameOf<Call>()] = [this, function](const HttpRequest& request, const std::string& address) {
+        Caller caller = Identify(request, Call::access);
+        caller.address = address;
         const auto call = FromJson<Call>(Json::Parse(request.body, "request"));
         if constexpr (std::same_as<typename Call::Result, Done>) {
             function(call, caller);
@@ -69,9 +80,7 @@ void Api::Offer(Function function) {
 
 Api::Caller Api::Identify(const HttpRequest& request, Access access) const {
     if (access == Access::Anyone) return {};
-    constexpr std::string_view prefix = "Bearer ";
-    const std::string* header = FindHeader(request.headers, "Authorization");
-    const std::string bearer = header && header->starts_with(prefix) ? header->substr(prefix.size()) : "";
+    const std::string bearer = BearerOf(request);
     if (access != Access::Player && SecretsEqual(bearer, serverKey_)) return {.isServer = true};
     const auto player = access == Access::Server ? std::nullopt : accounts_.HolderOf(bearer);
     if (!player) throw Refusal(NotAuthorised, "This call needs another login or key.");
@@ -83,9 +92,9 @@ void Api::Caller::RequireAccessTo(const std::string& account) const {
 }
 
 void Api::OfferAccountCalls() {
-    Offer<LoginWithDevice>([this](const auto& call, const Caller&) {
+    Offer<LoginWithDevice>([this](const auto& call, const Caller& caller) {
         RequireValid(call.titleId == titleId_, "This backend serves another title.");
-        return accounts_.LoginWithDevice(call);
+        return accounts_.LoginWithDevice(call, caller.address);
     });
     Offer<LoginWithEmail>([this](const auto& call, const Caller&) { return accounts_.LoginWithEmail(call); });
     Offer<GetAccountByDisplayName>([this](const auto& call, const Caller&) {
@@ -151,8 +160,7 @@ void Api::OfferDataCalls() {
         const char* profile = "SELECT value FROM player_data WHERE account = ? AND key = ?";
         ranking.leaderProfile =
             database_.Value(profile, {ranking.ranks[0].playerId, profileKey}).value_or("");
-        ranking.leaderIsStaff =
-            database_.Value("SELECT email FROM accounts WHERE id = ?", {ranking.ranks[0].playerId}).has_value();
+        ranking.leaderIsStaff = accounts_.IsStaff(ranking.ranks[0].playerId);
         return ranking;
     });
 }
@@ -169,6 +177,7 @@ void Api::StoreProfile(const std::string& playerId, const std::string& profile) 
 void Api::OfferReportCalls() {
     Offer<ExecuteScript>([this](const auto& call, const Caller& caller) {
         RequireValid(call.name == "userLoggedIn", "There is no such script.");
+        RequireAllowance(scripts_, caller.playerId);
         const auto name = FromJson<std::string>(call.parameters["_name"]);
         RequireShort(name);
         database_.Run("INSERT INTO logins (account, name, player_count) VALUES (?, ?, ?)",
@@ -177,6 +186,7 @@ void Api::OfferReportCalls() {
     Offer<WriteAnalyticsEvent>([this](const auto& call, const Caller& caller) {
         const auto keys = call.values.Keys();
         RequireValid(keys.size() <= 10, "An event has at most ten values.");
+        RequireAllowance(analytics_, caller.playerId);
         database_.Transaction([&] {
             for (const std::string& key : keys) {
                 const std::string value = call.values[key].ToText();

@@ -210,8 +210,15 @@ TEST_F(BackendTest, TheBucketKeepsEverySignedJpegAndRefusesTheRest) {
     EXPECT_EQ(Send(put("album/a.jpg", jpeg)).status, 200);
     EXPECT_EQ(Send(put("album/a.jpg", jpeg)).status, 200);
     const FormField file{"theFile", jpeg, "b.jpg", "image/jpg"};
-    EXPECT_EQ(Send(FormPost(site + "/games/qssnapshots/qssnapsup.php", {{"frameCount", "7"}, file})).status,
-              200);
+    HttpRequest form = FormPost(site + "/games/qssnapshots/qssnapsup.php", {{"frameCount", "7"}, file});
+    EXPECT_EQ(Send(form).status, 403);  // The album is public, so a stranger's post is not taken.
+    // Logged in through the socket, whose threads keep the real time rather than the test's.
+    const LoginWithDevice login{.deviceId = "ann's phone", .titleId = "larkmoor"};
+    const std::string token = Json::Parse(Send({"POST", site + "/api/LoginWithDevice", {}, ToJson(login).ToText()})
+                                              .body)["sessionToken"]
+                                  .AsText();
+    form.headers.emplace_back("Authorization", "Bearer " + token);
+    EXPECT_EQ(Send(form).status, 200);
     EXPECT_THAT(Send({.url = site + "/games/qssnapshots/"}).body,
                 AllOf(HasSubstr("a.jpg?versionId=1"), HasSubstr("a.jpg?versionId=2"),
                       HasSubstr("b.jpg?versionId=3")));
