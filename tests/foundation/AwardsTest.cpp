@@ -127,6 +127,43 @@ TEST(Awards, PayOnceForAnAccountInTwoSessionsAndAcrossReconnections) {
               15);
 }
 
+// A profile stored with a field of the wrong type, as a player's own write could once leave it.
+TEST(Awards, AStoredProfileBrokenElsewhereKeepsItsAwardsAcrossARestart) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    ReportItem(ann, "prospectus");
+    day.Pass(1s);
+    day.StopServer();
+    day.Pass(2s);
+    day.backend().database.Run("UPDATE player_data SET value = json_set(value, '$.nickname', 5)");
+    day.StartServer();
+    ann.ClickOn("Try again");
+    day.Pass(4s);
+    ASSERT_TRUE(ann.IsInWorld());
+
+    ReportItem(ann, "prospectus");
+    day.Pass(1s);
+    EXPECT_EQ(ServersView(day, ann).data->XP, 15);
+    EXPECT_EQ(day.server().Do([] {
+        return AccountManager::Instance()->titleData->factionXPLeaderboard->TotalOf(Faction::creativeTech);
+    }),
+              15);
+}
+
+TEST(Awards, AreStoredOnceTheBackendNoLongerFailsOnItsSide) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    // As the backend answers when its database is busy, say.
+    day.internet().pages["/api/StoreAwards"] = {.status = 500, .body = R"({"code":1006,"message":"",)"
+                                                                       R"("report":"StoreAwards: error 1006"})"};
+    ReportItem(ann, "prospectus");
+    day.Pass(3s);
+    EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 0);
+    day.internet().pages.erase("/api/StoreAwards");
+    day.Pass(2s);
+    EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 15);
+}
+
 TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     OpenDay day;
     day.backend().accounts.AddStaff("dean@larkmoor.example", "long enough");
