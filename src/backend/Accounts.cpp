@@ -158,7 +158,7 @@ void Accounts::RequireFitIdentity(const std::string& playerId, const ProfileData
     const auto others = database_.Run(
         "SELECT display_name FROM accounts WHERE display_name IS NOT NULL AND id != ?", {playerId});
     const bool taken = std::ranges::any_of(others, [&](const auto& row) { return isTheName(row[0]); });
-    if (taken || std::ranges::any_of(NamesInSheet(npcSheet_), isTheName))
+    if (taken || std::ranges::any_of(LecturersInSheet(npcSheet_), isTheName))
         throw Refusal(calls::NameNotAvailable, "Name not available");
 }
 

@@ -14,7 +14,7 @@ namespace qs {
 /// Logins, session tokens, display names and join tickets. A refused operation throws Refusal.
 class Accounts {
 public:
-    /// `npcSheet` is the sharing link of the NPC sheet, whose names no visitor may take.
+    /// `npcSheet` is the sharing link of the NPC sheet, whose lecturers' names no visitor may take.
     Accounts(Database& database, std::string sessionKey, std::string npcSheet, int newAccountsPerHour)
         : database_(database),
           sessionKey_(std::move(sessionKey)),
@@ -39,7 +39,7 @@ public:
 
     /// Refuses a profile of the player whose name or faculty others may not be shown, as the game server
     /// refuses them: a name that the name rules refuse, that another account has as its display name, or that
-    /// an NPC has; a faculty that the account may not have. A name that was stored already is not looked at
+    /// a lecturer has; a faculty that the account may not have. A name that was stored already is not looked at
     /// again.
     void RequireFitIdentity(const std::string& playerId, const ProfileData& sent, const Shared<ProfileData>& stored);
 

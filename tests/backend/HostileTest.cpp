@@ -98,12 +98,12 @@ TEST_F(Hostile, DisguisedBorrowedAndStaffIdentitiesAreRefused) {
         EXPECT_EQ(Ask(UpdateDisplayName{name}, ann.sessionToken).Code(), InvalidRequest) << name;
         EXPECT_EQ(Write(ann, ToJson(Json::Object({{"nickname", name}})).ToText()), InvalidRequest) << name;
     }
-    // Another's display name, however written, and the names of the campus's NPCs.
-    for (const char* borrowed : {"Ben Smith", "BEN  SM\u00cdTH", "Wren", "wr\u00e9n"})
+    // Another's display name, however written, and the lecturers' names.
+    for (const char* borrowed : {"Ben Smith", "BEN  SM\u00cdTH", "Mara Quill", "mara qu1ll"})
         EXPECT_EQ(Write(ann, Format(R"({{"nickname":"{}"}})", borrowed)), NameNotAvailable) << borrowed;
     EXPECT_EQ(Write(ann, R"({"nickname":"Ann","faction":5})"), InvalidRequest);  // The college's own.
 
-    EXPECT_EQ(Write(ann, R"({"nickname":"Ann","faction":1})"), 0);
+    EXPECT_EQ(Write(ann, R"({"nickname":"Sam","faction":1})"), 0);  // Also the name of a student NPC.
     EXPECT_EQ(Write(ben, R"({"nickname":"Ben Smith","faction":4})"), 0);
 }
 

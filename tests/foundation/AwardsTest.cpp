@@ -185,6 +185,8 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     EXPECT_EQ(send("Dickhead", Faction::general), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send("Al", Unlisted<Faction>(200)), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send(std::string(26, 'a'), Faction::filmArts), Seen("Ann", Faction::filmArts));
+    for (const char* disguised : {"f\u200buck", "\u0192uck", "sh1t", "F U C K", "abc\u202edcba", "Mara Quill"})
+        EXPECT_EQ(send(disguised, Faction::filmArts), Seen("Ann", Faction::filmArts)) << disguised;
     EXPECT_EQ(send("Annie", Faction::visualCommunication), Seen("Annie", Faction::visualCommunication));
     EXPECT_EQ(send("Annie", Faction::guest), Seen("Annie", Faction::guest));
 
@@ -192,6 +194,25 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     ann.Do([] { AccountManager::Instance()->SignIn("dean@larkmoor.example", "long enough", {}); });
     day.Pass(4s);
     EXPECT_EQ(ann.SeenBy(ben)->userProfile->data->faction, Faction::general);
+}
+
+// Such as one stored before the rules held, or written past them: the boards, the podium and the Hall of
+// Fame all show what the server announces.
+TEST(Awards, TheBoardsShowNoRefusedNameOrFaculty) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    ReportItem(ann, "prospectus");
+    day.Pass(1s);
+    ann.Quit();
+    day.backend().database.Run("UPDATE accounts SET display_name = 'Sh1tLord' WHERE display_name = 'Ann'");
+    day.backend().database.Run(
+        "UPDATE player_data SET value = json_set(value, '$.nickname', 'f.u.c.k', '$.faction', 5)");
+    day.Pass(20s);
+    const auto board = day.server().Do([] { return AccountManager::Instance()->leaderboards["XP"]; });
+    ASSERT_EQ(board->leaderboardEntries.size(), 1U);
+    EXPECT_EQ(board->leaderboardEntries[0]->DisplayName, "");
+    EXPECT_EQ(board->leaderProfileData->nickname, "");
+    EXPECT_EQ(board->leaderProfileData->faction, Faction::guest);
 }
 
 }  // namespace

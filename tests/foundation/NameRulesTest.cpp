@@ -15,7 +15,7 @@ TEST(NameRules, RefusesAWordOfAbuseHoweverItIsDisguised) {
         "fvck",       "sh1t",       "f.u.c.k",   "F U C K",  "b\u0430stard",  // a Cyrillic a
         "f\u00fcck",  "fu\u0308ck",                                          // an umlaut, made up or composed
         "\U0001D41F\U0001D42E\U0001D41C\U0001D424",                          // mathematical bold
-        "Big_Sh1t_Head", "5LUT",    "b!tch",     "w.a.n.k.e.r", "xxBasTardxx", "Scunthorpe cunt",
+        "Big_Sh1t_Head", "Sh1tLord", "5LUT",    "b!tch",     "w.a.n.k.e.r", "xxBasTardxx", "Scunthorpe cunt",
     };
     for (const char* name : disguised) EXPECT_FALSE(NameRules::IsFit(name)) << name;
 }
@@ -40,6 +40,7 @@ TEST(NameRules, LetsOrdinaryVisitorsNamesThrough) {
         "Penelope",      "Dickson",       "Hancock",        "Glasshouse",     "Essex Lass",
         "Assad",         "Michelle",      "Sam2008",        "\u674e\u534e\u5929", "\u041e\u043b\u044c\u0433\u0430",
         "Mohammed",      "Ngozi",         "Lila",           "Wankhede",       "Ayesha",
+        "McDonald",      "DeShawn",       "RajDikshit",     "NaziraKhan",
     };
     for (const char* name : ordinary) EXPECT_TRUE(NameRules::IsFit(name)) << name;
 }

@@ -28,12 +28,14 @@ bool IsSmallEnoughToShare(const Shared<T>& record) {
 /// As the backend takes it; none at all is a newcomer's, before the onboarding.
 bool IsAcceptableName(const std::string& name) { return name.empty() || NameRules::IsFit(name); }
 
-/// A visitor may not pass for one of the campus's lecturers, or its guide.
-bool IsAnNPCsName(const std::string& name) {
+/// A visitor may not pass for one of the lecturers: the NPCs that a member of staff stands for. Other NPCs
+/// have first names that visitors have too.
+bool IsALecturersName(const std::string& name) {
     const auto& npcs = V2NPC::NPCManager::Instance;
     if (!npcs || name.empty()) return false;
     return std::ranges::any_of(npcs->activeNPCs, [&](const Ref<NPCDialogueChain>& npc) {
-        return npc && NameRules::AreSame(std::string(npc->Record().npcName), name);
+        const auto& record = npc ? npc->Record() : V2DDB::NPCDialogueChain{};
+        return !std::string(record.emailAddress).empty() && NameRules::AreSame(std::string(record.npcName), name);
     });
 }
 
@@ -81,7 +83,7 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
         lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
-    if (!IsAcceptableName(sent.nickname) || IsAnNPCsName(sent.nickname)) {
+    if (!IsAcceptableName(sent.nickname) || IsALecturersName(sent.nickname)) {
         constexpr int longestShown = 40;
         Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;

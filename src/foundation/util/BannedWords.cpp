@@ -69,6 +69,9 @@ bool IsBannedWord(const std::string& word) {
 
 }  // namespace
 
-bool isBanned(const std::string& word) { return std::ranges::any_of(NameFolding::Words(word), IsBannedWord); }
+bool isBanned(const std::string& word) {
+    return std::ranges::any_of(NameFolding::Words(word), IsBannedWord) ||
+           std::ranges::any_of(NameFolding::Words(word, true), IsBannedWord);
+}
 
 }  // namespace qs::BannedWords

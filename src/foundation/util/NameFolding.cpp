@@ -138,11 +138,17 @@ bool IsInvisible(char32_t character) {
         invisible, [&](const Range& range) { return character >= range.first && character <= range.last; });
 }
 
-std::vector<std::string> Words(std::string_view name) {
+std::vector<std::string> Words(std::string_view name, bool partAtCapitals) {
     std::vector<std::string> words(1);
     std::string letters;
+    char32_t last = 0;
     for (std::size_t offset = 0; offset < name.size();) {
-        const Kind kind = Fold(NextCharacter(name, offset), letters);
+        const char32_t character = NextCharacter(name, offset);
+        const bool capital =
+            character < 0x80 && last < 0x80 && std::isupper(int(character)) && std::islower(int(last));
+        last = character;
+        const Kind kind = Fold(character, letters);
+        if (kind == Kind::Letters && capital && partAtCapitals && !words.back().empty()) words.emplace_back();
         if (kind == Kind::Gap && !words.back().empty()) words.emplace_back();
         if (kind == Kind::Letters) words.back() += letters;
     }

@@ -16,8 +16,9 @@ bool IsInvisible(char32_t character);
 /// without accents or invisible characters, look-alike letters of other scripts and common digit swaps
 /// ("sh1t") as the Latin letters that they stand for, "l" and "1" as "i", "v" as "u", and punctuation inside a
 /// word left out ("f.u.c.k"). Spaces, "_" and "-" part words, but a run of single letters ("F U C K") is one
-/// word. Characters outside these scripts stay as they are.
-std::vector<std::string> Words(std::string_view name);
+/// word. Characters outside these scripts stay as they are. `partAtCapitals` also parts "ShitLord" before
+/// its "L".
+std::vector<std::string> Words(std::string_view name, bool partAtCapitals = false);
 
 /// The name with invisible characters left out and spaces trimmed: what a reader sees of it.
 std::string Visible(std::string_view name);
