@@ -39,9 +39,10 @@ public:
 
     /// Refuses a profile of the player whose name or faculty others may not be shown, as the game server
     /// refuses them: a name that the name rules refuse, that another account has as its display name, or that
-    /// a lecturer has; a faculty that the account may not have. A name that was stored already is not looked at
-    /// again.
-    void RequireFitIdentity(const std::string& playerId, const ProfileData& sent, const Shared<ProfileData>& stored);
+    /// a lecturer has; a faculty that the account may not have. A name that was stored already is not looked
+    /// at again.
+    void RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
+                            const Shared<ProfileData>& stored);
 
     std::string CreateTicket(const std::string& playerId);
     calls::TicketHolder RedeemTicket(const std::string& ticket);
@@ -65,7 +66,8 @@ private:
 
     /// Also lets only one password be hashed at a time, at 64 MB each.
     std::mutex passwordMutex_;
-    /// Logins that wait for it or hash; bounded, so that a flood of them leaves the other calls their threads.
+    /// Logins that wait for it or hash; bounded, so that a flood of them leaves the other calls their
+    /// threads.
     std::atomic<int> passwordLogins_ = 0;
     std::map<std::string, Failures> failures_;
 

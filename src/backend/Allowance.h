@@ -8,8 +8,8 @@
 namespace qs {
 
 /// How often each key, such as an address or an account, may do one thing: `count` times in each window of
-/// `seconds`, counted from its first use in the window. Safe on any thread. Memory grows only with the keys of
-/// the current window.
+/// `seconds`, counted from its first use in the window. Safe on any thread. Memory grows only with the keys
+/// of the current window.
 class Allowance {
 public:
     Allowance(int count, double seconds) : count_(count), window_(seconds) {}

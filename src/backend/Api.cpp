@@ -137,7 +137,8 @@ void Api::OfferDataCalls() {
     });
     Offer<StoreAwards>([this](const auto& call, const Caller&) {
         database_.Transaction([&] {
-            StoreProfile(call.playerId, stored_profile::TakeAwards(StoredProfile(call.playerId), call.awards));
+            StoreProfile(call.playerId,
+                         stored_profile::TakeAwards(StoredProfile(call.playerId), call.awards));
         });
     });
     Offer<GetTitleData>([this](const auto&, const Caller&) { return title_.All(); });

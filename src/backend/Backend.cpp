@@ -25,7 +25,8 @@ std::string Backend::AddressOf(const HttpRequest& request, const std::string& pe
     return Trim(Split(*forwarded, ',').back());
 }
 
-Answer Backend::Handle(const HttpRequest& request, const std::vector<FormField>& form, const std::string& peer) {
+Answer Backend::Handle(const HttpRequest& request, const std::vector<FormField>& form,
+                       const std::string& peer) {
     const std::string address = AddressOf(request, peer);
     constexpr std::string_view apiPath = "/api/";
     const auto target = Split(request.url, '?');

@@ -12,7 +12,8 @@ public:
     /// Keeps its database and its secrets in `var`.
     Backend(const Settings& settings, const std::filesystem::path& var);
 
-    /// The request's `url` is its path and query; `peer` is the address that it came from. Safe on any thread.
+    /// The request's `url` is its path and query; `peer` is the address that it came from. Safe on any
+    /// thread.
     Answer Handle(const HttpRequest& request, const std::vector<FormField>& form = {},
                   const std::string& peer = "");
 

@@ -222,7 +222,7 @@ QS_RECORD(Rank, displayName, playerId, position, value)
 
 struct Ranking {
     std::vector<Rank> ranks;
-    std::string leaderProfile;  ///< The first's stored "UserProfile", private parts and all; or empty.
+    std::string leaderProfile;   ///< The first's stored "UserProfile", private parts and all; or empty.
     bool leaderIsStaff = false;  ///< So that the faculty of the college itself may stand on the podium.
 };
 QS_RECORD(Ranking, ranks, leaderProfile, leaderIsStaff)

@@ -58,7 +58,8 @@ std::vector<std::string> LecturersInSheet(const std::string& sharingLink) {
     const auto email = std::size_t(std::ranges::find(header, "Staff e-mail") - header.begin());
     for (std::size_t row = 1; row < rows.size(); ++row) {
         const auto cells = Split(rows[row], '\t');
-        if (std::max(name, email) < cells.size() && !Trim(cells[email]).empty()) names.push_back(Trim(cells[name]));
+        if (std::max(name, email) < cells.size() && !Trim(cells[email]).empty())
+            names.push_back(Trim(cells[name]));
     }
     return names;
 }

@@ -31,7 +31,8 @@ Shared<ProfileData> ReadPlayersOwn(const std::string& sent) {
     try {
         return FromJson<Shared<ProfileData>>(profile);
     } catch (const JsonError& error) {
-        throw Refusal(calls::InvalidRequest, Format("A field of the profile has the wrong type: {}", error.what()));
+        throw Refusal(calls::InvalidRequest,
+                      Format("A field of the profile has the wrong type: {}", error.what()));
     }
 }
 

@@ -19,7 +19,8 @@ Shared<ProfileData> ReadPlayersOwn(const std::string& sent);
 Shared<ProfileData> ReadGamesOwn(const std::optional<std::string>& stored);
 
 /// A player's own write, with the awards that the backend holds put back in: the XP, the level, the balloons
-/// and the award signatures are the game server's to write. Throws Refusal when the text is not a JSON object.
+/// and the award signatures are the game server's to write. Throws Refusal when the text is not a JSON
+/// object.
 std::string KeepAwards(const std::string& sent, const std::optional<std::string>& stored);
 
 /// A game server's write of a whole profile, such as after a reset, with the larger of its awards and those

@@ -122,7 +122,8 @@ TEST_F(BackendTest, NamesAreUniqueAndRankTheirOwners) {
     ASSERT_EQ(ranking.ranks.size(), 2U);
     EXPECT_EQ(ranking.ranks[0].displayName, "Ann");
     EXPECT_EQ(ranking.ranks[1].value, 20);
-    EXPECT_EQ(ranking.leaderProfile, R"({"level":0.0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]}})");
+    EXPECT_EQ(ranking.leaderProfile,
+              R"({"level":0.0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]}})");
     EXPECT_FALSE(ranking.leaderIsStaff);
 }
 
@@ -214,9 +215,10 @@ TEST_F(BackendTest, TheBucketKeepsEverySignedJpegAndRefusesTheRest) {
     EXPECT_EQ(Send(form).status, 403);  // The album is public, so a stranger's post is not taken.
     // Logged in through the socket, whose threads keep the real time rather than the test's.
     const LoginWithDevice login{.deviceId = "ann's phone", .titleId = "larkmoor"};
-    const std::string token = Json::Parse(Send({"POST", site + "/api/LoginWithDevice", {}, ToJson(login).ToText()})
-                                              .body)["sessionToken"]
-                                  .AsText();
+    const std::string token =
+        Json::Parse(
+            Send({"POST", site + "/api/LoginWithDevice", {}, ToJson(login).ToText()}).body)["sessionToken"]
+            .AsText();
     form.headers.emplace_back("Authorization", "Bearer " + token);
     EXPECT_EQ(Send(form).status, 200);
     EXPECT_THAT(Send({.url = site + "/games/qssnapshots/"}).body,

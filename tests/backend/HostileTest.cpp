@@ -1,8 +1,8 @@
 // What a stranger with plain HTTP can try against the real backend on a real socket, one row for each harm,
 // and what it makes of it.
-#include <httplib.h>
-
 #include <future>
+
+#include <httplib.h>
 
 #include "backend/Backend.h"
 #include "backend/HttpService.h"
@@ -59,8 +59,9 @@ TEST_F(Hostile, AWrongTypedProfileIsRefusedAndOneStoredEarlierKeepsItsAwards) {
     ASSERT_EQ(Ask(StoreAwards{ann.playerId, {1, 15, 2, {"prospectus"}}}, serverKey).Code(), 0);
 
     const char* wrongTyped[] = {
-        R"({"nickname":5})",          R"({"faction":"staff"})",           R"({"XP":"lots"})",
-        R"({"XPHistory":{"signatures":5}})", R"({"wardrobeUnlocks":[1]})", R"({"transformPosRot":{"yRot":"x"}})",
+        R"({"nickname":5})",          R"({"faction":"staff"})",
+        R"({"XP":"lots"})",           R"({"XPHistory":{"signatures":5}})",
+        R"({"wardrobeUnlocks":[1]})", R"({"transformPosRot":{"yRot":"x"}})",
         R"({"directChats":{}})",      R"({"loginStreakData":7})",
     };
     for (const char* profile : wrongTyped) EXPECT_EQ(Write(ann, profile), InvalidRequest) << profile;
@@ -79,8 +80,9 @@ TEST_F(Hostile, AWrongTypedProfileIsRefusedAndOneStoredEarlierKeepsItsAwards) {
     EXPECT_THAT(awards.signatures, testing::ElementsAre("prospectus"));
 
     // A server's write of the whole profile, as after a reset, keeps the larger awards.
-    EXPECT_EQ(Ask(UpdateUserData{ann.playerId, "UserProfile", R"({"nickname":"Ann","XP":0})"}, serverKey).Code(),
-              0);
+    EXPECT_EQ(
+        Ask(UpdateUserData{ann.playerId, "UserProfile", R"({"nickname":"Ann","XP":0})"}, serverKey).Code(),
+        0);
     const auto stored = FromJson<Entries>(Ask(GetUserData{ann.playerId}, ann.sessionToken).body);
     EXPECT_EQ(StoredAwards::ReadFrom(stored.data.at(0).value).XP, 15);
 }
@@ -91,8 +93,19 @@ TEST_F(Hostile, DisguisedBorrowedAndStaffIdentitiesAreRefused) {
     ASSERT_EQ(Ask(UpdateDisplayName{"Ben Smith"}, ben.sessionToken).Code(), 0);
 
     const char* disguised[] = {
-        "f\u200buck",  "fu\u00adck", "\u0192uck", "\uff26\uff35\uff23\uff2b", "fvck", "sh1t", "f.u.c.k",
-        "F U C K",     "b\u0430stard", "f\u00fcck", "abc\u202edcba", "   ", "\u200b\u200b\u200b",
+        "f\u200buck",
+        "fu\u00adck",
+        "\u0192uck",
+        "\uff26\uff35\uff23\uff2b",
+        "fvck",
+        "sh1t",
+        "f.u.c.k",
+        "F U C K",
+        "b\u0430stard",
+        "f\u00fcck",
+        "abc\u202edcba",
+        "   ",
+        "\u200b\u200b\u200b",
     };
     for (const char* name : disguised) {
         EXPECT_EQ(Ask(UpdateDisplayName{name}, ann.sessionToken).Code(), InvalidRequest) << name;
@@ -110,8 +123,8 @@ TEST_F(Hostile, DisguisedBorrowedAndStaffIdentitiesAreRefused) {
 TEST_F(Hostile, AFloodMeetsItsBoundsAndTheServersCallsAreStillAnswered) {
     // New accounts from one address; an existing one still logs in, and a forwarded address is not believed.
     for (const char* device : {"a", "b", "c"}) EXPECT_EQ(LogIn(device).newlyCreated, true);
-    const Answer refused = Ask(LoginWithDevice{.deviceId = "d", .titleId = "larkmoor"}, "",
-                               {{"X-Forwarded-For", "10.0.0.9"}});
+    const Answer refused =
+        Ask(LoginWithDevice{.deviceId = "d", .titleId = "larkmoor"}, "", {{"X-Forwarded-For", "10.0.0.9"}});
     EXPECT_EQ(refused.status, 429);
     EXPECT_THAT(refused.body["message"].AsText(), HasSubstr("Too many new accounts"));
     EXPECT_FALSE(LogIn("a").newlyCreated);
@@ -124,8 +137,8 @@ TEST_F(Hostile, AFloodMeetsItsBoundsAndTheServersCallsAreStillAnswered) {
         return accepted;
     };
     EXPECT_EQ(refusedAfter(WriteAnalyticsEvent{"MapLocations", Json::Object({{"Hub", 70}})}), 600);
-    EXPECT_EQ(refusedAfter(ExecuteScript{"userLoggedIn", Json::Object({{"_name", "A"}, {"_playerCount", 1}})}),
-              30);
+    EXPECT_EQ(
+        refusedAfter(ExecuteScript{"userLoggedIn", Json::Object({{"_name", "A"}, {"_playerCount", 1}})}), 30);
     EXPECT_EQ(refusedAfter(CreateJoinTicket{}), 10);
 
     httplib::Client site("127.0.0.1", service.Port());
@@ -134,7 +147,8 @@ TEST_F(Hostile, AFloodMeetsItsBoundsAndTheServersCallsAreStillAnswered) {
     EXPECT_EQ(site.Post("/games/qssnapshots/qssnapsup.php", form)->status, 403);
     int photos = 0;
     const httplib::Headers bearer{{"Authorization", "Bearer " + player.sessionToken}};
-    while (photos < 100 && site.Post("/games/qssnapshots/qssnapsup.php", bearer, form)->status == 200) ++photos;
+    while (photos < 100 && site.Post("/games/qssnapshots/qssnapsup.php", bearer, form)->status == 200)
+        ++photos;
     EXPECT_EQ(photos, 30);
 
     // Logins by password for many addresses, each of which costs a worker a hash, while a game server calls.

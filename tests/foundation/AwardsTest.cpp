@@ -154,8 +154,9 @@ TEST(Awards, AreStoredOnceTheBackendNoLongerFailsOnItsSide) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     // As the backend answers when its database is busy, say.
-    day.internet().pages["/api/StoreAwards"] = {.status = 500, .body = R"({"code":1006,"message":"",)"
-                                                                       R"("report":"StoreAwards: error 1006"})"};
+    day.internet().pages["/api/StoreAwards"] = {.status = 500,
+                                                .body = R"({"code":1006,"message":"",)"
+                                                        R"("report":"StoreAwards: error 1006"})"};
     ReportItem(ann, "prospectus");
     day.Pass(3s);
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 0);
@@ -185,7 +186,8 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     EXPECT_EQ(send("Dickhead", Faction::general), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send("Al", Unlisted<Faction>(200)), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send(std::string(26, 'a'), Faction::filmArts), Seen("Ann", Faction::filmArts));
-    for (const char* disguised : {"f\u200buck", "\u0192uck", "sh1t", "F U C K", "abc\u202edcba", "Mara Quill"})
+    for (const char* disguised :
+         {"f\u200buck", "\u0192uck", "sh1t", "F U C K", "abc\u202edcba", "Mara Quill"})
         EXPECT_EQ(send(disguised, Faction::filmArts), Seen("Ann", Faction::filmArts)) << disguised;
     EXPECT_EQ(send("Annie", Faction::visualCommunication), Seen("Annie", Faction::visualCommunication));
     EXPECT_EQ(send("Annie", Faction::guest), Seen("Annie", Faction::guest));

@@ -13,8 +13,8 @@ struct StoredAwards {
     int balloonsPopped = 0;
     std::vector<std::string> signatures;
 
-    /// Reads each award key on its own, so that a profile broken elsewhere still gives its awards. A key that is
-    /// missing or of the wrong type reads as no award; text that is no JSON object holds none.
+    /// Reads each award key on its own, so that a profile broken elsewhere still gives its awards. A key that
+    /// is missing or of the wrong type reads as no award; text that is no JSON object holds none.
     static StoredAwards ReadFrom(const Json& profile);
     static StoredAwards ReadFrom(const std::string& profileText);
 

@@ -35,11 +35,14 @@ bool IsALecturersName(const std::string& name) {
     if (!npcs || name.empty()) return false;
     return std::ranges::any_of(npcs->activeNPCs, [&](const Ref<NPCDialogueChain>& npc) {
         const auto& record = npc ? npc->Record() : V2DDB::NPCDialogueChain{};
-        return !std::string(record.emailAddress).empty() && NameRules::AreSame(std::string(record.npcName), name);
+        return !std::string(record.emailAddress).empty() &&
+               NameRules::AreSame(std::string(record.npcName), name);
     });
 }
 
-bool MayHave(const ProvedAccount& account, Faction faction) { return NameRules::MayHave(faction, account.staff); }
+bool MayHave(const ProvedAccount& account, Faction faction) {
+    return NameRules::MayHave(faction, account.staff);
+}
 
 }  // namespace
 
