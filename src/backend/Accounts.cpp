@@ -149,7 +149,8 @@ bool Accounts::IsStaff(const std::string& playerId) {
 
 void Accounts::RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
                                   const Shared<ProfileData>& stored) {
-    RequireValid(NameRules::MayHave(sent.faction, IsStaff(playerId)), "That faculty is not allowed.");
+    const bool staff = IsStaff(playerId);
+    RequireValid(NameRules::MayHave(sent.faction, staff), "That faculty is not allowed.");
 
     const std::string& name = sent.nickname;
     if (name.empty() || (stored && name == std::string(stored->nickname))) return;
@@ -158,7 +159,8 @@ void Accounts::RequireFitIdentity(const std::string& playerId, const ProfileData
     const auto others = database_.Run(
         "SELECT display_name FROM accounts WHERE display_name IS NOT NULL AND id != ?", {playerId});
     const bool taken = std::ranges::any_of(others, [&](const auto& row) { return isTheName(row[0]); });
-    if (taken || std::ranges::any_of(LecturersInSheet(npcSheet_), isTheName))
+    // Staff may go by a lecturer's name: it may well be their own.
+    if (taken || (!staff && std::ranges::any_of(LecturersInSheet(npcSheet_), isTheName)))
         throw Refusal(calls::NameNotAvailable, "Name not available");
 }
 

@@ -38,9 +38,9 @@ public:
     bool IsStaff(const std::string& playerId);
 
     /// Refuses a profile of the player whose name or faculty others may not be shown, as the game server
-    /// refuses them: a name that the name rules refuse, that another account has as its display name, or that
-    /// a lecturer has; a faculty that the account may not have. A name that was stored already is not looked
-    /// at again.
+    /// refuses them: a name that the name rules refuse, that another account has as its display name, or
+    /// (unless the player is staff) that a lecturer has; a faculty that the account may not have. A name that
+    /// was stored already is not looked at again.
     void RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
                             const Shared<ProfileData>& stored);
 

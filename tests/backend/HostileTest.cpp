@@ -118,6 +118,11 @@ TEST_F(Hostile, DisguisedBorrowedAndStaffIdentitiesAreRefused) {
 
     EXPECT_EQ(Write(ann, R"({"nickname":"Sam","faction":1})"), 0);  // Also the name of a student NPC.
     EXPECT_EQ(Write(ben, R"({"nickname":"Ben Smith","faction":4})"), 0);
+
+    // A lecturer may go by her own name, and stand for the college.
+    backend.accounts.AddStaff("mara@larkmoor.example", "long enough");
+    const auto mara = FromJson<Login>(Ask(LoginWithEmail{"mara@larkmoor.example", "long enough"}).body);
+    EXPECT_EQ(Write(mara, R"({"nickname":"Mara Quill","faction":5})"), 0);
 }
 
 TEST_F(Hostile, AFloodMeetsItsBoundsAndTheServersCallsAreStillAnswered) {

@@ -86,7 +86,8 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
         lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
-    if (!IsAcceptableName(sent.nickname) || IsALecturersName(sent.nickname)) {
+    // Staff may go by a lecturer's name: it may well be their own.
+    if (!IsAcceptableName(sent.nickname) || (!account.staff && IsALecturersName(sent.nickname))) {
         constexpr int longestShown = 40;
         Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;
