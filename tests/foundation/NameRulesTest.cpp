@@ -100,7 +100,8 @@ TEST(NameRules, FoldsNamesToCompareThem) {
     EXPECT_TRUE(NameRules::MayHave(Faction::guest, false));
     EXPECT_FALSE(NameRules::MayHave(Faction::general, false));
     EXPECT_TRUE(NameRules::MayHave(Faction::general, true));
-    EXPECT_FALSE(NameRules::MayHave(std::bit_cast<Faction>(std::uint8_t{9}), true));  // As a peer may send it.
+    EXPECT_FALSE(
+        NameRules::MayHave(std::bit_cast<Faction>(std::uint8_t{9}), true));  // As a peer may send it.
 }
 
 }  // namespace
