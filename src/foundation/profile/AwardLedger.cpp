@@ -118,7 +118,7 @@ void AwardLedger::Store(const std::string& playerId, Account& account) {
     };
     const auto failed = [this, playerId](const calls::Error& error) {
         Of(playerId).underWay = false;
-        if (error.IsPassing()) return;  // Tried again until the backend is back, and quitting waits.
+        if (error.IsPassing()) return;  // Tried again until the backend is back.
         Log::Warning("The awards of [{}] were refused: {}", playerId, error.report);
         unstored_.erase(playerId);
     };
