@@ -66,7 +66,8 @@ void RunFor(double seconds, const std::function<bool()>& work) {
 }
 
 Venue::Venue() {
-    programs.StartBackend();
+    // Every bot comes from this one address, and the attack keeps making accounts.
+    programs.StartBackend({{"QUARRYSTONE_BACKEND_NEW_ACCOUNTS_PER_HOUR", "1000000"}});
     Service<Settings>().Set("backend.url", programs.Variable("QUARRYSTONE_BACKEND_URL"));
     Backend operatorsView(Service<Settings>(), programs.Folder() / "var");
     auto title = FromJson<TitleSettings>(Json::Parse(operatorsView.title.Get("TitleSettings")));

@@ -4,6 +4,7 @@
 
 #include "backend/Refusal.h"
 #include "backend/Secrets.h"
+#include "backend/Site.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -17,6 +18,17 @@ constexpr double longestBar = 300;  // Seconds; the bar doubles with each furthe
 constexpr double ticketSeconds = 60;
 constexpr double sessionDays = 30;
 constexpr std::size_t longestLogin = 254;
+
+/// Counts itself among the callers of something for as long as it lives.
+struct Counted {
+    explicit Counted(std::atomic<int>& callers) : callers(callers), count(++callers) {}
+    ~Counted() { --callers; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+    std::atomic<int>& callers;
+    const int count;  ///< With this one.
+};
 
 std::string NewPlayerId() { return ToUpper(Random::SecureHex(8)); }
 
@@ -32,13 +44,22 @@ std::string HashPassword(const std::string& password) {
 
 }  // namespace
 
-calls::Login Accounts::LoginWithDevice(const calls::LoginWithDevice& call) {
+calls::Login Accounts::LoginWithDevice(const calls::LoginWithDevice& call, const std::string& address) {
     RequireValid(!call.deviceId.empty() && call.deviceId.size() <= longestLogin, "That is no device ID.");
     const std::string hash = Sha256Hex(Format("{}:{}", int(call.kind), call.deviceId));
+    const char* find = "SELECT id FROM accounts WHERE device_hash = ?";
+    if (const auto id = database_.Value(find, {hash})) return StartSession(*id, false);
+    if (!call.createAccount) throw Refusal(calls::AccountNotFound, "User not found");
+
+    // Accounts cost nothing to make, and each may earn its faculty a quest's worth.
+    if (!newAccounts_.Take(address)) {
+        Log::Warning("[{}] was refused a new account: too many in an hour", address);
+        throw Refusal(calls::TooManyAttempts, "Too many new accounts from here. Please try again later.");
+    }
     const char* insert =
         "INSERT INTO accounts (id, device_hash) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING id";
-    const bool created = call.createAccount && database_.Value(insert, {NewPlayerId(), hash});
-    const auto id = database_.Value("SELECT id FROM accounts WHERE device_hash = ?", {hash});
+    const bool created = database_.Value(insert, {NewPlayerId(), hash}).has_value();
+    const auto id = database_.Value(find, {hash});
     if (!id) throw Refusal(calls::AccountNotFound, "User not found");
     return StartSession(*id, created);
 }
@@ -46,6 +67,11 @@ calls::Login Accounts::LoginWithDevice(const calls::LoginWithDevice& call) {
 calls::Login Accounts::LoginWithEmail(const calls::LoginWithEmail& call) {
     RequireValid(call.email.size() <= longestLogin && call.password.size() <= longestLogin,
                  "That is too long.");
+    // One hash takes a worker for a while; beyond a few waiting, the others are told to come back.
+    constexpr int mostWaiting = 4;
+    const Counted waiting(passwordLogins_);
+    if (waiting.count > mostWaiting)
+        throw Refusal(calls::TooManyAttempts, "Too many logins at once. Please try again in a moment.");
     const std::scoped_lock lock(passwordMutex_);
     const DateTime now = DateTime::UtcNow();
     std::erase_if(failures_, [&](const auto& entry) { return entry.second.barredUntil.AddHours(1) < now; });
@@ -117,7 +143,30 @@ void Accounts::SetDisplayName(const std::string& playerId, const std::string& na
         throw Refusal(calls::NameNotAvailable, "Name not available");
 }
 
+bool Accounts::IsStaff(const std::string& playerId) {
+    return !database_.Value("SELECT email FROM accounts WHERE id = ?", {playerId}).value_or("").empty();
+}
+
+void Accounts::RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
+                                  const Shared<ProfileData>& stored) {
+    const bool staff = IsStaff(playerId);
+    RequireValid(NameRules::MayHave(sent.faction, staff), "That faculty is not allowed.");
+
+    const std::string& name = sent.nickname;
+    if (name.empty() || (stored && name == std::string(stored->nickname))) return;
+    RequireValid(NameRules::IsFit(name), "That name is not allowed.");
+    const auto isTheName = [&](const std::string& other) { return NameRules::AreSame(name, other); };
+    const auto others = database_.Run(
+        "SELECT display_name FROM accounts WHERE display_name IS NOT NULL AND id != ?", {playerId});
+    const bool taken = std::ranges::any_of(others, [&](const auto& row) { return isTheName(row[0]); });
+    // Staff may go by a lecturer's name: it may well be their own.
+    if (taken || (!staff && std::ranges::any_of(LecturersInSheet(npcSheet_), isTheName)))
+        throw Refusal(calls::NameNotAvailable, "Name not available");
+}
+
 std::string Accounts::CreateTicket(const std::string& playerId) {
+    if (!ticketsOfAccount_.Take(playerId))
+        throw Refusal(calls::TooManyAttempts, "Too many tickets. Please wait a little.");
     const std::scoped_lock lock(ticketMutex_);
     const DateTime now = DateTime::UtcNow();
     std::erase_if(tickets_, [&](const auto& entry) { return entry.second.expiry < now; });

@@ -4,6 +4,7 @@
 #include "backend/Secrets.h"
 #include "backend/StoredProfile.h"
 #include "engine/core/Log.h"
+#include "foundation/profile/ProfileData.h"
 
 namespace qs {
 namespace {
@@ -17,6 +18,10 @@ Answer Refuse(const std::string& callName, ErrorCode code, const std::string& me
         {NotAuthorised, 403}, {TooManyAttempts, 429}, {ServiceFault, 500}};
     const Error error{code, message, Format("{}: error {}: {}", callName, int(code), message)};
     return {statuses.contains(code) ? statuses.at(code) : 400, ToJson(error).ToText(), "application/json"};
+}
+
+void RequireAllowance(Allowance& allowance, const std::string& playerId) {
+    if (!allowance.Take(playerId)) throw Refusal(TooManyAttempts, "Too many of those. Please wait a little.");
 }
 
 void RequireShort(std::string_view text) {
@@ -37,11 +42,17 @@ Api::Api(Database& database, Accounts& accounts, TitleStore& title, std::string 
     OfferReportCalls();
 }
 
-Answer Api::Handle(const std::string& callName, const HttpRequest& request) const {
+std::string BearerOf(const HttpRequest& request) {
+    constexpr std::string_view prefix = "Bearer ";
+    const std::string* header = FindHeader(request.headers, "Authorization");
+    return header && header->starts_with(prefix) ? header->substr(prefix.size()) : "";
+}
+
+Answer Api::Handle(const std::string& callName, const HttpRequest& request, const std::string& address) {
     try {
         const auto call = calls_.find(callName);
         RequireValid(call != calls_.end() && request.method == "POST", "There is no such call.");
-        return {200, call->second(request).ToText(), "application/json"};
+        return {200, call->second(request, address).ToText(), "application/json"};
     } catch (const Refusal& refusal) {
         return Refuse(callName, refusal.code, refusal.what());
     } catch (const JsonError& error) {
@@ -54,8 +65,9 @@ Answer Api::Handle(const std::string& callName, const HttpRequest& request) cons
 
 template <class Call, class Function>
 void Api::Offer(Function function) {
-    calls_[NameOf<Call>()] = [this, function](const HttpRequest& request) {
-        const Caller caller = Identify(request, Call::access);
+    calls_[NameOf<Call>()] = [this, function](const HttpRequest& request, const std::string& address) {
+        Caller caller = Identify(request, Call::access);
+        caller.address = address;
         const auto call = FromJson<Call>(Json::Parse(request.body, "request"));
         if constexpr (std::same_as<typename Call::Result, Done>) {
             function(call, caller);
@@ -68,9 +80,7 @@ void Api::Offer(Function function) {
 
 Api::Caller Api::Identify(const HttpRequest& request, Access access) const {
     if (access == Access::Anyone) return {};
-    constexpr std::string_view prefix = "Bearer ";
-    const std::string* header = FindHeader(request.headers, "Authorization");
-    const std::string bearer = header && header->starts_with(prefix) ? header->substr(prefix.size()) : "";
+    const std::string bearer = BearerOf(request);
     if (access != Access::Player && SecretsEqual(bearer, serverKey_)) return {.isServer = true};
     const auto player = access == Access::Server ? std::nullopt : accounts_.HolderOf(bearer);
     if (!player) throw Refusal(NotAuthorised, "This call needs another login or key.");
@@ -82,9 +92,9 @@ void Api::Caller::RequireAccessTo(const std::string& account) const {
 }
 
 void Api::OfferAccountCalls() {
-    Offer<LoginWithDevice>([this](const auto& call, const Caller&) {
+    Offer<LoginWithDevice>([this](const auto& call, const Caller& caller) {
         RequireValid(call.titleId == titleId_, "This backend serves another title.");
-        return accounts_.LoginWithDevice(call);
+        return accounts_.LoginWithDevice(call, caller.address);
     });
     Offer<LoginWithEmail>([this](const auto& call, const Caller&) { return accounts_.LoginWithEmail(call); });
     Offer<GetAccountByDisplayName>([this](const auto& call, const Caller&) {
@@ -116,14 +126,19 @@ void Api::OfferDataCalls() {
     Offer<UpdateUserData>([this](const auto& call, const Caller& caller) {
         caller.RequireAccessTo(call.playerId);
         RequireValid(call.key == profileKey, "The only key of player data is UserProfile.");
-        if (caller.isServer) return StoreProfile(call.playerId, call.value);
         database_.Transaction([&] {
-            StoreProfile(call.playerId, stored_profile::KeepAwards(call.value, StoredProfile(call.playerId)));
+            const auto stored = StoredProfile(call.playerId);
+            if (caller.isServer)
+                return StoreProfile(call.playerId, stored_profile::KeepLargerAwards(call.value, stored));
+            const Shared<ProfileData> sent = stored_profile::ReadPlayersOwn(call.value);
+            accounts_.RequireFitIdentity(call.playerId, *sent, stored_profile::ReadGamesOwn(stored));
+            StoreProfile(call.playerId, stored_profile::KeepAwards(call.value, stored));
         });
     });
     Offer<StoreAwards>([this](const auto& call, const Caller&) {
         database_.Transaction([&] {
-            StoreProfile(call.playerId, stored_profile::TakeAwards(StoredProfile(call.playerId), call));
+            StoreProfile(call.playerId,
+                         stored_profile::TakeAwards(StoredProfile(call.playerId), call.awards));
         });
     });
     Offer<GetTitleData>([this](const auto&, const Caller&) { return title_.All(); });
@@ -146,6 +161,7 @@ void Api::OfferDataCalls() {
         const char* profile = "SELECT value FROM player_data WHERE account = ? AND key = ?";
         ranking.leaderProfile =
             database_.Value(profile, {ranking.ranks[0].playerId, profileKey}).value_or("");
+        ranking.leaderIsStaff = accounts_.IsStaff(ranking.ranks[0].playerId);
         return ranking;
     });
 }
@@ -162,6 +178,7 @@ void Api::StoreProfile(const std::string& playerId, const std::string& profile) 
 void Api::OfferReportCalls() {
     Offer<ExecuteScript>([this](const auto& call, const Caller& caller) {
         RequireValid(call.name == "userLoggedIn", "There is no such script.");
+        RequireAllowance(scripts_, caller.playerId);
         const auto name = FromJson<std::string>(call.parameters["_name"]);
         RequireShort(name);
         database_.Run("INSERT INTO logins (account, name, player_count) VALUES (?, ?, ?)",
@@ -170,6 +187,7 @@ void Api::OfferReportCalls() {
     Offer<WriteAnalyticsEvent>([this](const auto& call, const Caller& caller) {
         const auto keys = call.values.Keys();
         RequireValid(keys.size() <= 10, "An event has at most ten values.");
+        RequireAllowance(analytics_, caller.playerId);
         database_.Transaction([&] {
             for (const std::string& key : keys) {
                 const std::string value = call.values[key].ToText();

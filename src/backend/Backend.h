@@ -12,8 +12,10 @@ public:
     /// Keeps its database and its secrets in `var`.
     Backend(const Settings& settings, const std::filesystem::path& var);
 
-    /// The request's `url` is its path and query. Safe on any thread.
-    Answer Handle(const HttpRequest& request, const std::vector<FormField>& form = {});
+    /// The request's `url` is its path and query; `peer` is the address that it came from. Safe on any
+    /// thread.
+    Answer Handle(const HttpRequest& request, const std::vector<FormField>& form = {},
+                  const std::string& peer = "");
 
     const Secrets secrets;
     Database database;
@@ -21,6 +23,10 @@ public:
     TitleStore title;
 
 private:
+    /// The client's address: the peer's, or the one that a proxy of the settings names.
+    std::string AddressOf(const HttpRequest& request, const std::string& peer) const;
+
+    const std::string proxy_;
     const std::string bucketPath_;
     Api api_;
     PhotoBucket photos_;

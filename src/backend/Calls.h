@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RecordJson.h"
+#include "foundation/profile/StoredAwards.h"
 
 /// The backend's calls, shared by the service and its client. A call is a POST of its record as JSON to
 /// /api/<its type's name>; the answer is its Result, or an Error with a status of 400 or more.
@@ -24,6 +25,9 @@ struct Error {
     int code = 0;
     std::string message;
     std::string report;  ///< The call, the code and the message, for a log.
+
+    /// No answer came, or the backend failed on its side: the same call may well succeed later.
+    bool IsPassing() const { return code == Unreachable || code == ServiceFault; }
 };
 QS_RECORD(Error, code, message, report)
 
@@ -143,7 +147,9 @@ struct GetUserData {
 };
 QS_RECORD(GetUserData, playerId)
 
-/// A player's own write keeps the stored awards (see StoreAwards); a game server's is stored as it is.
+/// A player's own write keeps the stored awards (see StoreAwards), and is refused when a field of the profile
+/// has the wrong type, or a name or faculty that the player may not have. A game server's keeps the larger of
+/// the stored and the sent awards, and is otherwise stored as it is.
 struct UpdateUserData {
     using Result = Done;
     static constexpr Access access = Access::PlayerOrServer;
@@ -161,12 +167,9 @@ struct StoreAwards {
     static constexpr Access access = Access::Server;
 
     std::string playerId;
-    float level = 0;
-    int XP = 0;
-    int balloonsPopped = 0;
-    std::vector<std::string> signatures;
+    StoredAwards awards;
 };
-QS_RECORD(StoreAwards, playerId, level, XP, balloonsPopped, signatures)
+QS_RECORD(StoreAwards, playerId, awards)
 
 // Title data: "TitleSettings", "ConnectionData" and "TitleData".
 
@@ -219,9 +222,10 @@ QS_RECORD(Rank, displayName, playerId, position, value)
 
 struct Ranking {
     std::vector<Rank> ranks;
-    std::string leaderProfile;  ///< The first's stored "UserProfile", private parts and all; or empty.
+    std::string leaderProfile;   ///< The first's stored "UserProfile", private parts and all; or empty.
+    bool leaderIsStaff = false;  ///< So that the faculty of the college itself may stand on the podium.
 };
-QS_RECORD(Ranking, ranks, leaderProfile)
+QS_RECORD(Ranking, ranks, leaderProfile, leaderIsStaff)
 
 struct GetLeaderboard {
     using Result = Ranking;

@@ -50,7 +50,8 @@ void Serve(Backend& backend, const httplib::Request& request, httplib::Response&
     for (const auto& [name, part] : request.files)
         form.push_back({name, part.content, part.filename, part.content_type});
     const HttpHeaders headers(request.headers.begin(), request.headers.end());
-    const Answer answer = backend.Handle({request.method, request.target, headers, request.body}, form);
+    const Answer answer =
+        backend.Handle({request.method, request.target, headers, request.body}, form, request.remote_addr);
 
     // The library reads the ranges again when it writes the answer, and offers no other way to correct them.
     auto& ranges = const_cast<httplib::Ranges&>(request.ranges);

@@ -26,7 +26,12 @@ Answer PhotoBucket::Put(const std::string& key, const HttpRequest& request) {
     return Store(key, request.body);
 }
 
-Answer PhotoBucket::PostForm(const std::vector<FormField>& form) {
+Answer PhotoBucket::PostForm(const std::vector<FormField>& form, const std::optional<std::string>& poster) {
+    if (!poster) return {403, "Only a logged-in player may post a photo."};
+    if (!postsOfPlayer_.Take(*poster)) {
+        Log::Warning("[{}] was refused a photo: too many in a while", *poster);
+        return {429, "Too many photos. Please wait a little."};
+    }
     const auto file = std::ranges::find(form, "theFile", &FormField::name);
     if (file == form.end()) return {400, "The form has no field theFile."};
     return Store(std::string(folder) + file->fileName, file->value);

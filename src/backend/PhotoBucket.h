@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/Allowance.h"
 #include "backend/Answer.h"
 #include "backend/Database.h"
 #include "engine/web/Signature.h"
@@ -15,7 +16,8 @@ public:
 
     /// Keeps every upload, also one whose key is taken.
     Answer Put(const std::string& key, const HttpRequest& request);
-    Answer PostForm(const std::vector<FormField>& form);
+    /// The website's form, which takes a photo only from a logged-in player (`poster`), so many in a while.
+    Answer PostForm(const std::vector<FormField>& form, const std::optional<std::string>& poster);
 
     /// The newest of that key, unless a version is named.
     Answer Get(const std::string& key, std::optional<int> version);
@@ -28,6 +30,8 @@ private:
 
     Database& database_;
     const Signer signer_;
+    /// A photo takes a countdown of three seconds, and a look at the result.
+    Allowance postsOfPlayer_{30, 600};
 };
 
 }  // namespace qs

@@ -44,4 +44,24 @@ Answer SiteFile(std::string path) {
     return {404, "There is no such page."};
 }
 
+std::vector<std::string> LecturersInSheet(const std::string& sharingLink) {
+    const auto steps = Split(Split(sharingLink, '?')[0], '/');
+    if (steps.size() < 3 || !steps[0].empty() || steps[1] != "sheets") return {};
+    const Answer sheet = SiteFile("/sheets/" + steps[2] + "/export");
+    const auto text = sheet.file.empty() ? std::nullopt : ReadFile(sheet.file);
+    if (!text) return {};
+
+    std::vector<std::string> names;
+    const auto rows = Split(*text, '\n');
+    const auto header = Split(rows[0], '\t');
+    const auto name = std::size_t(std::ranges::find(header, "Name") - header.begin());
+    const auto email = std::size_t(std::ranges::find(header, "Staff e-mail") - header.begin());
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const auto cells = Split(rows[row], '\t');
+        if (std::max(name, email) < cells.size() && !Trim(cells[email]).empty())
+            names.push_back(Trim(cells[name]));
+    }
+    return names;
+}
+
 }  // namespace qs

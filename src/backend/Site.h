@@ -9,4 +9,8 @@ namespace qs {
 /// would.
 Answer SiteFile(std::string path);
 
+/// The names of the lecturers, the NPCs that a member of staff stands for, in the NPC sheet behind a sharing
+/// link such as "/sheets/npcs/edit", when this site serves it; none for a sheet elsewhere.
+std::vector<std::string> LecturersInSheet(const std::string& sharingLink);
+
 }  // namespace qs

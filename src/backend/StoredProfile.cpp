@@ -1,19 +1,11 @@
 #include "backend/StoredProfile.h"
 
-#include <set>
-
 #include "backend/Refusal.h"
+#include "engine/core/Log.h"
+#include "foundation/profile/ProfileData.h"
 
 namespace qs::stored_profile {
 namespace {
-
-/// What a profile holds before any award.
-Json NoAward(const std::string& key) {
-    if (key == "XPHistory") return Json::Object({{"signatures", Json::Array()}});
-    return Json(0);
-}
-
-constexpr std::array awardKeys{"level", "XP", "balloonsPopped", "XPHistory"};
 
 /// An unreadable stored profile holds no awards that could be kept.
 Json ReadStored(const std::optional<std::string>& stored) {
@@ -26,45 +18,47 @@ Json ReadStored(const std::optional<std::string>& stored) {
     }
 }
 
-std::int64_t NumberOr0(const Json& value) { return value.IsNumber() ? value.AsInt64() : 0; }
-
-std::vector<std::string> SignaturesOf(const Json& profile) {
-    std::vector<std::string> signatures;
-    if (!profile["XPHistory"].IsObject() || !profile["XPHistory"]["signatures"].IsArray()) return signatures;
-    for (const Json& signature : profile["XPHistory"]["signatures"].Items()) {
-        if (signature.IsText()) signatures.push_back(signature.AsText());
-    }
-    return signatures;
+Json ReadSent(const std::string& sent) {
+    Json profile = Json::Parse(sent, "the profile");
+    RequireValid(profile.IsObject(), "A profile is a JSON object.");
+    return profile;
 }
 
 }  // namespace
 
+Shared<ProfileData> ReadPlayersOwn(const std::string& sent) {
+    const Json profile = ReadSent(sent);
+    try {
+        return FromJson<Shared<ProfileData>>(profile);
+    } catch (const JsonError& error) {
+        throw Refusal(calls::InvalidRequest,
+                      Format("A field of the profile has the wrong type: {}", error.what()));
+    }
+}
+
+Shared<ProfileData> ReadGamesOwn(const std::optional<std::string>& stored) {
+    try {
+        return stored ? FromJson<Shared<ProfileData>>(Json::Parse(*stored, "the stored profile")) : nullptr;
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+}
+
 std::string KeepAwards(const std::string& sent, const std::optional<std::string>& stored) {
-    Json profile = Json::Parse(sent, "the profile");
-    RequireValid(profile.IsObject(), "A profile is a JSON object.");
-    const Json kept = ReadStored(stored);
-    for (const char* key : awardKeys) profile.Set(key, kept.Has(key) ? kept[key] : NoAward(key));
+    Json profile = ReadSent(sent);
+    StoredAwards::ReadFrom(ReadStored(stored)).WriteInto(profile);
     return profile.ToText();
 }
 
-std::string TakeAwards(const std::optional<std::string>& stored, const calls::StoreAwards& awards) {
-    Json profile = ReadStored(stored);
-    const std::int64_t storedXP = NumberOr0(profile["XP"]);
-    if (awards.XP >= storedXP) {
-        profile.Set("level", Json(awards.level));
-        profile.Set("XP", Json(awards.XP));
-    }
-    profile.Set("balloonsPopped",
-                Json(std::max<std::int64_t>(NumberOr0(profile["balloonsPopped"]), awards.balloonsPopped)));
+std::string KeepLargerAwards(const std::string& sent, const std::optional<std::string>& stored) {
+    Json profile = ReadSent(sent);
+    StoredAwards::ReadFrom(ReadStored(stored)).KeptWith(StoredAwards::ReadFrom(profile)).WriteInto(profile);
+    return profile.ToText();
+}
 
-    std::vector<std::string> signatures = SignaturesOf(profile);
-    std::set<std::string> known(signatures.begin(), signatures.end());
-    for (const std::string& signature : awards.signatures) {
-        if (known.insert(signature).second) signatures.push_back(signature);
-    }
-    Json list = Json::Array();
-    for (const std::string& signature : signatures) list.Push(Json(signature));
-    profile.Set("XPHistory", Json::Object({{"signatures", list}}));
+std::string TakeAwards(const std::optional<std::string>& stored, const StoredAwards& awards) {
+    Json profile = ReadStored(stored);
+    StoredAwards::ReadFrom(profile).KeptWith(awards).WriteInto(profile);
     return profile.ToText();
 }
 

@@ -50,7 +50,7 @@ TEST_F(BackendTest, AnAccountReachesOnlyItsOwnDataAndOutlastsARestart) {
     const Login ann = LogIn("ann's phone");
     const Login ben = LogIn("ben's phone");
     EXPECT_TRUE(ann.newlyCreated);
-    const UpdateUserData write{ann.playerId, "UserProfile", R"({"nickname":"'); DROP TABLE accounts; --"})"};
+    const UpdateUserData write{ann.playerId, "UserProfile", R"({"nickname":"'); DROP TABLE accounts;"})"};
     EXPECT_EQ(CodeOf(write, ann.sessionToken), 0);
     const auto storedName = [&] {
         const auto entries = FromJson<Entries>(Ask(GetUserData{ann.playerId}, ann.sessionToken));
@@ -67,7 +67,7 @@ TEST_F(BackendTest, AnAccountReachesOnlyItsOwnDataAndOutlastsARestart) {
 
     backend.emplace(Settings(), var.path);
     EXPECT_FALSE(LogIn("ann's phone").newlyCreated);
-    EXPECT_EQ(storedName(), "'); DROP TABLE accounts; --");
+    EXPECT_EQ(storedName(), "'); DROP TABLE accounts;");
 }
 
 TEST_F(BackendTest, APlayersOwnWriteKeepsTheAwardsThatOnlyAServerStores) {
@@ -84,15 +84,15 @@ TEST_F(BackendTest, APlayersOwnWriteKeepsTheAwardsThatOnlyAServerStores) {
     // Before any award the stored ones are none at all, wherever the keys stand.
     EXPECT_EQ(write(forged), 0);
     EXPECT_EQ(stored().ToText(),
-              R"({"nickname":"Ann","level":0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]},)"
+              R"({"nickname":"Ann","level":0.0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]},)"
               R"("hatPrefabIndex":2})");
     for (const char* broken : {"[]", "\"12\"", "not json"}) EXPECT_EQ(write(broken), InvalidRequest);
 
     // A server's awards only ever add up, and a player's write keeps them.
-    const StoreAwards awards{ann.playerId, 1.5F, 40, 2, {"prospectus", "starter"}};
+    const StoreAwards awards{ann.playerId, {1.5F, 40, 2, {"prospectus", "starter"}}};
     EXPECT_EQ(CodeOf(awards, ann.sessionToken), NotAuthorised);
     Ask(awards, serverKey);
-    Ask(StoreAwards{ann.playerId, 1.2F, 30, 1, {"prospectus", "rocket"}}, serverKey);
+    Ask(StoreAwards{ann.playerId, {1.2F, 30, 1, {"prospectus", "rocket"}}}, serverKey);
     EXPECT_EQ(write(forged), 0);
     const Json profile = stored();
     EXPECT_EQ(profile["XP"].AsInt(), 40);
@@ -122,7 +122,9 @@ TEST_F(BackendTest, NamesAreUniqueAndRankTheirOwners) {
     ASSERT_EQ(ranking.ranks.size(), 2U);
     EXPECT_EQ(ranking.ranks[0].displayName, "Ann");
     EXPECT_EQ(ranking.ranks[1].value, 20);
-    EXPECT_EQ(ranking.leaderProfile, "{}");
+    EXPECT_EQ(ranking.leaderProfile,
+              R"({"level":0.0,"XP":0,"balloonsPopped":0,"XPHistory":{"signatures":[]}})");
+    EXPECT_FALSE(ranking.leaderIsStaff);
 }
 
 TEST_F(BackendTest, GuessingAPasswordIsSlowedAndATicketWorksOnce) {
@@ -209,8 +211,16 @@ TEST_F(BackendTest, TheBucketKeepsEverySignedJpegAndRefusesTheRest) {
     EXPECT_EQ(Send(put("album/a.jpg", jpeg)).status, 200);
     EXPECT_EQ(Send(put("album/a.jpg", jpeg)).status, 200);
     const FormField file{"theFile", jpeg, "b.jpg", "image/jpg"};
-    EXPECT_EQ(Send(FormPost(site + "/games/qssnapshots/qssnapsup.php", {{"frameCount", "7"}, file})).status,
-              200);
+    HttpRequest form = FormPost(site + "/games/qssnapshots/qssnapsup.php", {{"frameCount", "7"}, file});
+    EXPECT_EQ(Send(form).status, 403);  // The album is public, so a stranger's post is not taken.
+    // Logged in through the socket, whose threads keep the real time rather than the test's.
+    const LoginWithDevice login{.deviceId = "ann's phone", .titleId = "larkmoor"};
+    const std::string token =
+        Json::Parse(
+            Send({"POST", site + "/api/LoginWithDevice", {}, ToJson(login).ToText()}).body)["sessionToken"]
+            .AsText();
+    form.headers.emplace_back("Authorization", "Bearer " + token);
+    EXPECT_EQ(Send(form).status, 200);
     EXPECT_THAT(Send({.url = site + "/games/qssnapshots/"}).body,
                 AllOf(HasSubstr("a.jpg?versionId=1"), HasSubstr("a.jpg?versionId=2"),
                       HasSubstr("b.jpg?versionId=3")));

@@ -127,6 +127,44 @@ TEST(Awards, PayOnceForAnAccountInTwoSessionsAndAcrossReconnections) {
               15);
 }
 
+// A profile stored with a field of the wrong type, as a player's own write could once leave it.
+TEST(Awards, AStoredProfileBrokenElsewhereKeepsItsAwardsAcrossARestart) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    ReportItem(ann, "prospectus");
+    day.Pass(1s);
+    day.StopServer();
+    day.Pass(2s);
+    day.backend().database.Run("UPDATE player_data SET value = json_set(value, '$.nickname', 5)");
+    day.StartServer();
+    ann.ClickOn("Try again");
+    day.Pass(4s);
+    ASSERT_TRUE(ann.IsInWorld());
+
+    ReportItem(ann, "prospectus");
+    day.Pass(1s);
+    EXPECT_EQ(ServersView(day, ann).data->XP, 15);
+    EXPECT_EQ(day.server().Do([] {
+        return AccountManager::Instance()->titleData->factionXPLeaderboard->TotalOf(Faction::creativeTech);
+    }),
+              15);
+}
+
+TEST(Awards, AreStoredOnceTheBackendNoLongerFailsOnItsSide) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    // As the backend answers when its database is busy, say.
+    day.internet().pages["/api/StoreAwards"] = {.status = 500,
+                                                .body = R"({"code":1006,"message":"",)"
+                                                        R"("report":"StoreAwards: error 1006"})"};
+    ReportItem(ann, "prospectus");
+    day.Pass(3s);
+    EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 0);
+    day.internet().pages.erase("/api/StoreAwards");
+    day.Pass(2s);
+    EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 15);
+}
+
 TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     OpenDay day;
     day.backend().accounts.AddStaff("dean@larkmoor.example", "long enough");
@@ -148,6 +186,9 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     EXPECT_EQ(send("Dickhead", Faction::general), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send("Al", Unlisted<Faction>(200)), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send(std::string(26, 'a'), Faction::filmArts), Seen("Ann", Faction::filmArts));
+    for (const char* disguised :
+         {"f\u200buck", "\u0192uck", "sh1t", "F U C K", "abc\u202edcba", "Mara Quill"})
+        EXPECT_EQ(send(disguised, Faction::filmArts), Seen("Ann", Faction::filmArts)) << disguised;
     EXPECT_EQ(send("Annie", Faction::visualCommunication), Seen("Annie", Faction::visualCommunication));
     EXPECT_EQ(send("Annie", Faction::guest), Seen("Annie", Faction::guest));
 
@@ -155,6 +196,25 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     ann.Do([] { AccountManager::Instance()->SignIn("dean@larkmoor.example", "long enough", {}); });
     day.Pass(4s);
     EXPECT_EQ(ann.SeenBy(ben)->userProfile->data->faction, Faction::general);
+}
+
+// Such as one stored before the rules held, or written past them: the boards, the podium and the Hall of
+// Fame all show what the server announces.
+TEST(Awards, TheBoardsShowNoRefusedNameOrFaculty) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    ReportItem(ann, "prospectus");
+    day.Pass(1s);
+    ann.Quit();
+    day.backend().database.Run("UPDATE accounts SET display_name = 'Sh1tLord' WHERE display_name = 'Ann'");
+    day.backend().database.Run(
+        "UPDATE player_data SET value = json_set(value, '$.nickname', 'f.u.c.k', '$.faction', 5)");
+    day.Pass(20s);
+    const auto board = day.server().Do([] { return AccountManager::Instance()->leaderboards["XP"]; });
+    ASSERT_EQ(board->leaderboardEntries.size(), 1U);
+    EXPECT_EQ(board->leaderboardEntries[0]->DisplayName, "");
+    EXPECT_EQ(board->leaderProfileData->nickname, "");
+    EXPECT_EQ(board->leaderProfileData->faction, Faction::guest);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ FuzzTarget BackendTarget() {
     const Peer::Scope scope(*running->peer);
     running->backend = std::make_unique<Backend>(Settings(), running->var.path);
     const calls::LoginWithDevice device{.deviceId = std::string(32, 'a'), .titleId = "larkmoor"};
-    const calls::Login login = running->backend->accounts.LoginWithDevice(device);
+    const calls::Login login = running->backend->accounts.LoginWithDevice(device, "");
 
     // A photo that the bucket takes, once signed as a client signs it and once in the form.
     const std::string jpeg = Bitmap::Filled(8, 8, Colour::Hex(0x3366CC)).EncodeJpeg();

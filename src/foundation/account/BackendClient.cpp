@@ -33,7 +33,10 @@ void BackendClient::Post(const std::string& name, const std::string& bearer, con
         try {
             const Json answer = Json::Parse(response.body);
             if (response.Succeeded()) return onAnswer(answer);
-            onError(FromJson<calls::Error>(answer));
+            calls::Error error = FromJson<calls::Error>(answer);
+            // Whatever answers for a backend that fails on its side, such as a proxy in front of it.
+            if (response.status >= 500) error.code = calls::ServiceFault;
+            onError(error);
         } catch (const JsonError& error) {
             onError(Unreachable(name, response.Succeeded() ? error.what() : response.ErrorText()));
         }

@@ -4,6 +4,7 @@
 #include "engine/net/Wire.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/BackendClient.h"
+#include "foundation/util/NameRules.h"
 
 namespace qs {
 namespace {
@@ -59,7 +60,7 @@ void StatisticsSync::Write(const Statistic& statistic, Pending& pending) {
     };
     const auto failed = [this, statistic](const calls::Error& error) {
         pending_[statistic].underWay = false;
-        if (error.code == calls::Unreachable) return;
+        if (error.IsPassing()) return;
         Log::Warning("A statistic was refused: {}", error.report);
         pending_.erase(statistic);
     };
@@ -82,11 +83,17 @@ Routine StatisticsSync::KeepRefreshing() {
 }
 
 void StatisticsSync::Announce(const std::string& key, const calls::Ranking& ranking) {
+    // Every board, podium and Hall of Fame shows what is announced here, to everyone, and a stored name or
+    // faculty may be from before the rules held, or written past them.
     const auto board = Shared<Leaderboard>::New(key, LeaderProfile(ranking.leaderProfile));
-    if (board->leaderProfileData) board->leaderProfileData->transformPosRot = {};  // A stroll is no news.
+    if (const auto& leader = board->leaderProfileData) {
+        leader->transformPosRot = {};  // A stroll is no news.
+        leader->nickname = NameRules::Shown(leader->nickname);
+        if (!NameRules::MayHave(leader->faction, ranking.leaderIsStaff)) leader->faction = Faction::guest;
+    }
     for (const calls::Rank& rank : ranking.ranks) {
-        board->leaderboardEntries.push_back(
-            Shared<LeaderboardEntry>::New(rank.displayName, rank.playerId, rank.position, rank.value));
+        board->leaderboardEntries.push_back(Shared<LeaderboardEntry>::New(
+            NameRules::Shown(rank.displayName), rank.playerId, rank.position, rank.value));
     }
     const auto previous = std::exchange(object().Get<AccountManager>().leaderboards[key], board);
     if (ToWire(previous) != ToWire(board)) AccountManager::OnLeaderboardUpdated.Raise(key, board);

@@ -12,7 +12,7 @@ Shared<ProfileData> ReadStored(const std::string& playerId, const std::string& t
     try {
         return FromJson<Shared<ProfileData>>(Json::Parse(text, "the stored profile"));
     } catch (const JsonError& error) {
-        Log::Warning("The stored profile of [{}] cannot be read, so it holds no awards: {}", playerId,
+        Log::Warning("The stored profile of [{}] cannot be read, so only its awards are taken: {}", playerId,
                      error.what());
         return nullptr;
     }
@@ -31,14 +31,14 @@ AwardLedger::Account& AwardLedger::Of(const std::string& playerId) { return acco
 void AwardLedger::Begin(const std::string& playerId, const std::string& storedProfile) {
     Account& account = Of(playerId);
     account.stored = ReadStored(playerId, storedProfile);
-    if (!account.stored) return;
 
-    // Another server of the same backend may have paid this account since it was last here.
-    const ProfileData& stored = *account.stored;
+    // Read on their own, so that a profile that the player broke elsewhere still keeps what was paid. Another
+    // server of the same backend may have paid this account since it was last here.
+    const StoredAwards stored = StoredAwards::ReadFrom(storedProfile);
     account.XP = std::max(account.XP, stored.XP);
     account.balloonsPopped = std::max(account.balloonsPopped, stored.balloonsPopped);
-    for (const MaybeText& signature : stored.XPHistory->signatures) {
-        if (account.signedAlready.insert(signature).second) account.signatures.push_back(signature);
+    for (const std::string& signature : stored.signatures) {
+        if (account.signedAlready.insert(signature).second) account.signatures.emplace_back(signature);
     }
 }
 
@@ -108,8 +108,8 @@ void AwardLedger::Store(const std::string& playerId, Account& account) {
     account.underWay = true;
     ProfileData levelled;
     levelled.SetXP(account.XP);
-    calls::StoreAwards call{playerId, levelled.level, account.XP, account.balloonsPopped, {}};
-    call.signatures.assign(account.signatures.begin(), account.signatures.end());
+    calls::StoreAwards call{playerId, {levelled.level, account.XP, account.balloonsPopped, {}}};
+    call.awards.signatures.assign(account.signatures.begin(), account.signatures.end());
 
     const auto stored = [this, playerId, changes = account.changes] {
         Account& written = Of(playerId);
@@ -118,7 +118,7 @@ void AwardLedger::Store(const std::string& playerId, Account& account) {
     };
     const auto failed = [this, playerId](const calls::Error& error) {
         Of(playerId).underWay = false;
-        if (error.code == calls::Unreachable) return;  // Tried again until the backend is back.
+        if (error.IsPassing()) return;  // Tried again until the backend is back.
         Log::Warning("The awards of [{}] were refused: {}", playerId, error.report);
         unstored_.erase(playerId);
     };

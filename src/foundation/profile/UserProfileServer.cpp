@@ -4,6 +4,8 @@
 #include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/util/NameRules.h"
+#include "npc/behaviour/NPCDialogueChain.h"
+#include "npc/registry/NPCManager.h"
 
 namespace qs {
 namespace {
@@ -26,9 +28,20 @@ bool IsSmallEnoughToShare(const Shared<T>& record) {
 /// As the backend takes it; none at all is a newcomer's, before the onboarding.
 bool IsAcceptableName(const std::string& name) { return name.empty() || NameRules::IsFit(name); }
 
-/// A visitor chooses among the faculties, or is a guest; only staff stand for the college itself.
+/// A visitor may not pass for one of the lecturers: the NPCs that a member of staff stands for. Other NPCs
+/// have first names that visitors have too.
+bool IsALecturersName(const std::string& name) {
+    const auto& npcs = V2NPC::NPCManager::Instance;
+    if (!npcs || name.empty()) return false;
+    return std::ranges::any_of(npcs->activeNPCs, [&](const Ref<NPCDialogueChain>& npc) {
+        const auto& record = npc ? npc->Record() : V2DDB::NPCDialogueChain{};
+        return !std::string(record.emailAddress).empty() &&
+               NameRules::AreSame(std::string(record.npcName), name);
+    });
+}
+
 bool MayHave(const ProvedAccount& account, Faction faction) {
-    return faction <= Faction::guest || (faction == Faction::general && account.staff);
+    return NameRules::MayHave(faction, account.staff);
 }
 
 }  // namespace
@@ -73,7 +86,8 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
         lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
-    if (!IsAcceptableName(sent.nickname)) {
+    // Staff may go by a lecturer's name: it may well be their own.
+    if (!IsAcceptableName(sent.nickname) || (!account.staff && IsALecturersName(sent.nickname))) {
         constexpr int longestShown = 40;
         Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;

@@ -21,7 +21,10 @@ Routine UIPhotoModeBackup::UploadPNG() {
     const std::string name = NewFileName();
     const std::vector<FormField> form{{"frameCount", std::to_string(Time::FrameCount())},
                                       {"theFile", photoBytes, name, "image/jpg"}};
-    const HttpResponse answer = co_await Fetch(FormPost(SiteUrl("/games/qssnapshots/qssnapsup.php"), form));
+    HttpRequest post = FormPost(SiteUrl("/games/qssnapshots/qssnapsup.php"), form);
+    // The album is public, so the site takes photos only from a player who is logged in.
+    post.headers.emplace_back("Authorization", "Bearer " + Service<BackendClient>().SessionToken());
+    const HttpResponse answer = co_await Fetch(std::move(post));
     if (answer.Succeeded()) {
         Log::Info("Finished Uploading Screenshot. Bytes: {0}", photoBytes.size());
     } else {

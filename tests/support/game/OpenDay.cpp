@@ -81,7 +81,7 @@ void OpenDay::CreateAccount(const std::string& name, const VisitOptions& options
 
     constexpr std::array kinds{calls::DeviceKind::Custom, calls::DeviceKind::Android, calls::DeviceKind::IOS};
     const calls::Login login = backend_->accounts.LoginWithDevice(
-        {kinds[int(Application::CurrentPlatform())], Storage::Get().DeviceId()});
+        {kinds[int(Application::CurrentPlatform())], Storage::Get().DeviceId()}, "");
     backend_->accounts.SetDisplayName(login.playerId, name);
     backend_->database.Run("INSERT INTO player_data VALUES (?, 'UserProfile', ?)",
                            {login.playerId, ToJson(profile).ToText()});

@@ -155,8 +155,8 @@ std::string RealPrograms::StartDisplay(int width, int height) {
     return Format(":{}", number.value());
 }
 
-RunningProgram& RealPrograms::StartBackend() {
-    RunningProgram& backend = Start({"quarrystone-backend"});
+RunningProgram& RealPrograms::StartBackend(EnvironmentVariables variables) {
+    RunningProgram& backend = Start({"quarrystone-backend"}, std::move(variables));
     EXPECT_TRUE(backend.Says("listens on"));
     return backend;
 }

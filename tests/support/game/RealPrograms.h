@@ -43,7 +43,7 @@ public:
     ~RealPrograms();
 
     /// Each of these two returns once its program is ready.
-    RunningProgram& StartBackend();
+    RunningProgram& StartBackend(EnvironmentVariables variables = {});
     RunningProgram& StartServer(std::vector<std::string> arguments = {}, EnvironmentVariables variables = {});
 
     /// Draws with real GL but needs no display, unless `variables` name one. Its name is its home.
