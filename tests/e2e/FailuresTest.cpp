@@ -59,22 +59,22 @@ struct Client : TestPeer {
     std::string playerId;
 
 private:
+    /// Those that the server pays wherever the claimer stands: it knows no place for them.
     static std::vector<std::function<void()>> AwardsOfTheFaculty(UserProfile& profile) {
         std::vector<std::function<void()>> awards;
-        for (const ItemContainer& container : Service<ItemCatalogue>().items) {
-            if (container.item.itemType != ItemType::Single) continue;
-            awards.emplace_back(
-                [&profile, id = container.item.ID] { profile.ClientAddXP(XPEventType::Item, id, faculty); });
-        }
         const AwardCatalogue& catalogue = Service<AwardCatalogue>();
-        for (const std::string& id : catalogue.finds) {
-            awards.emplace_back(
-                [&profile, id] { profile.ClientAddXP(XPEventType::WardrobePickup, id, faculty); });
+        for (const ItemContainer& container : Service<ItemCatalogue>().items) {
+            const std::string& id = container.item.ID;
+            if (container.item.itemType != ItemType::Single || catalogue.itemPlaces.contains(id)) continue;
+            awards.emplace_back([&profile, id] { profile.ClientAddXP(XPEventType::Item, id, faculty); });
         }
         for (const auto& [id, quest] : catalogue.quests) {
             if (quest.faculty != faculty) continue;
-            for (const int xp : quest.xpRewards)
-                awards.emplace_back([&profile, id, xp] { profile.ClientAddXPValue(xp, faculty, id); });
+            for (std::size_t index = 0; index < quest.xpRewards.size(); ++index) {
+                if (!quest.rewardNPCs[index].empty()) continue;
+                awards.emplace_back(
+                    [&profile, id, xp = quest.xpRewards[index]] { profile.ClientAddXPValue(xp, faculty, id); });
+            }
         }
         return awards;
     }

@@ -3,6 +3,7 @@
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/UserProfile.h"
 #include "player/avatar/Player.h"
+#include "player/avatar/Story.h"
 #include "support/game/OpenDay.h"
 
 namespace qs {
@@ -96,6 +97,7 @@ TEST(Awards, NothingThatAChangedClientSaysPaysOrChangesTheBoards) {
     EXPECT_THAT(day.server().LogText(), HasSubstr("reported an award that the campus does not give"));
 
     // An honest award after all that still pays what it always paid.
+    Stand(ann, plan::shakeableTrees[2] + Vector3{1, 0, 1}, 0);
     ReportItem(ann, "rocket");
     day.Pass(1s);
     EXPECT_EQ(ServersView(day, ann).data->XP, 30);
@@ -103,17 +105,15 @@ TEST(Awards, NothingThatAChangedClientSaysPaysOrChangesTheBoards) {
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 30);
 }
 
-TEST(Awards, PayOnceForAnAccountInTwoSessionsAndAcrossReconnections) {
+TEST(Awards, PayOnceForAnAccountAcrossReconnections) {
     OpenDay day;
     auto& first = day.Join("Ann");
-    auto& second = day.Join("Ann");  // The same device, so the same account.
-    ASSERT_EQ(first.PlayerId(), second.PlayerId());
-    for (Visitor* session : {&first, &second}) ReportItem(*session, "prospectus");
+    ReportItem(first, "prospectus");
+    ReportItem(first, "prospectus");
     day.Pass(1s);
     EXPECT_EQ(ServersView(day, first).data->XP, 15);
 
     first.Quit();
-    second.Quit();
     auto& again = day.Join("Ann");
     again.Do([&] { again.Profile().XPHistory->signatures.clear(); });
     again.Do([&] { again.player().userProfile->UpdateProfileToClients(); });

@@ -168,7 +168,7 @@ TEST(Profile, AResetLeavesAnEmptyOneInTheStoreButForItsAwards) {
     for (Visitor* visitor : {&ann, &ben}) {
         const Shared<ProfileData> stored = day.StoredProfile(visitor->PlayerId());
         EXPECT_EQ(stored->XP, 15) << visitor->Name();
-        EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("prospectus")) << visitor->Name();
+        EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("item:prospectus")) << visitor->Name();
     }
 }
 

@@ -46,21 +46,36 @@ void WarnOfMissingNpcs(const NPCDialogueDB& sheet) {
     });
 }
 
+/// The NPCs beside whom a step ends, which is where its rewards are given; none where one of its tasks is not
+/// done with an NPC.
+std::vector<std::string> GiversOf(const QuestTaskData& step) {
+    std::vector<std::string> givers;
+    for (const auto& task : step.questTasks) {
+        const auto* withNpc = dynamic_cast<const NPCQuestTask*>(task.get());
+        if (!withNpc) return {};
+        givers.push_back(withNpc->npcID);
+    }
+    return givers;
+}
+
 /// The server pays a quest's XP rewards from here, and never from what a client says they were.
 void ListQuestAwards() {
     AwardCatalogue& awards = Service<AwardCatalogue>();
-    const auto addXP = [](const QuestRewards& rewards, AwardCatalogue::Quest& listed) {
+    const auto addXP = [](const QuestRewards& rewards, const std::vector<std::string>& givers,
+                          AwardCatalogue::Quest& listed) {
         for (const auto& reward : rewards) {
-            if (const auto* xp = dynamic_cast<const QuestRewardXP*>(reward.get()))
+            if (const auto* xp = dynamic_cast<const QuestRewardXP*>(reward.get())) {
                 listed.xpRewards.push_back(xp->xp);
+                listed.rewardNPCs.push_back(givers);
+            }
         }
     };
     for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
         const QuestData& quest = container.quest;
         AwardCatalogue::Quest& listed = awards.quests[quest.ID];
         listed = {.faculty = quest.factionAlignment};
-        for (const QuestTaskData& step : quest.questTaskData) addXP(step.questRewards, listed);
-        addXP(quest.questRewards, listed);
+        for (const QuestTaskData& step : quest.questTaskData) addXP(step.questRewards, GiversOf(step), listed);
+        addXP(quest.questRewards, {}, listed);
     }
 }
 

@@ -151,7 +151,9 @@ void AccountManager::SignOut(Action onSuccess) {
 }
 
 void AccountManager::SwitchAccount() {
-    Service<NetworkClient>().Reauthenticate();
+    // A link proves one account, so the new one joins on a link of its own.
+    if (Service<NetworkClient>().IsActive() && QSNetworkManager::singleton)
+        QSNetworkManager::singleton->RetryConnection();
     OnAccountChanged.Raise();
 }
 

@@ -66,6 +66,9 @@ public:
     static constexpr int hatThrowEmote = 9;
     /// Squared metres: nearer than this, a click uses a thing at once; further, the avatar first walks up.
     static constexpr float handsReachSqr = 2;
+    /// Metres. The server moves an avatar to each pose that its owner reports, twenty times a second and not
+    /// reliably, so a command can arrive from a little further on: a dash (14 m/s) covers 3 m in four reports.
+    static constexpr float reachSlack = 3;
 
     Player();
     ~Player() override;
@@ -191,6 +194,13 @@ public:
     void GetLeaderboards();
     void LeaderboardUpdated(const std::string& key, const Shared<Leaderboard>& board);
     void FactionXPLeaderboardUpdated(const Shared<FactionXPLeaderboard>& board);
+
+    // Reach, in PlayerReach.cpp
+    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
+    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
+    bool Reaches(Vector3 point, float reach, std::string_view what) const;
+    /// Within the reach at which its client lets it use the thing.
+    bool Reaches(IInteractable& thing) const;
 
     // Placement
     void Respawn(bool forced);
@@ -342,12 +352,6 @@ private:
     Routine CheckVisibility();
     const std::string& Nickname() const;
 
-    // PlayerReach.cpp
-    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
-    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
-    bool Reaches(Vector3 point, float reach, std::string_view what) const;
-    /// Within the reach at which its client lets it use the thing.
-    bool Reaches(IInteractable& thing) const;
 
     // PlayerServices.cpp
     Routine CheckVersion(std::string serverVersion);

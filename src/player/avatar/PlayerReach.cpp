@@ -5,17 +5,10 @@
 #include "world/interactables/IInteractable.h"
 
 namespace qs {
-namespace {
-
-/// Metres. The server moves an avatar to each pose that its owner reports, twenty times a second and not
-/// reliably, so a command can arrive from a little further on: a dash (14 m/s) covers 3 m in four reports.
-constexpr float slack = 3;
-
-}  // namespace
 
 bool Player::Reaches(Vector3 point, float reach, std::string_view what) const {
     const float distance = Distance(object().Position(), point);
-    if (distance <= reach + slack) return true;  // Also false for what is not finite.
+    if (distance <= reach + reachSlack) return true;  // Also false for what is not finite.
     Log::Info("[{}] is {:.1f} m from {}, out of reach", Nickname(), distance, what);
     return false;
 }
