@@ -419,9 +419,11 @@ private:
     Ref<NetworkIdentity> shownInHand;   ///< On every client: what this copy is seen to carry.
     std::vector<int> relayedActionIDs;  ///< On the server: the last list passed on,
     long arrivalsTold = 0;              ///< and how many clients had arrived by then.
-    // On the server: the balloon has been put out and not popped since; the popper is on, as its owner last
-    // said, or else has been off since this game time.
+    // On the server: the balloon has been put out and not popped since, and the last pop of it that counted
+    // was at this game time; the popper is on, as its owner last said, or else has been off since this game
+    // time.
     bool balloonOut = false;
+    double balloonCountedAt = -std::numeric_limits<double>::infinity();
     bool popperOn = false;
     double popperOffAt = -std::numeric_limits<double>::infinity();
     RoutineHandle interactRoutine;
