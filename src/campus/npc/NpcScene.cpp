@@ -12,6 +12,7 @@
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/AwardCatalogue.h"
 #include "npc/behaviour/PathSetup.h"
+#include "npc/quests/CardTasks.h"
 #include "npc/quests/NPCTasks.h"
 #include "npc/quests/QuestManager.h"
 #include "npc/registry/NPCDialogueDB.h"
@@ -58,6 +59,21 @@ std::vector<std::string> GiversOf(const QuestTaskData& step) {
     return givers;
 }
 
+/// A card that is read where the step before it ended.
+bool IsReadInPlace(const std::shared_ptr<QuestTask>& task) {
+    return dynamic_cast<const QuestTask_QuestIntro*>(task.get()) ||
+           dynamic_cast<const QuestTask_QuestConclusion*>(task.get()) ||
+           dynamic_cast<const QuestTask_RewardModal*>(task.get());
+}
+
+/// The NPCs beside whom a quest ends: those of its last step that is not only cards to read.
+std::vector<std::string> GiversOfTheEnd(const QuestData& quest) {
+    for (auto step = quest.questTaskData.rbegin(); step != quest.questTaskData.rend(); ++step) {
+        if (!std::ranges::all_of(step->questTasks, IsReadInPlace)) return GiversOf(*step);
+    }
+    return {};
+}
+
 /// The server pays a quest's XP rewards from here, and never from what a client says they were.
 void ListQuestAwards() {
     AwardCatalogue& awards = Service<AwardCatalogue>();
@@ -75,7 +91,7 @@ void ListQuestAwards() {
         AwardCatalogue::Quest& listed = awards.quests[quest.ID];
         listed = {.faculty = quest.factionAlignment};
         for (const QuestTaskData& step : quest.questTaskData) addXP(step.questRewards, GiversOf(step), listed);
-        addXP(quest.questRewards, {}, listed);
+        addXP(quest.questRewards, GiversOfTheEnd(quest), listed);
     }
 }
 

@@ -9,8 +9,8 @@
 
 namespace qs {
 
-/// Where an award may be claimed: its claimer's avatar stands within `reach` metres of `position` (with the
-/// slack of `Player::Reaches`).
+/// Where an award may be claimed: its claimer's avatar has lately stood within `reach` metres of `position`
+/// (with the slack of `Player::Reaches`).
 struct AwardPlace {
     Vector3 position;
     float reach = 0;
@@ -27,6 +27,9 @@ public:
     static constexpr float standReach = 6;
     /// Metres. An NPC walks on while its video plays or its card is read, and the player stands still.
     static constexpr float npcReach = 15;
+    /// Seconds before its claim in which the claimer stood there: a reward card may be read, and a video
+    /// watched, before the claim is sent, and the visitor may walk on meanwhile.
+    static constexpr double claimWindow = 120;
 
     struct Quest {
         Faction faculty = Faction::general;

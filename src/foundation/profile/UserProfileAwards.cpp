@@ -15,14 +15,14 @@ std::string Shown(const std::string& text) {
     return TextPrefix(text, longestShown);
 }
 
-/// Whether the claimer stands within reach of one of the places, where any are known.
+/// Whether the claimer has lately stood within reach of one of the places, where any are known.
 bool ClaimerReaches(const Player* claimer, const std::vector<AwardPlace>& places) {
     if (places.empty()) return true;
     if (!claimer) return false;
-    const Vector3 here = claimer->object().Position();
-    const auto beyond = [here](const AwardPlace& place) { return Distance(here, place.position) - place.reach; };
-    const AwardPlace& nearest = *std::ranges::min_element(places, {}, beyond);
-    return claimer->Reaches(nearest.position, nearest.reach, nearest.what);
+    const auto near = [claimer](const AwardPlace& place) {
+        return claimer->HasBeenNear(place.position, place.reach, AwardCatalogue::claimWindow, place.what);
+    };
+    return std::ranges::any_of(places, near);
 }
 
 }  // namespace

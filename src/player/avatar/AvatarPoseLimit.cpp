@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/PlayerManager.h"
 #include "foundation/services/TravelToScene.h"
@@ -79,6 +80,7 @@ bool AvatarPoseLimit::Allows(const Pose& from, const Pose& to, Vector3 scale, do
             fallBudget_ -= fall;
         }
         refusing_ = false;
+        Note(to.position);
         return true;
     }
     if (!std::exchange(refusing_, true)) {
@@ -87,6 +89,22 @@ bool AvatarPoseLimit::Allows(const Pose& from, const Pose& to, Vector3 scale, do
                      who, Distance(from.position, to.position), seconds, scale.ToText());
     }
     return false;
+}
+
+void AvatarPoseLimit::Note(Vector3 place) {
+    constexpr double interval = 0.25;
+    const double now = Time::Now();
+    if (!trail_.empty() && now - trail_.back().first < interval) return;
+    trail_.emplace_back(now, place);
+    while (now - trail_.front().first > remembered) trail_.pop_front();
+}
+
+bool AvatarPoseLimit::HasBeenNear(Vector3 point, float reach, double seconds) const {
+    const double since = Time::Now() - seconds;
+    if (Near(object().Position(), point, reach)) return true;
+    return std::ranges::any_of(trail_, [&](const auto& step) {
+        return step.first >= since && Near(step.second, point, reach);
+    });
 }
 
 bool AvatarPoseLimit::IsArrival(Vector3 place, Vector3 scale) const {

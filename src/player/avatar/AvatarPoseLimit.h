@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/net/NetworkTransform.h"
 
 namespace qs {
@@ -17,15 +19,23 @@ public:
 
     bool Allows(const Pose& from, const Pose& to, Vector3 scale, double seconds) override;
 
+    /// Whether the avatar has stood within `reach` metres of the point (with `Player::reachSlack`) at some
+    /// time in the last `seconds` of game time, up to `remembered`.
+    bool HasBeenNear(Vector3 point, float reach, double seconds) const;
+    static constexpr double remembered = 180;
+
 private:
     /// Where the game puts a visitor at once: its start, a spawn, a link's landing, its car, or the far side
     /// of a portal, through which it goes at no size.
     bool IsArrival(Vector3 place, Vector3 scale) const;
+    void Note(Vector3 place);
 
     /// Metres that the next report may still cover, along the ground and up or down.
     float alongBudget_ = 0;
     float fallBudget_ = 0;
     bool refusing_ = false;  ///< A run of refusals is logged once.
+    /// Game times and places that it took, a few each second, the oldest first.
+    std::deque<std::pair<double, Vector3>> trail_;
 };
 
 }  // namespace qs

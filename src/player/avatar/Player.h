@@ -201,6 +201,9 @@ public:
     bool Reaches(Vector3 point, float reach, std::string_view what) const;
     /// Within the reach at which its client lets it use the thing.
     bool Reaches(IInteractable& thing) const;
+    /// Whether it has stood within `reach` metres of the point, with the same slack, at some time in the last
+    /// `seconds` (up to three minutes) of game time.
+    bool HasBeenNear(Vector3 point, float reach, double seconds, std::string_view what) const;
 
     // Placement
     void Respawn(bool forced);
