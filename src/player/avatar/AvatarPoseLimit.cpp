@@ -5,21 +5,16 @@
 #include "engine/core/Time.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/PlayerManager.h"
-#include "foundation/services/TravelToScene.h"
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
 #include "player/vehicles/Interactable_Vehicle.h"
-#include "world/interactables/DungeonSpawn.h"
 
 namespace qs {
 namespace {
 
 /// Metres from an NPC at which a portal sets its traveller down: on a diagonal, 1 to 1.5 m along each axis.
 constexpr float besideAnNpc = 2.2F;
-/// Metres above the start at which a spawn sets the avatar down, and above a fallen one's landing.
-constexpr float aboveTheStart = 5;
-constexpr float aboveTheLanding = 3;
 /// Metres around the event's spawn, at which arrivals are spread.
 constexpr float aroundTheEvent = 2.9F;
 /// Seconds of travel that an avatar at rest may make up at once, beyond the slack.
@@ -42,19 +37,16 @@ bool IsBesideAnNpc(Vector3 place) {
 }
 
 bool IsAtALanding(Vector3 place) {
-    return std::ranges::any_of(FindAllInScene<TravelToScene>(), [&](const TravelToScene* link) {
-        const Vector2 half = link->landingZoneRange * 0.5F;
-        return link->landingZone && Near(place, link->landingZone->Position(), half.Length());
+    return std::ranges::any_of(FindAllInScene<ArrivalPlace>(), [&](const ArrivalPlace* landing) {
+        return Near(place, landing->object().Position(), landing->radius);
     });
 }
 
 bool IsAtASpawn(Vector3 place) {
     const PlayerManager* players = PlayerManager::Instance.Get();
     if (players && players->startSpawnOverride &&
-        Near(place, players->startSpawnOverride->object().Position() + Vector3::up * aboveTheStart, 0))
+        Near(place, players->startSpawnOverride->object().Position() + Vector3::up * SpawnOverride::dropHeight, 0))
         return true;
-    const DungeonSpawn* dungeon = FindInScene<DungeonSpawn>();
-    if (dungeon && Near(place, dungeon->object().Position() + Vector3::up * aboveTheLanding, 0)) return true;
     const EventDetails& event = AccountManager::titleSettings()->eventDetails;
     return event.eventReady && event.eventOverrideSpawnPosition &&
            Near(place, event.spawnOverridePosition, aroundTheEvent);

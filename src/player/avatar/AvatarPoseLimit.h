@@ -8,6 +8,12 @@ namespace qs {
 
 class Player;
 
+/// Where the game itself sets a visitor down at once, such as the landing of a travel point or of a fall.
+class ArrivalPlace : public Component {
+public:
+    float radius = 0;  ///< Metres around it.
+};
+
 /// On the server: an avatar goes no faster than its owner could move it, but for the places to which the game
 /// itself sends a visitor, and keeps the scales that the game gives it. The pose is still its owner's word;
 /// this bounds how far one word can carry it, so that each reach that the server checks means something.
