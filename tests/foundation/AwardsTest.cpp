@@ -6,10 +6,10 @@
 #include "foundation/profile/UserProfile.h"
 #include "npc/registry/NPCDialogueDB.h"
 #include "npc/registry/NPCManager.h"
-#include "world/items/ItemCatalogue.h"
 #include "player/avatar/Player.h"
 #include "player/avatar/Story.h"
 #include "support/game/OpenDay.h"
+#include "world/items/ItemCatalogue.h"
 
 namespace qs {
 namespace {
@@ -139,9 +139,11 @@ TEST(Awards, PayOnceForAnAccountAcrossReconnections) {
 DayOptions WithUnseenPresenters() {
     return {.prepare = [](OpenDay& day) {
         const auto row = [](const std::string& id, const char* off, const std::string& lines) {
-            return "\t\t\t" + id + "\t\t" + off + "\t1,0,19\t\t\t/videos/" + id + ".mp4\tGEN\t" + lines + "\n";
+            return "\t\t\t" + id + "\t\t" + off + "\t1,0,19\t\t\t/videos/" + id + ".mp4\tGEN\t" + lines +
+                   "\n";
         };
-        const std::string rows = row("shade", "TRUE", "Hello") + row("long", "FALSE", std::string(40'000, 'a'));
+        const std::string rows =
+            row("shade", "TRUE", "Hello") + row("long", "FALSE", std::string(40'000, 'a'));
         const std::string bundled = ReadFile(Paths::Content() / "site/npcs.tsv").value();
         day.internet().pages["/sheets/npcs/export"] = {.status = 200, .body = bundled + rows};
     }};
@@ -166,9 +168,10 @@ void ClaimEverything(Visitor& visitor) {
 
 TEST(Awards, PayOnlyAClaimerWhoStandsByWhatPays) {
     OpenDay day(WithUnseenPresenters());
-    auto& eve = day.Join("Eve", {.profile = [](ProfileData& profile) {
-        profile.XPHistory->Add("rocket");  // Stored before each kind had names of its own.
-    }});
+    auto& eve =
+        day.Join("Eve", {.profile = [](ProfileData& profile) {
+                     profile.XPHistory->Add("rocket");  // Stored before each kind had names of its own.
+                 }});
     // Long enough on the lawn that the welcome point, with what stands about it, was too long ago.
     Stand(eve, openLawn, 0);
     day.Pass(std::chrono::duration<double>(AwardCatalogue::claimWindow + 1));
@@ -196,7 +199,8 @@ TEST(Awards, PayOnlyAClaimerWhoStandsByWhatPays) {
     const int fromAfar = ServersView(day, eve).data->XP;
 
     // Beside each, the same claims pay; but for what was paid before, and for the lecturers nobody meets.
-    const Vector3 wren = day.server().Do([] { return V2NPC::NPCManager::Instance->FindNPCByID("wren")->Position(); });
+    const Vector3 wren =
+        day.server().Do([] { return V2NPC::NPCManager::Instance->FindNPCByID("wren")->Position(); });
     Stand(eve, wren + Vector3{1.2F, 0, 0}, 0);
     eve.Do([&] {
         eve.player().userProfile->CmdClientAddXP(XPEventType::InformationalVideo, "/videos/welcome.mp4", {});
@@ -207,7 +211,8 @@ TEST(Awards, PayOnlyAClaimerWhoStandsByWhatPays) {
     ReportItem(eve, "rocket");
     Stand(eve, {1, 0, 20}, 0);
     for (const char* hidden : {"/videos/shade.mp4", "/videos/long.mp4"}) {
-        eve.Do([&] { eve.player().userProfile->CmdClientAddXP(XPEventType::InformationalVideo, hidden, {}); });
+        eve.Do(
+            [&] { eve.player().userProfile->CmdClientAddXP(XPEventType::InformationalVideo, hidden, {}); });
     }
     day.Pass(1s);
     EXPECT_THAT(signatures(), AllOf(Contains("video:/videos/welcome.mp4"), Contains("item:rubberduck"),

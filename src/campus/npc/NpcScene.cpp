@@ -90,9 +90,15 @@ void ListQuestAwards() {
         const QuestData& quest = container.quest;
         AwardCatalogue::Quest& listed = awards.quests[quest.ID];
         listed = {.faculty = quest.factionAlignment};
-        for (const QuestTaskData& step : quest.questTaskData) addXP(step.questRewards, GiversOf(step), listed);
-        addXP(quest.questRewards, GiversOfTheEnd(quest), listed);
+        for (const QuestTaskData& step : quest.questTaskData)
+            addXP(step.questRewards, GiversOf(step), listed);
+        listed.endNPCs = GiversOfTheEnd(quest);
+        addXP(quest.questRewards, listed.endNPCs, listed);
     }
+    ForEachTask<QuestTask_QuestLine>([&](const QuestTask_QuestLine& line, const QuestData& quest) {
+        for (const QuestContainer* subject : line.questsToComplete)
+            awards.quests[quest.ID].prerequisites.push_back(subject->quest.ID);
+    });
 }
 
 void BuildQuestManager() {

@@ -5,8 +5,9 @@
 
 namespace qs {
 
-/// On the server, beside a NetworkTransform: where its owner may move the object, and to what scale. An owner's
-/// report that it refuses is dropped, and the object stays as it was. Without one, any sensible pose goes.
+/// On the server, beside a NetworkTransform: where its owner may move the object, and to what scale. An
+/// owner's report that it refuses is dropped, and the object stays as it was. Without one, any sensible pose
+/// goes.
 class PoseLimit : public Component {
 public:
     /// `from` is the object's pose now, taken `seconds` ago from its owner or when the server placed it.

@@ -59,20 +59,29 @@ bool AwardCatalogue::Gives(XPEventType type, std::string_view id) const {
 
 std::vector<AwardPlace> AwardCatalogue::PlacesOf(XPEventType type, std::string_view id) const {
     switch (type) {
-        case XPEventType::Quest: return {};  // A finished quest pays nothing of its own.
+        case XPEventType::Quest: break;
         case XPEventType::Item: return AtEach(Listed(itemPlaces, id), standReach, id);
         case XPEventType::WardrobePickup: return AtEach(Listed(finds, id), standReach, id);
-        case XPEventType::InformationalVideo: break;
+        case XPEventType::InformationalVideo: {
+            std::vector<AwardPlace> places;
+            for (const SceneObject* npc : PresentersOf(id))
+                places.push_back({npc->Position(), npcReach, npc->name});
+            return places;
+        }
     }
-    std::vector<AwardPlace> places;
-    for (const SceneObject* npc : PresentersOf(id)) places.push_back({npc->Position(), npcReach, npc->name});
-    return places;
+    const Quest* quest = FindQuest(id);
+    return quest ? PlacesOfNpcs(quest->endNPCs) : std::vector<AwardPlace>{};
 }
 
 std::vector<AwardPlace> AwardCatalogue::PlacesOfReward(const Quest& quest, std::size_t index) const {
+    if (index >= quest.rewardNPCs.size()) return {};
+    return PlacesOfNpcs(quest.rewardNPCs[index]);
+}
+
+std::vector<AwardPlace> AwardCatalogue::PlacesOfNpcs(const std::vector<std::string>& ids) {
     std::vector<AwardPlace> places;
-    if (index >= quest.rewardNPCs.size() || !NPCManager::Instance.Get()) return places;
-    for (const std::string& id : quest.rewardNPCs[index]) {
+    if (!NPCManager::Instance.Get()) return places;
+    for (const std::string& id : ids) {
         // An NPC that the sheet lacks cannot be met, and tells nothing of where its step ends.
         const SceneObject* npc = NPCManager::Instance->FindNPCByID(id);
         if (!npc) return {};

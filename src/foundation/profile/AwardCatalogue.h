@@ -36,6 +36,9 @@ public:
         std::vector<int> xpRewards;  ///< Each XP reward of its steps, in order, then those of its end.
         /// Beside each reward: the NPCs by one of whom its step ends, or none where that is not known.
         std::vector<std::vector<std::string>> rewardNPCs;
+        std::vector<std::string> endNPCs;  ///< Those by one of whom the quest itself ends.
+        /// Quests to be finished before its rewards pay, as for a faculty's line of subjects.
+        std::vector<std::string> prerequisites;
     };
 
     std::map<std::string, Quest, std::less<>> quests;
@@ -54,6 +57,9 @@ public:
     std::vector<AwardPlace> PlacesOf(XPEventType type, std::string_view id) const;
     /// Where the reward of a quest (from 0 in its list) is given; empty where no place is known.
     std::vector<AwardPlace> PlacesOfReward(const Quest& quest, std::size_t index) const;
+
+private:
+    static std::vector<AwardPlace> PlacesOfNpcs(const std::vector<std::string>& ids);
 };
 
 /// The signature under which an award of a kind is recorded as paid. Each kind has names of its own, so that

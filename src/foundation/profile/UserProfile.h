@@ -100,7 +100,7 @@ private:
 
     std::optional<PosRot> standingPlace;
     bool hasOwnersProfile = false;  ///< On the server: `data` is the one that its owner sent.
-    std::string lastShared;      ///< On the server: the bytes that other clients last got.
+    std::string lastShared;         ///< On the server: the bytes that other clients last got.
 };
 
 }  // namespace qs

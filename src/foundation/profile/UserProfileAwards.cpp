@@ -74,6 +74,11 @@ void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& 
                             Shown(questID));
     }
     if (HasBeenPaid(XPEventType::Quest, questID)) return;
+    const auto unfinished = [this](const std::string& id) { return !HasBeenPaid(XPEventType::Quest, id); };
+    if (std::ranges::any_of(quest->prerequisites, unfinished)) {
+        return Log::Info("[{}] claimed a reward of '{}' before finishing its quests", backendID(),
+                         Shown(questID));
+    }
     for (std::size_t index = 0; index < quest->xpRewards.size(); ++index) {
         const std::string signature = RewardSignature(questID, index);
         if (quest->xpRewards[index] != xp || Ledger().HasSigned(backendID(), signature)) continue;

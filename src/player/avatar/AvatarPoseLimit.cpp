@@ -27,13 +27,16 @@ bool Near(Vector3 place, Vector3 point, float radius) {
 }
 
 /// The avatar is shown at one size in all three axes, from nothing to its own.
-bool IsAvatarScale(Vector3 scale) { return scale.x == scale.y && scale.y == scale.z && scale.x >= 0 && scale.x <= 1; }
+bool IsAvatarScale(Vector3 scale) {
+    return scale.x == scale.y && scale.y == scale.z && scale.x >= 0 && scale.x <= 1;
+}
 
 bool IsBesideAnNpc(Vector3 place) {
     if (!V2NPC::NPCManager::Instance.Get()) return false;
-    return std::ranges::any_of(V2NPC::NPCManager::Instance->activeNPCs, [&](const Ref<NPCDialogueChain>& npc) {
-        return npc && Near(place, npc->object().Position(), besideAnNpc);
-    });
+    return std::ranges::any_of(V2NPC::NPCManager::Instance->activeNPCs,
+                               [&](const Ref<NPCDialogueChain>& npc) {
+                                   return npc && Near(place, npc->object().Position(), besideAnNpc);
+                               });
 }
 
 bool IsAtALanding(Vector3 place) {
@@ -45,7 +48,8 @@ bool IsAtALanding(Vector3 place) {
 bool IsAtASpawn(Vector3 place) {
     const PlayerManager* players = PlayerManager::Instance.Get();
     if (players && players->startSpawnOverride &&
-        Near(place, players->startSpawnOverride->object().Position() + Vector3::up * SpawnOverride::dropHeight, 0))
+        Near(place,
+             players->startSpawnOverride->object().Position() + Vector3::up * SpawnOverride::dropHeight, 0))
         return true;
     const EventDetails& event = AccountManager::titleSettings()->eventDetails;
     return event.eventReady && event.eventOverrideSpawnPosition &&
@@ -94,9 +98,8 @@ void AvatarPoseLimit::Note(Vector3 place) {
 bool AvatarPoseLimit::HasBeenNear(Vector3 point, float reach, double seconds) const {
     const double since = Time::Now() - seconds;
     if (Near(object().Position(), point, reach)) return true;
-    return std::ranges::any_of(trail_, [&](const auto& step) {
-        return step.first >= since && Near(step.second, point, reach);
-    });
+    return std::ranges::any_of(
+        trail_, [&](const auto& step) { return step.first >= since && Near(step.second, point, reach); });
 }
 
 bool AvatarPoseLimit::IsArrival(Vector3 place, Vector3 scale) const {

@@ -67,7 +67,8 @@ public:
     /// Squared metres: nearer than this, a click uses a thing at once; further, the avatar first walks up.
     static constexpr float handsReachSqr = 2;
     /// Metres. The server moves an avatar to each pose that its owner reports, twenty times a second and not
-    /// reliably, so a command can arrive from a little further on: a dash (14 m/s) covers 3 m in four reports.
+    /// reliably, so a command can arrive from a little further on: a dash (14 m/s) covers 3 m in four
+    /// reports.
     static constexpr float reachSlack = 3;
 
     Player();
@@ -354,7 +355,6 @@ private:
     Routine HeartBeat();
     Routine CheckVisibility();
     const std::string& Nickname() const;
-
 
     // PlayerServices.cpp
     Routine CheckVersion(std::string serverVersion);

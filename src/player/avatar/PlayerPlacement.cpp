@@ -77,7 +77,8 @@ void Player::EnterTheDungeon() {
     rigidbody->velocity = {};
     SwitchEverythingOff();
     InventoryManager::Instance()->UnequipItems();
-    TransportPlayer(DungeonSpawn::Instance()->object().Position() + Vector3::up * DungeonSpawn::landingHeight);
+    TransportPlayer(DungeonSpawn::Instance()->object().Position() +
+                    Vector3::up * DungeonSpawn::landingHeight);
     falling = false;
     ReleasePoof();
 }

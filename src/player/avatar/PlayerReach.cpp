@@ -23,7 +23,8 @@ bool Player::HasBeenNear(Vector3 point, float reach, double seconds, std::string
     const AvatarPoseLimit* limit = object().Find<AvatarPoseLimit>();
     if (!limit) return Reaches(point, reach, what);
     if (limit->HasBeenNear(point, reach, seconds)) return true;
-    Log::Info("[{}] has not been within {:.0f} m of {} in the last {:.0f} s", Nickname(), reach, what, seconds);
+    Log::Info("[{}] has not been within {:.0f} m of {} in the last {:.0f} s", Nickname(), reach, what,
+              seconds);
     return false;
 }
 

@@ -222,7 +222,8 @@ TEST_F(Session, ALinkProvesOneAccountAndAnAccountKeepsOneLink) {
     EXPECT_THAT(server->LogText(), HasSubstr("it tried to prove an account a second time"));
     EXPECT_FALSE(ann.IsConnected());
     const auto connections = server->Get<NetworkServer>().Connections();
-    EXPECT_TRUE(std::ranges::none_of(connections, [](Connection* each) { return each->Account().id == "staff"; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(connections, [](Connection* each) { return each->Account().id == "staff"; }));
 
     // The newest link of an account takes over from the one before.
     const Visitor first = Join("ben");
