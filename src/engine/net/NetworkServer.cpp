@@ -120,9 +120,11 @@ void NetworkServer::HandleCall(Connection& connection, Reader& reader) {
 }
 
 void NetworkServer::CheckProof(Connection& connection, const std::string& credential) {
+    // What the link's account has done is its own; another account starts on a link of its own.
+    if (connection.authenticated_ || connection.proving_)
+        return connection.Close("it tried to prove an account a second time");
     if (!authenticator) return ApplyVerdict(connection, ProvedAccount{});
     connection.proving_ = true;
-    if (connection.authenticated_) connection.provingSince_ = Time::UnscaledNow();
     const auto apply = [this, &connection](std::optional<ProvedAccount> account) {
         ApplyVerdict(connection, account);
     };
@@ -133,7 +135,14 @@ void NetworkServer::ApplyVerdict(Connection& connection, const std::optional<Pro
     connection.proving_ = false;
     if (!account) return connection.Close("it could not prove its account");
     connection.account_ = *account;
-    if (!std::exchange(connection.authenticated_, true)) connection.SendFramed(Framed(Op::Accepted));
+    connection.authenticated_ = true;
+    connection.SendFramed(Framed(Op::Accepted));
+    // An account has one avatar here: the newest session takes over from any older one.
+    for (const auto& [link, other] : connections_) {
+        if (other.get() != &connection && other->authenticated_ && !account->id.empty() &&
+            other->account_.id == account->id)
+            other->Close("its account has joined again, on another link");
+    }
 }
 
 void NetworkServer::Watch(Connection& connection) {

@@ -32,6 +32,8 @@ public:
     Ref<Hoverable> hoverable;
     Ref<Player> player;
 
+    /// The account of the avatar's owner. On the server it is the account that the owner's link proved, which
+    /// a link proves once; the ledger, the boards and the logs all know a player by it.
     std::string backendID() const;
 
     // On the owner
@@ -68,7 +70,7 @@ public:
 
     QS_COMMAND(CmdUpdateProfileToClients, Shared<ProfileData> profile);
     QS_COMMAND(CmdClientAddXPValue, int xp, Faction faction, const std::string& questID);
-    QS_COMMAND(CmdClientAddXP, XPEventType type, const std::string& signature, Faction faction);
+    QS_COMMAND(CmdClientAddXP, XPEventType type, const std::string& id, Faction faction);
     QS_COMMAND(CmdUpdateQuestProgression, Shared<QuestProgression> progression);
     QS_COMMAND(CmdUpdateWardrobeUnlocks, Shared<WardrobeUnlocks> unlocks);
     QS_COMMAND(CmdUpdateItemProgression, Shared<ItemProgression> progression);
@@ -90,15 +92,15 @@ private:
     Routine WatchStandingPlace();
     void KeepStandingPlace();
 
-    /// On the server: false between a change of account and the arrival of that account's profile.
+    /// On the server: false until the owner's profile has arrived.
     bool IsOfProvedAccount() const;
-    /// On the server: the account that the owner's connection has proved.
-    const std::string& ProvedID() const;
     void KeepIdentityIn(ProfileData& sent) const;
+    /// Under the signature of today or of before.
+    bool HasBeenPaid(XPEventType type, const std::string& id);
 
     std::optional<PosRot> standingPlace;
-    std::string profileAccount;  ///< On the server: whose profile `data` is.
-    std::string lastShared;      ///< On the server: the bytes that other clients last got.
+    bool hasOwnersProfile = false;  ///< On the server: `data` is the one that its owner sent.
+    std::string lastShared;         ///< On the server: the bytes that other clients last got.
 };
 
 }  // namespace qs

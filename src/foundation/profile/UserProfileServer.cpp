@@ -48,11 +48,7 @@ bool MayHave(const ProvedAccount& account, Faction faction) {
 
 AwardLedger& UserProfile::Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
 
-bool UserProfile::IsOfProvedAccount() const {
-    return OwnerConnection() && OwnerConnection()->Account().id == profileAccount;
-}
-
-const std::string& UserProfile::ProvedID() const { return OwnerConnection()->Account().id; }
+bool UserProfile::IsOfProvedAccount() const { return OwnerConnection() && hasOwnersProfile; }
 
 void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
     if (!IsWhole(profile) || !IsSmallEnoughToShare(PublicView(profile))) {
@@ -60,13 +56,13 @@ void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
     }
     Log::Info("[{}] UpdateProfile for [{}][{}]", data->nickname, profile->nickname, backendID());
     KeepIdentityIn(*profile);
-    Ledger().CopyAwardsInto(ProvedID(), *profile);
-    profileAccount = ProvedID();
+    Ledger().CopyAwardsInto(backendID(), *profile);
+    hasOwnersProfile = true;
 
     // Each direct message brings a whole profile, in which nothing has changed that others may see.
     const Shared<ProfileData> view = PublicView(profile);
     view->transformPosRot = {};
-    const std::string shared = profileAccount + ToWire(view);
+    const std::string shared = ToWire(view);
     if (std::exchange(lastShared, shared) == shared) {
         *data.Get() = *profile;
         return;
@@ -82,18 +78,18 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
     MaybeText lastName = data->nickname;
     Faction lastFaction = data->faction;
     if (!IsOfProvedAccount()) {
-        const Shared<ProfileData> stored = Ledger().Stored(account.id);
+        const Shared<ProfileData> stored = Ledger().Stored(backendID());
         lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
     // Staff may go by a lecturer's name: it may well be their own.
     if (!IsAcceptableName(sent.nickname) || (!account.staff && IsALecturersName(sent.nickname))) {
         constexpr int longestShown = 40;
-        Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
+        Log::Warning("[{}] was refused the name [{}]", backendID(), TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;
     }
     if (!MayHave(account, sent.faction)) {
-        Log::Warning("[{}] was refused the faction {}", account.id, int(sent.faction));
+        Log::Warning("[{}] was refused the faction {}", backendID(), int(sent.faction));
         sent.faction = lastFaction;
     }
 }
@@ -120,7 +116,7 @@ void UserProfile::HandleCmdResetProfile(Shared<ProfileData> profile, const std::
         !IsSmallEnoughToShare(profile))
         return;
     KeepIdentityIn(*profile);
-    Ledger().CopyAwardsInto(ProvedID(), *profile);
+    Ledger().CopyAwardsInto(backendID(), *profile);
     data = profile;
     AccountManager::Instance()->SaveLastPosition(playerID, profile,
                                                  {*this, [this, profile] { TargetResetProfile(profile); }});

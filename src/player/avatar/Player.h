@@ -66,6 +66,10 @@ public:
     static constexpr int hatThrowEmote = 9;
     /// Squared metres: nearer than this, a click uses a thing at once; further, the avatar first walks up.
     static constexpr float handsReachSqr = 2;
+    /// Metres. The server moves an avatar to each pose that its owner reports, twenty times a second and not
+    /// reliably, so a command can arrive from a little further on: a dash (14 m/s) covers 3 m in four
+    /// reports.
+    static constexpr float reachSlack = 3;
 
     Player();
     ~Player() override;
@@ -192,6 +196,16 @@ public:
     void GetLeaderboards();
     void LeaderboardUpdated(const std::string& key, const Shared<Leaderboard>& board);
     void FactionXPLeaderboardUpdated(const Shared<FactionXPLeaderboard>& board);
+
+    // Reach, in PlayerReach.cpp
+    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
+    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
+    bool Reaches(Vector3 point, float reach, std::string_view what) const;
+    /// Within the reach at which its client lets it use the thing.
+    bool Reaches(IInteractable& thing) const;
+    /// Whether it has stood within `reach` metres of the point, with the same slack, at some time in the last
+    /// `seconds` (up to three minutes) of game time.
+    bool HasBeenNear(Vector3 point, float reach, double seconds, std::string_view what) const;
 
     // Placement
     void Respawn(bool forced);
@@ -343,13 +357,6 @@ private:
     Routine CheckVisibility();
     const std::string& Nickname() const;
 
-    // PlayerReach.cpp
-    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
-    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
-    bool Reaches(Vector3 point, float reach, std::string_view what) const;
-    /// Within the reach at which its client lets it use the thing.
-    bool Reaches(IInteractable& thing) const;
-
     // PlayerServices.cpp
     Routine CheckVersion(std::string serverVersion);
     Routine ActiveXPStream();
@@ -416,9 +423,11 @@ private:
     Ref<NetworkIdentity> shownInHand;   ///< On every client: what this copy is seen to carry.
     std::vector<int> relayedActionIDs;  ///< On the server: the last list passed on,
     long arrivalsTold = 0;              ///< and how many clients had arrived by then.
-    // On the server: the balloon has been put out and not popped since; the popper is on, as its owner last
-    // said, or else has been off since this game time.
+    // On the server: the balloon has been put out and not popped since, and the last pop of it that counted
+    // was at this game time; the popper is on, as its owner last said, or else has been off since this game
+    // time.
     bool balloonOut = false;
+    double balloonCountedAt = -std::numeric_limits<double>::infinity();
     bool popperOn = false;
     double popperOffAt = -std::numeric_limits<double>::infinity();
     RoutineHandle interactRoutine;

@@ -55,8 +55,10 @@ void Player::SwitchAction(int actionID, bool disablePrevious, bool skipTrigger, 
 
 void Player::HandleCmdTriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
                                     TriggerActionType type) {
-    // Each time that the balloon is put out, one pop of it may count.
-    if (balloonItem && actionID == balloonItem->item.actionID) balloonOut = type == TriggerActionType::Enable;
+    // Each time that the balloon is put out, one pop of it may count. Switching everything off puts it away.
+    const bool ofTheBalloon = balloonItem && actionID == balloonItem->item.actionID;
+    if (ofTheBalloon) balloonOut = type == TriggerActionType::Enable;
+    if (actionID == 0 || actionID == allActions) balloonOut = false;
     arrivalsTold = 0;
     RpcTriggerAction(actionID, disablePrevious, skipTrigger, type);
 }

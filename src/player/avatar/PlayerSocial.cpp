@@ -38,6 +38,10 @@ constexpr float balloonReach = 3;
 /// have heard of it yet.
 constexpr double popperGrace = 1;
 
+/// Game seconds between two pops that count of one player's balloons. A popped balloon is gone from the
+/// inventory: its owner shakes it out of its tree again, reads the card and puts it out, which takes longer.
+constexpr double quickestBalloonAgain = 2;
+
 }  // namespace
 
 // Global chat
@@ -187,14 +191,17 @@ void Player::BalloonPopped(Player& popper) {
     if (!RequireClient()) return;
     InventoryManager& inventory = *InventoryManager::Instance();
     if (!inventory.ItemEquipped(*balloonItem)) return;
+    // First, while the server still counts the balloon as out: switching everything off puts it away.
+    CmdBalloonPopped(&popper);
     // Every action goes off, so the skateboard cannot stay equipped either.
     inventory.UnequipItems();
     SwitchEverythingOff();
     animator->SetBool("Ballooning", false);
     inventory.RemoveItem(*balloonItem);
-    CmdBalloonPopped(&popper);
 }
 
+/// A pop counts for a balloon that the server saw its owner put out, once, popped by another account's
+/// popper beside it, and no sooner after the last that counted than the balloon can be had again.
 void Player::HandleCmdBalloonPopped(Player* popper) {
     if (!popper || popper == this) return;
     const bool armed = popper->popperOn || Time::Now() - popper->popperOffAt < popperGrace;
@@ -202,8 +209,17 @@ void Player::HandleCmdBalloonPopped(Player* popper) {
         Log::Info("[{}] reported a pop with no balloon out, or by no popper", Nickname());
         return;
     }
+    if (popper->backendID.Get() == backendID.Get()) {
+        Log::Info("[{}] reported a pop by its own account", Nickname());
+        return;
+    }
+    if (Time::Now() - balloonCountedAt < quickestBalloonAgain) {
+        Log::Info("[{}] reported a pop sooner than a balloon can be had again", Nickname());
+        return;
+    }
     if (!popper->Reaches(object().Position(), balloonReach, "the balloon")) return;
     balloonOut = false;
+    balloonCountedAt = Time::Now();
     popper->PointForBalloonPopped();
 }
 

@@ -204,24 +204,34 @@ TEST_F(Session, OnlyTheOwnerCommandsAndOnlyTheOwnerHearsATarget) {
     EXPECT_THAT(ben.CopyOf(ann)->heard, ElementsAre());
 }
 
-TEST_F(Session, WhatFollowsANewProofRunsAsTheNewAccount) {
+TEST_F(Session, ALinkProvesOneAccountAndAnAccountKeepsOneLink) {
     Host();
     TestPeer& forger = Dial("forger");
     Pass(2s);
     EXPECT_FALSE(forger.Get<NetworkClient>().IsActive());
 
+    // A second proof on a live link would have what follows it run as another account.
     const Visitor ann = Join("ann");
-    Callback<std::optional<std::string>> answer;
     ann.peer.Do([&] {
-        Service<NetworkClient>().credentials = {*this, [&](auto later) { answer = later; }};
+        Service<NetworkClient>().credentials = {*this, [](auto answer) { answer("staff"); }};
         ann.own->CmdSay("before");
         Service<NetworkClient>().Reauthenticate();
         ann.own->CmdSay("after");
     });
     Pass(1s);
-    ann.peer.Do([&] { answer("staff"); });
+    EXPECT_THAT(server->LogText(), HasSubstr("it tried to prove an account a second time"));
+    EXPECT_FALSE(ann.IsConnected());
+    const auto connections = server->Get<NetworkServer>().Connections();
+    EXPECT_TRUE(
+        std::ranges::none_of(connections, [](Connection* each) { return each->Account().id == "staff"; }));
+
+    // The newest link of an account takes over from the one before.
+    const Visitor first = Join("ben");
+    const Visitor second = Join("ben");
     Pass(1s);
-    EXPECT_THAT(ann.own->heard, ElementsAre("born", "ann: before", "staff: after"));
+    EXPECT_FALSE(first.IsConnected());
+    EXPECT_TRUE(second.IsConnected());
+    EXPECT_THAT(server->LogText(), HasSubstr("its account has joined again, on another link"));
 }
 
 TEST_F(Session, FloodersAndTheSpeechlessAreCutOff) {
