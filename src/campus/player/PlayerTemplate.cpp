@@ -113,6 +113,7 @@ void BuildPlayer(SceneObject& root) {
     root.Add<NetworkTransform>();
     AddColliders(player);
     player.balloonItem = &Service<ItemCatalogue>().Get("balloon");  // The server counts its pops.
+    player.heldEntries = HeldEntryCount();
     if (QSNetworkManager::dedicatedServer) return;
 
     const Figure figure = BuildFigure(root, FigureRole::Player);

@@ -16,11 +16,22 @@ bool IsWhole(const Shared<ProfileData>& profile) {
            Vector3{profile->bodyShapeFull, profile->bodyShapeCurved, profile->bodyShapeSlim}.IsFinite();
 }
 
-/// Several times what a player who has done everything has. Each joiner is sent every player's.
+/// What others would see of the profile, all its records together.
+bool IsSmallEnoughToShare(const Shared<ProfileData>& profile) {
+    if (ToWire(PublicView(profile)).size() <= ProfileData::largestPublicView) return true;
+    Log::Warning("A profile whose public view is larger than {} bytes was refused", ProfileData::largestPublicView);
+    return false;
+}
+
+/// The profile as it would be with one record replaced, if that is still small enough to share.
 template <class T>
-bool IsSmallEnoughToShare(const Shared<T>& record) {
-    constexpr std::size_t largest = 32 << 10;
-    return record && ToWire(record).size() <= largest;
+bool Replaces(const Shared<ProfileData>& data, Shared<T> ProfileData::* field, Shared<T> record) {
+    if (!record) return false;
+    auto changed = Shared<ProfileData>::New(*data);
+    (*changed).*field = std::move(record);
+    if (!IsSmallEnoughToShare(changed)) return false;
+    (*data).*field = (*changed).*field;
+    return true;
 }
 
 /// As the backend takes it; none at all is a newcomer's, before the onboarding.
@@ -42,9 +53,8 @@ bool UserProfile::IsOfProvedAccount() const {
 const std::string& UserProfile::ProvedID() const { return OwnerConnection()->Account().id; }
 
 void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
-    if (!IsWhole(profile) || !IsSmallEnoughToShare(PublicView(profile))) {
-        return Log::Warning("A broken profile for [{}] was refused", backendID());
-    }
+    if (!IsWhole(profile)) return Log::Warning("A broken profile for [{}] was refused", backendID());
+    if (!IsSmallEnoughToShare(profile)) return;
     Log::Info("[{}] UpdateProfile for [{}][{}]", data->nickname, profile->nickname, backendID());
     KeepIdentityIn(*profile);
     Ledger().CopyAwardsInto(ProvedID(), *profile);
@@ -84,20 +94,22 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
     }
 }
 
+// The records travel with the profile to every joiner, so they are held to its bound together.
+
 void UserProfile::HandleCmdUpdateQuestProgression(Shared<QuestProgression> progression) {
-    if (IsSmallEnoughToShare(progression)) data->questProgression = progression;
+    Replaces(data.Get(), &ProfileData::questProgression, std::move(progression));
 }
 
 void UserProfile::HandleCmdUpdateWardrobeUnlocks(Shared<WardrobeUnlocks> unlocks) {
-    if (IsSmallEnoughToShare(unlocks)) data->wardrobeUnlocks = unlocks;
+    Replaces(data.Get(), &ProfileData::wardrobeUnlocks, std::move(unlocks));
 }
 
 void UserProfile::HandleCmdUpdateItemProgression(Shared<ItemProgression> progression) {
-    if (IsSmallEnoughToShare(progression)) data->itemProgression = progression;
+    Replaces(data.Get(), &ProfileData::itemProgression, std::move(progression));
 }
 
 void UserProfile::HandleCmdUpdatePassportStickerProgression(Shared<PassportStickerProgression> progression) {
-    if (IsSmallEnoughToShare(progression)) data->passportStickerProgression = progression;
+    Replaces(data.Get(), &ProfileData::passportStickerProgression, std::move(progression));
 }
 
 /// A reset empties the profile but for its awards: what has been paid stays paid, and on the boards.

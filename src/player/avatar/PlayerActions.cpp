@@ -76,8 +76,16 @@ void Player::HandleRpcTriggerSkateboard(bool enabled) {
 
 void Player::UpdateActionIDs() { CmdUpdateActionIDs(actionIDItems->GetActiveIDs()); }
 
-/// Everyone sends this at each arrival. Passing all of them on to all would swamp a full server.
+/// Everyone sends this at each arrival. Passing all of them on to all would swamp a full server, and so would
+/// passing on a list longer than the avatar's entries.
 void Player::HandleCmdUpdateActionIDs(const std::vector<int>& indexes) {
+    std::vector<bool> named(std::size_t(std::max(heldEntries, 0)));
+    for (const int index : indexes) {
+        if (index < 0 || index >= heldEntries || named[std::size_t(index)]) {
+            return Log::Warning("[{}] sent a list of held items that it cannot hold", backendID.Get());
+        }
+        named[std::size_t(index)] = true;
+    }
     NetworkServer& server = Service<NetworkServer>();
     if (std::exchange(relayedActionIDs, indexes) != indexes) arrivalsTold = 0;
     server.SendToLatecomers(std::exchange(arrivalsTold, server.ArrivalCount()),

@@ -22,7 +22,7 @@ struct Speaker : NetworkComponent {
     SyncedList<int> scores{*this};
     std::vector<std::string> heard;
 
-    QS_COMMAND(CmdSay, const std::string& text);
+    QS_COMMAND(CmdSay, CallLimit(1 << 10, 10, 100), const std::string& text);
     QS_RPC(RpcSay, const std::string& text);
     QS_TARGET(TargetWhisper, Speaker* from);
 
