@@ -189,18 +189,25 @@ void MeasureChurn(int minutes) {
 void MeasureFullHouse(int visitors) {
     Venue venue;
     venue.fullProfiles = true;
-    venue.Admit(visitors, arrivalsPerSecond);
+    // Each arrival's profile goes to everyone, so at the bound a crowd that comes as fast as in the other
+    // measures would cost the server some 120 MB a second.
+    constexpr double slowArrivals = 5;
+    venue.Admit(visitors, slowArrivals);
     venue.Pass(2);
     const long before = venue.traffic.bytesDown;
     const auto start = std::chrono::steady_clock::now();
     venue.Admit(1, arrivalsPerSecond);
     const double seconds = Duration(std::chrono::steady_clock::now() - start).count();
     const bool joined = venue.bots.back().IsPlaying();
+    const RunningProgram& server = *venue.server;
     fmt::print(
-        "A full house of {} whose public profiles are all at the bound ({} bytes): the next visitor {} in {:.1f} "
-        "s, while the crowd and it heard {:.1f} MB in all; {} dropped.\n",
-        visitors, ProfileData::largestPublicView, joined ? "got in" : "did not get in", seconds,
-        double(venue.traffic.bytesDown - before) / 1e6, venue.DroppedCount());
+        "A full house of {} whose public profiles are all at the bound ({} bytes, against {} for the usual "
+        "visitor): the next visitor {} in {:.1f} s, while the crowd and it heard {:.1f} MB in all; {} dropped "
+        "({} for their backlog, {} by the link timeout).\n",
+        visitors, ProfileData::largestPublicView, ToWire(PublicView(BotProfile("Bot 100"))).size(),
+        joined ? "got in" : "did not get in", seconds, double(venue.traffic.bytesDown - before) / 1e6,
+        venue.DroppedCount(), Count(server, "it does not read what it is sent"),
+        Count(server, "Client disconnected."));
 }
 
 void MeasureAttack(int seconds) {
