@@ -213,8 +213,8 @@ void MeasureFullHouse(int visitors) {
 void MeasureAttack(int seconds) {
     constexpr int players = 500;
     constexpr int ofEachHarm = 20;  // At any time; each one that is cut off is replaced.
-    constexpr std::array harms{Harm::flood,     Harm::deaf,   Harm::relayer, Harm::lister,
-                               Harm::bigView,   Harm::oversized, Harm::hoarder, Harm::silent};
+    constexpr std::array harms{Harm::flood,   Harm::deaf,      Harm::relayer, Harm::lister,
+                               Harm::bigView, Harm::oversized, Harm::hoarder, Harm::silent};
     Venue venue;
     venue.Admit(players, arrivalsPerSecond);
     venue.Pass(5);

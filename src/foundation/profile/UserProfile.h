@@ -100,10 +100,15 @@ private:
     /// On the server: the account that the owner's connection has proved.
     const std::string& ProvedID() const;
     void KeepIdentityIn(ProfileData& sent) const;
+    void PassOnSoon();
+    Routine PassOnAfter(float seconds);
+    void PassOn();
 
     std::optional<PosRot> standingPlace;
     std::string profileAccount;  ///< On the server: whose profile `data` is.
     std::string lastShared;      ///< On the server: the bytes that other clients last got.
+    double lastPassedOn = -1e9;  ///< On the server: game time.
+    RoutineHandle passingOn;
 };
 
 }  // namespace qs

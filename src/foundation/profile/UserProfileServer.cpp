@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/net/Connection.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/AwardLedger.h"
@@ -64,12 +65,32 @@ void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
     const Shared<ProfileData> view = PublicView(profile);
     view->transformPosRot = {};
     const std::string shared = profileAccount + ToWire(view);
-    if (std::exchange(lastShared, shared) == shared) {
-        *data.Get() = *profile;
-        return;
+    // In place: joiners read it from here, and the others hear of a change only from the call below.
+    *data.Get() = *profile;
+    if (std::exchange(lastShared, shared) != shared) PassOnSoon();
+}
+
+/// Each change goes to every client, so a player who changes its profile over and over is passed on once in a
+/// while, with the newest. A single change goes at once.
+void UserProfile::PassOnSoon() {
+    constexpr double interval = 10;  // Game seconds.
+    if (passingOn.IsRunning()) return;
+    const double wait = lastPassedOn + interval - Time::Now();
+    if (wait > 0) {
+        passingOn = Run(PassOnAfter(float(wait)));
+    } else {
+        PassOn();
     }
-    data = profile;
-    RpcUpdateProfileToClients(PublicView(profile));
+}
+
+Routine UserProfile::PassOnAfter(float seconds) {
+    co_await Seconds(seconds);
+    PassOn();
+}
+
+void UserProfile::PassOn() {
+    lastPassedOn = Time::Now();
+    RpcUpdateProfileToClients(PublicView(data.Get()));
 }
 
 /// Others see the name and the faculty, so a refused one leaves the last that was accepted. A session starts

@@ -285,8 +285,8 @@ public:
     QS_COMMAND(CmdSendDirectChat, CallLimit(lineBytes + smallBytes, 1, 15), Player* receiver, const MaybeText& message);
     QS_COMMAND(CmdGetDayNightTime, CallLimit(0, 1, 10));
     QS_COMMAND(CmdNPCStrikeAPose, CallLimit(smallBytes, 20, 200), int uniqueID, Vector3 cameraPosition);
-    QS_COMMAND(CmdPhotoMode, CallLimit(smallBytes, 2, 20), bool active);
-    QS_COMMAND(CmdTakePhoto, CallLimit(0, 2, 20));
+    QS_COMMAND(CmdPhotoMode, CallLimit(smallBytes, 1, 20), bool active);
+    QS_COMMAND(CmdTakePhoto, CallLimit(0, 1, 20));
     QS_COMMAND(CmdGetStreamTime, CallLimit(0, 1, 10));
     QS_COMMAND(CmdThrowHat, CallLimit(0, 1, 10));
     QS_COMMAND(CmdStaffLogin, CallLimit(nameBytes, 1, 10), const MaybeText& email);
@@ -297,7 +297,7 @@ public:
     QS_COMMAND(CmdUpdateActionIDs, CallLimit(actionListBytes, 50, 1000), const std::vector<int>& indexes);
     QS_COMMAND(CmdTriggerAction, CallLimit(smallBytes, 5, 50), int actionID, bool disablePrevious, bool skipTrigger,
                TriggerActionType type);
-    QS_COMMAND(CmdTriggerSkateboard, CallLimit(smallBytes, 5, 50), bool enabled);
+    QS_COMMAND(CmdTriggerSkateboard, CallLimit(smallBytes, 2, 30), bool enabled);
     QS_COMMAND(CmdPickupItem, CallLimit(smallBytes, 5, 50), NetworkIdentity* item);
     QS_COMMAND(CmdDropItem, CallLimit(smallBytes, 5, 50), NetworkIdentity* item);
     QS_COMMAND(CmdClaimCoffee, CallLimit(smallBytes, 5, 50), NetworkIdentity* coffee);
@@ -428,6 +428,7 @@ private:
     Ref<NetworkIdentity> shownInHand;   ///< On every client: what this copy is seen to carry.
     std::vector<int> relayedActionIDs;  ///< On the server: the last list passed on,
     long arrivalsTold = 0;              ///< and how many clients had arrived by then.
+    double listToldAllAt = -1e9;        ///< Game time at which a change of it last went to everyone.
     // On the server: the balloon has been put out and not popped since; the popper is on, as its owner last
     // said, or else has been off since this game time.
     bool balloonOut = false;

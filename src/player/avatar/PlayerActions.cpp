@@ -1,6 +1,7 @@
 // What an avatar holds, wears and rides. The owner decides, and every other copy follows.
 #include "engine/animation/Animator.h"
 #include "engine/core/Graph.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkServer.h"
 #include "player/avatar/Player.h"
@@ -86,8 +87,14 @@ void Player::HandleCmdUpdateActionIDs(const std::vector<int>& indexes) {
         }
         named[std::size_t(index)] = true;
     }
+    // Everyone else has seen the changes themselves as they were made, so a change goes to all only once in a
+    // while; the list that follows goes to the latecomers.
+    constexpr double changeInterval = 1;  // Game seconds.
     NetworkServer& server = Service<NetworkServer>();
-    if (std::exchange(relayedActionIDs, indexes) != indexes) arrivalsTold = 0;
+    if (std::exchange(relayedActionIDs, indexes) != indexes && Time::Now() - listToldAllAt >= changeInterval) {
+        arrivalsTold = 0;
+        listToldAllAt = Time::Now();
+    }
     server.SendToLatecomers(std::exchange(arrivalsTold, server.ArrivalCount()),
                             [&] { RpcUpdateActionIDs(indexes); });
 }
