@@ -202,7 +202,8 @@ void MeasureFullHouse(int visitors) {
     const RunningProgram& server = *venue.server;
     fmt::print(
         "A full house of {} whose public profiles are all at the bound ({} bytes, against {} for the usual "
-        "visitor): the next visitor {} in {:.1f} s, while the crowd and it heard {:.1f} MB in all; {} dropped "
+        "visitor): the next visitor {} in {:.1f} s, while the crowd and it heard {:.1f} MB in all; {} "
+        "dropped "
         "({} for their backlog, {} by the link timeout).\n",
         visitors, ProfileData::largestPublicView, ToWire(PublicView(BotProfile("Bot 100"))).size(),
         joined ? "got in" : "did not get in", seconds, double(venue.traffic.bytesDown - before) / 1e6,
@@ -245,7 +246,8 @@ void MeasureAttack(int seconds) {
             "{:4.0f} s: {:.1f} MB; cut off so far: {} flooding, {} oversized, {} unproved or hoarding, {} "
             "deaf "
             "({} for its backlog); {} hostile clients begun\n"
-            "      dropped so far: {} floods of a relayed command, {} lists of held items, {} profiles too large "
+            "      dropped so far: {} floods of a relayed command, {} lists of held items, {} profiles too "
+            "large "
             "to share\n",
             passed, ResidentMegabytes(server), Count(server, "it sends too much"),
             Count(server, "it announced a packet of"), Count(server, "it did not prove its account in time"),

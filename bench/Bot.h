@@ -23,7 +23,8 @@ class Bot : public Object {
 public:
     /// It walks inside `area`, seen from above, and chats about once in `chatInterval` seconds. With
     /// `fullProfile`, what others see of its profile is as large as the server takes.
-    Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic, bool fullProfile = false);
+    Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic,
+        bool fullProfile = false);
 
     void Update();
 

@@ -71,7 +71,8 @@ void Hostile::Update() {
             }
             if (op != Op::Accepted) continue;
             inWorld_ = true;
-            if (harm_ != Harm::flood) outbox += Framed(Op::Ready) + FramedTyped(SpawnMessage{{}, {}, playerId_});
+            if (harm_ != Harm::flood)
+                outbox += Framed(Op::Ready) + FramedTyped(SpawnMessage{{}, {}, playerId_});
             if (harm_ == Harm::deaf) stopsReadingAt_ = Time::UnscaledNow() + 1;
         }
     }

@@ -13,7 +13,8 @@ namespace qs {
 enum class Harm {
     flood,      ///< Sends far more than a player does, as fast as it can.
     deaf,       ///< Gets into the world and then never reads, nor sends, again.
-    relayer,    ///< Sends chat lines, emotes, hat throws, photos and skateboard turns, each far faster than play.
+    relayer,    ///< Sends chat lines, emotes, hat throws, photos and skateboard turns, each far faster than
+                ///< play.
     lister,     ///< Sends a new list of held items at every frame, and now and then one as long as it may be.
     bigView,    ///< Plays with a profile as large as the server shares, and tries to make it larger.
     oversized,  ///< Speaks ENet but not the game, and begins to send a packet larger than any allowed.

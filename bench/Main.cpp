@@ -50,12 +50,9 @@ int RunBench(const std::vector<std::string>& arguments) {
         return 0;
     }
 
-    std::map<std::string, std::string> options{{"--visitors", ""},
-                                               {"--seconds", "20"},
-                                               {"--churn", ""},
-                                               {"--attack", ""},
-                                               {"--full-house", ""},
-                                               {"--json", Paths::Install() / "bench.json"}};
+    std::map<std::string, std::string> options{
+        {"--visitors", ""}, {"--seconds", "20"},  {"--churn", ""},
+        {"--attack", ""},   {"--full-house", ""}, {"--json", Paths::Install() / "bench.json"}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (!options.contains(arguments[i]) || i + 1 == arguments.size()) throw StartupError(usage);
         options[arguments[i]] = arguments[i + 1];

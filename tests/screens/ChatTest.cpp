@@ -189,7 +189,7 @@ TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {
     EXPECT_THAT(day.network().TrafficTo("Ben"), Not(HasSubstr("xxxxxxxx")));
     EXPECT_THAT(day.network().TrafficTo("Ben"), HasSubstr(std::string(280, 'y')));
     EXPECT_THAT(day.server().LogText(), AllOf(HasSubstr("CmdSendChatMessage from connection"),
-                                                HasSubstr("was dropped: its 2002 bytes")));
+                                              HasSubstr("was dropped: its 2002 bytes")));
 }
 
 TEST(GlobalChatScreens, DropTheDotsWhenTheComposerClosesDuringALine) {

@@ -78,8 +78,8 @@ void NetworkServer::Open(LinkId link) {
     // Far more than arrive in the seconds that a proof takes, even when a crowd comes at once; each holds at
     // most a packet of largestUntrustedPacket, and what waits for its proof.
     constexpr long mostUnproved = 256;
-    const long unproved = std::ranges::count_if(
-        connections_, [](const auto& entry) { return !entry.second->authenticated_; });
+    const long unproved =
+        std::ranges::count_if(connections_, [](const auto& entry) { return !entry.second->authenticated_; });
     auto& connection = *(connections_[link] = std::make_unique<Connection>(link));
     if (unproved >= mostUnproved) connection.Close("too many links have not proved an account yet");
 }

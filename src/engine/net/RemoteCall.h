@@ -16,9 +16,9 @@
 // multiplies by the crowd.
 
 /// From the owning client to the server; refused from anyone else, and beyond its limit.
-#define QS_COMMAND(Name, limit, ...)                                                                   \
-    void Handle##Name(__VA_ARGS__);                                                                    \
-    ::qs::RemoteCall<void(__VA_ARGS__)> Name {                                                         \
+#define QS_COMMAND(Name, limit, ...)                                                                       \
+    void Handle##Name(__VA_ARGS__);                                                                        \
+    ::qs::RemoteCall<void(__VA_ARGS__)> Name {                                                             \
         *this, ::qs::CallKind::Command, #Name, &std::remove_pointer_t<decltype(this)>::Handle##Name, limit \
     }
 

@@ -71,13 +71,20 @@ public:
     static constexpr std::size_t signatureBytes = 1 << 10;
 
     QS_COMMAND(CmdUpdateProfileToClients, CallLimit(profileBytes, 5, 50), Shared<ProfileData> profile);
-    QS_COMMAND(CmdClientAddXPValue, CallLimit(signatureBytes, 10, 100), int xp, Faction faction, const std::string& questID);
-    QS_COMMAND(CmdClientAddXP, CallLimit(signatureBytes, 10, 100), XPEventType type, const std::string& signature, Faction faction);
-    QS_COMMAND(CmdUpdateQuestProgression, CallLimit(ProfileData::largestPublicView, 5, 50), Shared<QuestProgression> progression);
-    QS_COMMAND(CmdUpdateWardrobeUnlocks, CallLimit(ProfileData::largestPublicView, 5, 50), Shared<WardrobeUnlocks> unlocks);
-    QS_COMMAND(CmdUpdateItemProgression, CallLimit(ProfileData::largestPublicView, 5, 50), Shared<ItemProgression> progression);
-    QS_COMMAND(CmdUpdatePassportStickerProgression, CallLimit(ProfileData::largestPublicView, 5, 50), Shared<PassportStickerProgression> progression);
-    QS_COMMAND(CmdResetProfile, CallLimit(profileBytes, 1, 10), Shared<ProfileData> profile, const std::string& playerID);
+    QS_COMMAND(CmdClientAddXPValue, CallLimit(signatureBytes, 10, 100), int xp, Faction faction,
+               const std::string& questID);
+    QS_COMMAND(CmdClientAddXP, CallLimit(signatureBytes, 10, 100), XPEventType type,
+               const std::string& signature, Faction faction);
+    QS_COMMAND(CmdUpdateQuestProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<QuestProgression> progression);
+    QS_COMMAND(CmdUpdateWardrobeUnlocks, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<WardrobeUnlocks> unlocks);
+    QS_COMMAND(CmdUpdateItemProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<ItemProgression> progression);
+    QS_COMMAND(CmdUpdatePassportStickerProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<PassportStickerProgression> progression);
+    QS_COMMAND(CmdResetProfile, CallLimit(profileBytes, 1, 10), Shared<ProfileData> profile,
+               const std::string& playerID);
     QS_RPC(RpcUpdateProfileToClients, Shared<ProfileData> profile);
     QS_RPC(RpcAddXP, int xp);
     QS_TARGET(TargetResetProfile, Shared<ProfileData> profile);

@@ -20,7 +20,8 @@ bool IsWhole(const Shared<ProfileData>& profile) {
 /// What others would see of the profile, all its records together.
 bool IsSmallEnoughToShare(const Shared<ProfileData>& profile) {
     if (ToWire(PublicView(profile)).size() <= ProfileData::largestPublicView) return true;
-    Log::Warning("A profile whose public view is larger than {} bytes was refused", ProfileData::largestPublicView);
+    Log::Warning("A profile whose public view is larger than {} bytes was refused",
+                 ProfileData::largestPublicView);
     return false;
 }
 

@@ -144,7 +144,7 @@ public:
     LayerMask rayMask = 0;        ///< What the pointer can target.
     LayerMask leavesMask = 0;     ///< Leaves volumes, which carry the tag "FloorTrigger".
     LayerMask placementMask = 0;  ///< What a carried item is put down on.
-    int heldEntries = 0;  ///< Of `actionIDItems`, which the server does not build.
+    int heldEntries = 0;          ///< Of `actionIDItems`, which the server does not build.
     ItemContainer* skateboardItem = nullptr;
     ItemContainer* balloonItem = nullptr;
     WardrobeItem* skateboardHelmet = nullptr;
@@ -267,7 +267,7 @@ public:
 
     // What a client may send of each command. The rates are several times what play sends; a stalled line
     // delivers a burst. Bytes are of the arguments as written: four a character of text at most.
-    static constexpr std::size_t smallBytes = 32;     ///< A few numbers and references.
+    static constexpr std::size_t smallBytes = 32;      ///< A few numbers and references.
     static constexpr std::size_t nameBytes = 1 << 10;  ///< An account's ID, an e-mail address, an NPC's ID.
     static constexpr std::size_t lineBytes = 4 * GlobalChat::longestLine + 8;
     static constexpr std::size_t noteBytes = 4 << 10;
@@ -282,7 +282,8 @@ public:
     QS_COMMAND(CmdSendChatMessage, CallLimit(lineBytes, 1, 15), const MaybeText& message);
     QS_COMMAND(CmdOpenCloseChat, CallLimit(smallBytes, 2, 30), bool open);
     QS_COMMAND(CmdSendDirectChatRequest, CallLimit(smallBytes, 1, 10), Player* receiver);
-    QS_COMMAND(CmdSendDirectChat, CallLimit(lineBytes + smallBytes, 1, 15), Player* receiver, const MaybeText& message);
+    QS_COMMAND(CmdSendDirectChat, CallLimit(lineBytes + smallBytes, 1, 15), Player* receiver,
+               const MaybeText& message);
     QS_COMMAND(CmdGetDayNightTime, CallLimit(0, 1, 10));
     QS_COMMAND(CmdNPCStrikeAPose, CallLimit(smallBytes, 20, 200), int uniqueID, Vector3 cameraPosition);
     QS_COMMAND(CmdPhotoMode, CallLimit(smallBytes, 1, 20), bool active);
@@ -291,12 +292,13 @@ public:
     QS_COMMAND(CmdThrowHat, CallLimit(0, 1, 10));
     QS_COMMAND(CmdStaffLogin, CallLimit(nameBytes, 1, 10), const MaybeText& email);
     QS_COMMAND(CmdStaffLogout, CallLimit(0, 1, 10));
-    QS_COMMAND(CmdRefreshTitleDataSettings, CallLimit(titleBytes, 1, 10), const Shared<TitleSettings>& settings);
+    QS_COMMAND(CmdRefreshTitleDataSettings, CallLimit(titleBytes, 1, 10),
+               const Shared<TitleSettings>& settings);
     QS_COMMAND(CmdRefreshTitleDataData, CallLimit(titleBytes, 1, 10), const Shared<TitleData>& data);
     QS_COMMAND(CmdCheckEventsState, CallLimit(0, 1, 10));
     QS_COMMAND(CmdUpdateActionIDs, CallLimit(actionListBytes, 50, 1000), const std::vector<int>& indexes);
-    QS_COMMAND(CmdTriggerAction, CallLimit(smallBytes, 5, 50), int actionID, bool disablePrevious, bool skipTrigger,
-               TriggerActionType type);
+    QS_COMMAND(CmdTriggerAction, CallLimit(smallBytes, 5, 50), int actionID, bool disablePrevious,
+               bool skipTrigger, TriggerActionType type);
     QS_COMMAND(CmdTriggerSkateboard, CallLimit(smallBytes, 2, 30), bool enabled);
     QS_COMMAND(CmdPickupItem, CallLimit(smallBytes, 5, 50), NetworkIdentity* item);
     QS_COMMAND(CmdDropItem, CallLimit(smallBytes, 5, 50), NetworkIdentity* item);

@@ -91,7 +91,8 @@ void Player::HandleCmdUpdateActionIDs(const std::vector<int>& indexes) {
     // while; the list that follows goes to the latecomers.
     constexpr double changeInterval = 1;  // Game seconds.
     NetworkServer& server = Service<NetworkServer>();
-    if (std::exchange(relayedActionIDs, indexes) != indexes && Time::Now() - listToldAllAt >= changeInterval) {
+    if (std::exchange(relayedActionIDs, indexes) != indexes &&
+        Time::Now() - listToldAllAt >= changeInterval) {
         arrivalsTold = 0;
         listToldAllAt = Time::Now();
     }

@@ -87,7 +87,8 @@ TEST_F(CrowdHarm, AListOfHeldItemsIsPassedOnOnlyWhenTheAvatarCouldHoldIt) {
 
     mal.Do([&] { mal.player().CmdUpdateActionIDs({2}); });
     EXPECT_TRUE(day.Await([&] {
-        return ann.Do([&] { return std::ranges::count(mal.SeenBy(ann)->actionIDItems->currentItems, 2) == 1; });
+        return ann.Do(
+            [&] { return std::ranges::count(mal.SeenBy(ann)->actionIDItems->currentItems, 2) == 1; });
     }));
     EXPECT_TRUE(ann.IsInWorld());
 }
@@ -144,7 +145,8 @@ TEST_F(CrowdHarm, AStrangersDirectMessagesKeepOnlyTheNewestAndTheReceiverStillSa
     const std::string id = ann.PlayerId();
     EXPECT_TRUE(day.Await([&] {
         const Shared<ProfileData> stored = day.StoredProfile(id);
-        return stored && stored->hatPrefabIndex == 3 && ann.SeenBy(mal)->userProfile->data->hatPrefabIndex == 3;
+        return stored && stored->hatPrefabIndex == 3 &&
+               ann.SeenBy(mal)->userProfile->data->hatPrefabIndex == 3;
     }));
     EXPECT_LE(day.StoredProfile(id)->directChats.at(0)->directChatMessages.size(), DirectChat::keptLines);
 }
@@ -153,19 +155,19 @@ TEST_F(CrowdHarm, AStrangersDirectMessagesKeepOnlyTheNewestAndTheReceiverStillSa
 TEST(CrowdHarmStored, AProfileWithLongConversationsStartsDressedAndKeepsTheNewest) {
     OpenDay day{{.realNetwork = true}};
     Visitor& ben = day.Join("Ben");
-    Visitor& ann = day.Join("Ann", {.profile = [](ProfileData& profile) {
-                                        profile.hatPrefabIndex = 2;
-                                        for (int partner = 0; partner < 30; ++partner) {
-                                            auto chat = Shared<DirectChat>::New();
-                                            chat->backendID = Format("partner{}", partner);
-                                            chat->name = Format("Partner {}", partner);
-                                            chat->accepted = true;
-                                            for (int line = 0; line < 150; ++line)
-                                                chat->directChatMessages.push_back(
-                                                    {Format("{} {}", line, std::string(470, 'x')), false});
-                                            profile.directChats.push_back(chat);
-                                        }
-                                    }});
+    Visitor& ann = day.Join(
+        "Ann", {.profile = [](ProfileData& profile) {
+            profile.hatPrefabIndex = 2;
+            for (int partner = 0; partner < 30; ++partner) {
+                auto chat = Shared<DirectChat>::New();
+                chat->backendID = Format("partner{}", partner);
+                chat->name = Format("Partner {}", partner);
+                chat->accepted = true;
+                for (int line = 0; line < 150; ++line)
+                    chat->directChatMessages.push_back({Format("{} {}", line, std::string(470, 'x')), false});
+                profile.directChats.push_back(chat);
+            }
+        }});
     const std::string& log = ann.LogText();
     EXPECT_THAT(log, Not(HasSubstr("too large")));
     EXPECT_TRUE(day.Await([&] { return ann.SeenBy(ben)->userProfile->data->hatPrefabIndex == 2; }));
