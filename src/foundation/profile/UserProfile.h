@@ -108,13 +108,16 @@ private:
     const std::string& ProvedID() const;
     void KeepIdentityIn(ProfileData& sent) const;
     void PassOnSoon();
+    /// Game seconds until the profile may be passed on again; none or less when it may be now.
+    double WaitToPassOn();
     Routine PassOnAfter(float seconds);
     void PassOn();
 
     std::optional<PosRot> standingPlace;
     std::string profileAccount;  ///< On the server: whose profile `data` is.
     std::string lastShared;      ///< On the server: the bytes that other clients last got.
-    double lastPassedOn = -1e9;  ///< On the server: game time.
+    double passOnLoad = 0;       ///< On the server: changes' worth of the burst in use,
+    double passOnCountedAt = 0;  ///< as at this game time.
     RoutineHandle passingOn;
 };
 

@@ -72,11 +72,10 @@ void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
 }
 
 /// Each change goes to every client, so a player who changes its profile over and over is passed on once in a
-/// while, with the newest. A single change goes at once.
+/// while, with the newest. The few changes of a visit, a join, a new look, a reset, go at once.
 void UserProfile::PassOnSoon() {
-    constexpr double interval = 10;  // Game seconds.
     if (passingOn.IsRunning()) return;
-    const double wait = lastPassedOn + interval - Time::Now();
+    const double wait = WaitToPassOn();
     if (wait > 0) {
         passingOn = Run(PassOnAfter(float(wait)));
     } else {
@@ -84,13 +83,22 @@ void UserProfile::PassOnSoon() {
     }
 }
 
+double UserProfile::WaitToPassOn() {
+    constexpr double interval = 10;  // Game seconds for each change, once the burst is spent.
+    constexpr double burst = 5;
+    const double now = Time::Now();
+    passOnLoad = std::max(0.0, passOnLoad - (now - std::exchange(passOnCountedAt, now)) / interval);
+    return (passOnLoad + 1 - burst) * interval;
+}
+
 Routine UserProfile::PassOnAfter(float seconds) {
     co_await Seconds(seconds);
+    WaitToPassOn();
     PassOn();
 }
 
 void UserProfile::PassOn() {
-    lastPassedOn = Time::Now();
+    passOnLoad += 1;
     RpcUpdateProfileToClients(PublicView(data.Get()));
 }
 
