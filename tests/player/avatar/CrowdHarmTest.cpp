@@ -118,6 +118,23 @@ TEST_F(CrowdHarm, AProfilesRecordsAreHeldToOneBoundTogether) {
     EXPECT_EQ(cy.Do([&] { return seen.userProfile->data->wardrobeUnlocks->itemIDs.size(); }), 1U);
 }
 
+// Every change of a profile goes to everyone: after the few of a visit, the newest goes once in a while.
+TEST_F(CrowdHarm, AProfileChangedOverAndOverIsPassedOnOnceInAWhileWithTheNewest) {
+    const auto hatSeenByAnn = [&] {
+        return ann.Do([&] { return mal.SeenBy(ann)->userProfile->data->hatPrefabIndex; });
+    };
+    for (int hat = 1; hat <= 7; ++hat) {
+        mal.Do([&] {
+            mal.Profile().hatPrefabIndex = hat;
+            mal.player().userProfile->UpdateProfileCustomisation();
+        });
+        day.Frame();
+    }
+    day.Pass(2s);
+    EXPECT_LT(hatSeenByAnn(), 7);
+    EXPECT_TRUE(day.Await([&] { return hatSeenByAnn() == 7; }, 15s));
+}
+
 // A stranger's lines land in the receiver's own profile, which its device stores and sends up.
 TEST_F(CrowdHarm, AStrangersDirectMessagesKeepOnlyTheNewestAndTheReceiverStillSaves) {
     mal.Do([&] {
