@@ -118,6 +118,7 @@ void BuildPlayer(SceneObject& root) {
     limit.fastestFall = MovementGraph::fastestFall;
     AddColliders(player);
     player.balloonItem = &Service<ItemCatalogue>().Get("balloon");  // The server counts its pops.
+    player.heldEntries = HeldEntryCount();
     if (QSNetworkManager::dedicatedServer) return;
 
     const Figure figure = BuildFigure(root, FigureRole::Player);

@@ -17,17 +17,6 @@
 namespace qs {
 namespace {
 
-/// A longer line than the composer takes comes from a changed client, and would be copied to everybody.
-bool IsFitToRelay(const std::string& line) {
-    constexpr std::size_t mostBytes = std::size_t{4} * GlobalChat::longestLine;
-    if (line.size() <= mostBytes) return true;
-    Log::Warning("A chat line of {} bytes was refused", line.size());
-    return false;
-}
-
-}  // namespace
-namespace {
-
 NPCControl* ControlOf(const SceneObject* npc) { return npc ? npc->Find<NPCControl>() : nullptr; }
 
 /// Metres between the two avatars: the victim's balloon floats a good metre beside its hand, and the
@@ -53,7 +42,6 @@ void Player::SendChatMessage(const std::string& message) {
 }
 
 void Player::HandleCmdSendChatMessage(const MaybeText& message) {
-    if (!IsFitToRelay(message)) return;
     Log::Info("CHAT: ' {} '", message.c_str());
     RpcSendChatMessage(message);
 }
@@ -99,7 +87,7 @@ void Player::SendDirectChat(Player& receiver, const std::string& message) {
 }
 
 void Player::HandleCmdSendDirectChat(Player* receiver, const MaybeText& message) {
-    if (receiver && IsFitToRelay(message)) receiver->ReceiveDirectChat(*this, message);
+    if (receiver) receiver->ReceiveDirectChat(*this, message);
 }
 
 void Player::ReceiveDirectChat(Player& sender, const std::string& message) {
