@@ -75,8 +75,8 @@ public:
     QS_COMMAND(CmdUpdateProfileToClients, CallLimit(profileBytes, 5, 50), Shared<ProfileData> profile);
     QS_COMMAND(CmdClientAddXPValue, CallLimit(signatureBytes, 10, 100), int xp, Faction faction,
                const std::string& questID);
-    QS_COMMAND(CmdClientAddXP, CallLimit(signatureBytes, 10, 100), XPEventType type,
-               const std::string& id, Faction faction);
+    QS_COMMAND(CmdClientAddXP, CallLimit(signatureBytes, 10, 100), XPEventType type, const std::string& id,
+               Faction faction);
     QS_COMMAND(CmdUpdateQuestProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
                Shared<QuestProgression> progression);
     QS_COMMAND(CmdUpdateWardrobeUnlocks, CallLimit(ProfileData::largestPublicView, 5, 50),
@@ -119,8 +119,6 @@ private:
     std::optional<PosRot> standingPlace;
     bool hasOwnersProfile = false;  ///< On the server: `data` is the one that its owner sent.
     std::string lastShared;         ///< On the server: the bytes that other clients last got.
-    double passOnLoad = 0;          ///< On the server: changes' worth of the burst in use,
-    double passOnCountedAt = 0;     ///< as at this game time.
     RoutineHandle passingOn;
 };
 

@@ -59,6 +59,18 @@ bool MayHave(const ProvedAccount& account, Faction faction) {
 
 }  // namespace
 
+namespace {
+
+/// How much of each account's burst of profile changes is in use, as at a game time. It is the account's, not
+/// the session's, so that joining again brings no fresh burst.
+struct PassOnLoad {
+    double load = 0;
+    double countedAt = 0;
+};
+PeerLocal<std::map<std::string, PassOnLoad>> passOnLoads;
+
+}  // namespace
+
 AwardLedger& UserProfile::Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
 
 bool UserProfile::IsOfProvedAccount() const { return OwnerConnection() && hasOwnersProfile; }
@@ -96,8 +108,9 @@ double UserProfile::WaitToPassOn() {
     constexpr double interval = 10;  // Game seconds for each change, once the burst is spent.
     constexpr double burst = 5;
     const double now = Time::Now();
-    passOnLoad = std::max(0.0, passOnLoad - (now - std::exchange(passOnCountedAt, now)) / interval);
-    return (passOnLoad + 1 - burst) * interval;
+    PassOnLoad& spent = passOnLoads.Get()[backendID()];
+    spent.load = std::max(0.0, spent.load - (now - std::exchange(spent.countedAt, now)) / interval);
+    return (spent.load + 1 - burst) * interval;
 }
 
 Routine UserProfile::PassOnAfter(float seconds) {
@@ -107,7 +120,7 @@ Routine UserProfile::PassOnAfter(float seconds) {
 }
 
 void UserProfile::PassOn() {
-    passOnLoad += 1;
+    passOnLoads.Get()[backendID()].load += 1;
     RpcUpdateProfileToClients(PublicView(data.Get()));
 }
 

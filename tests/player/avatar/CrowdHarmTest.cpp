@@ -133,6 +133,23 @@ TEST_F(CrowdHarm, AProfileChangedOverAndOverIsPassedOnOnceInAWhileWithTheNewest)
     day.Pass(2s);
     EXPECT_LT(hatSeenByAnn(), 7);
     EXPECT_TRUE(day.Await([&] { return hatSeenByAnn() == 7; }, 15s));
+
+    // Joining again brings no fresh burst: the account's changes still come once in a while.
+    mal.Quit();
+    Visitor& again = day.Join("Mal");
+    const auto hatOfAgain = [&] {
+        return ann.Do([&] { return again.SeenBy(ann)->userProfile->data->hatPrefabIndex; });
+    };
+    ASSERT_TRUE(day.Await([&] { return hatOfAgain() == 7; }, 15s));
+    for (int hat = 1; hat <= 3; ++hat) {
+        again.Do([&] {
+            again.Profile().hatPrefabIndex = hat;
+            again.player().userProfile->UpdateProfileCustomisation();
+        });
+        day.Frame();
+    }
+    day.Pass(2s);
+    EXPECT_NE(hatOfAgain(), 3);
 }
 
 // A stranger's lines land in the receiver's own profile, which its device stores and sends up.
