@@ -118,8 +118,9 @@ TEST(PhotoMode, ASelfieBesideALecturerShowsTheVisitor) {
         ann.Do([&] {
             const Vector3 chest = ann.Position() + Vector3::up * 0.85F;
             const Vector3 eye = lens.Position();
-            const auto hit = Physics::RayCast({eye, (chest - eye).Normalized()}, Distance(eye, chest) - 0.4F,
-                                              MaskOf(defaultLayer, NPCControl::npcLayer), TriggerRule::Ignore);
+            const auto hit =
+                Physics::RayCast({eye, (chest - eye).Normalized()}, Distance(eye, chest) - 0.4F,
+                                 MaskOf(defaultLayer, NPCControl::npcLayer), TriggerRule::Ignore);
             EXPECT_FALSE(hit) << "swung " << swing << ", hidden by " << hit->collider->object().name;
             EXPECT_GT(Distance(eye, chest), 0.3F);
         });

@@ -106,8 +106,8 @@ std::optional<Pose> FreeLookCamera::Advance(float seconds) {
     const Vector3 back = rotation * -Vector3::forward;
     const float clear = ClearDistance(*focus, back, Lerp(shownDistance, wanted, Damp(5, seconds)));
     // In front of a post or a person by the lens it comes swiftly, but not at a jolt as for a wall.
-    shownDistance = std::min(
-        clear, std::max(ClearView(*focus, back, rotation, clear, things), shownDistance - pullInSpeed * seconds));
+    shownDistance = std::min(clear, std::max(ClearView(*focus, back, rotation, clear, things),
+                                             shownDistance - pullInSpeed * seconds));
     return Pose{*focus + back * shownDistance, rotation};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <typeinfo>
 
+#include "engine/net/NetworkIdentity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -48,13 +49,16 @@ constexpr float nearestInFront = leastViewDistance + 0.4F;
 
 /// Solid scenery, and what is drawn on its own, such as people and what hangs over them, as the main camera
 /// sees. What is with the avatar, such as its own figure and what it holds or drives, is not in the way.
-std::vector<Bounds> VirtualCamera::ThingsAround(Vector3 focus, float reach) {
+VirtualCamera::Things VirtualCamera::ThingsAround(Vector3 focus, float reach) {
     const Camera* lens = Camera::Main();
     if (!lens) return {};
     const LayerMask seen = lens->cullingMask;
-    constexpr float withTheAvatar = 0.25F;  ///< Such as a rail that it leans on.
+    // What is nearer than this goes with the avatar, such as a rail that it leans on. A model's box holds air
+    // around it, so one that the avatar only walks past may come nearer than a solid post that it touches.
+    constexpr float solidWithTheAvatar = 0.25F;
+    constexpr float drawnWithTheAvatar = 0.6F;
     const SceneObject* avatar = Player::localPlayer ? &Player::localPlayer->object() : nullptr;
-    const auto isInTheWay = [&](const SceneObject& object, const Bounds& bounds) {
+    const auto isInTheWay = [&](const SceneObject& object, const Bounds& bounds, float withTheAvatar) {
         if (!IsOfAPersonsSize(bounds)) return false;
         const float away = Distance(bounds.ClosestPoint(focus), focus);
         if (away > reach || away < withTheAvatar) return false;
@@ -63,11 +67,11 @@ std::vector<Bounds> VirtualCamera::ThingsAround(Vector3 focus, float reach) {
         }
         return true;
     };
-    std::vector<Bounds> found;
+    Things found;
     for (const Collider* collider :
          Physics::OverlapSphere(focus, reach, MaskOf(defaultLayer), TriggerRule::Ignore)) {
         const Bounds bounds = collider->WorldBounds();
-        if (isInTheWay(collider->object(), bounds)) found.push_back(bounds);
+        if (isInTheWay(collider->object(), bounds, solidWithTheAvatar)) found.standing.push_back(bounds);
     }
     // Scenery is drawn in large pieces; what moves is drawn on its own. Of thousands of renderers few are
     // near, so the cheap questions come first. Neither kind of model has subclasses: its type tells, at less
@@ -77,7 +81,9 @@ std::vector<Bounds> VirtualCamera::ThingsAround(Vector3 focus, float reach) {
         if (kind != typeid(MeshRenderer) && kind != typeid(SkinnedMeshRenderer)) continue;
         if (renderer->IsLeftOut() || !MaskHas(seen, renderer->object().Layer())) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (isInTheWay(renderer->object(), bounds)) found.push_back(bounds);
+        if (!isInTheWay(renderer->object(), bounds, drawnWithTheAvatar)) continue;
+        const bool moves = renderer->object().FindInParents<NetworkIdentity>() != nullptr;
+        (moves ? found.moving : found.standing).push_back(bounds);
     }
     return found;
 }
@@ -90,7 +96,8 @@ float SightBlockedFrom(const Bounds& thing, Vector3 focus, Vector3 way) {
     constexpr float avatarHalfWidth = 0.2F;
     constexpr float belowTheFocus = 0.5F;  ///< The body too, for the lens looks down on it.
     const Vector3 low = thing.min - Vector3::one * avatarHalfWidth;
-    const Vector3 high = thing.max + Vector3{avatarHalfWidth, avatarHalfWidth + belowTheFocus, avatarHalfWidth};
+    const Vector3 high =
+        thing.max + Vector3{avatarHalfWidth, avatarHalfWidth + belowTheFocus, avatarHalfWidth};
     const std::array<std::array<float, 4>, 3> axes{{
         {low.x, high.x, focus.x, way.x},
         {low.y, high.y, focus.y, way.y},
@@ -114,9 +121,9 @@ float SightBlockedFrom(const Bounds& thing, Vector3 focus, Vector3 way) {
 
 }  // namespace
 
-float VirtualCamera::HiddenTooNear(Vector3 focus, Vector3 direction, const std::vector<Bounds>& things) {
+float VirtualCamera::HiddenTooNear(Vector3 focus, Vector3 direction, const Things& things) {
     float hidden = infinity;
-    for (const Bounds& thing : things) {
+    for (const Bounds& thing : things.standing) {
         const float from = SightBlockedFrom(thing, focus, direction);
         if (from < nearestInFront) hidden = std::min(hidden, from);
     }
@@ -124,7 +131,7 @@ float VirtualCamera::HiddenTooNear(Vector3 focus, Vector3 direction, const std::
 }
 
 float VirtualCamera::ClearView(Vector3 focus, Vector3 direction, Quaternion rotation, float distance,
-                               const std::vector<Bounds>& things) const {
+                               const Things& things) const {
     const Camera* lens = Camera::Main();
     if (!lens || distance <= leastViewDistance) return distance;
     const Vector2 size = lens->PixelSize();
@@ -141,13 +148,16 @@ float VirtualCamera::ClearView(Vector3 focus, Vector3 direction, Quaternion rota
         if (stretch.from <= stretch.to && stretch.to >= leastViewDistance && stretch.from <= distance)
             stretches.push_back(stretch);
     };
-    for (const Bounds& thing : things) {
-        add(nearTheLens, middlePart.SeenAlong(thing, direction));
-        // A post or a pillar farther from the lens can still stand across the avatar.
-        add(acrossTheAvatar, {SightBlockedFrom(thing, focus, direction), infinity});
+    for (const std::vector<Bounds>* kind : {&things.standing, &things.moving}) {
+        for (const Bounds& thing : *kind) {
+            add(nearTheLens, middlePart.SeenAlong(thing, direction));
+            // A post or a pillar farther from the lens can still stand across the avatar.
+            add(acrossTheAvatar, {SightBlockedFrom(thing, focus, direction), infinity});
+        }
     }
     const auto misses = [](const std::vector<View::Stretch>& stretches, float back) {
-        return std::ranges::none_of(stretches, [&](const View::Stretch& stretch) { return stretch.Holds(back); });
+        return std::ranges::none_of(stretches,
+                                    [&](const View::Stretch& stretch) { return stretch.Holds(back); });
     };
     const auto nearest = [&](auto isClear) -> std::optional<float> {
         for (float back = distance; back >= leastViewDistance; back -= viewStep) {

@@ -23,15 +23,19 @@ protected:
     float ClearDistance(Vector3 focus, Vector3 direction, float wanted) const;
     /// What could stand before the lens within `reach` of the focus: posts, carts, people. Gathered once a
     /// frame, for it means a look at every enabled renderer.
-    static std::vector<Bounds> ThingsAround(Vector3 focus, float reach);
+    struct Things {
+        std::vector<Bounds> standing;  ///< Scenery, which stays where it is.
+        std::vector<Bounds> moving;    ///< What the network moves, such as people, who soon move on.
+    };
+    static Things ThingsAround(Vector3 focus, float reach);
     /// Up to `distance`, and no nearer than a step behind the avatar: how far back the camera can look
     /// along -direction, turned by `rotation`, without one of those things just in front of the lens or
     /// across the avatar.
     float ClearView(Vector3 focus, Vector3 direction, Quaternion rotation, float distance,
-                    const std::vector<Bounds>& things) const;
-    /// Of those things, how far back along `direction` the first of them comes between the focus and the
-    /// lens, where that is too near the avatar for the lens to come in front of it; else infinity.
-    static float HiddenTooNear(Vector3 focus, Vector3 direction, const std::vector<Bounds>& things);
+                    const Things& things) const;
+    /// Of the standing things, how far back along `direction` the first of them comes between the focus and
+    /// the lens, where that is too near the avatar for the lens to come in front of it; else infinity.
+    static float HiddenTooNear(Vector3 focus, Vector3 direction, const Things& things);
     /// The farthest that the lens may need to look for them: the near part of an upright phone's picture.
     static constexpr float farthestNearView = 3.5F;
 };

@@ -71,7 +71,8 @@ void PhotoModeBase::Enter() {
     cameraRoot->SetPosition(place);
     cameraRoot->SetRotation(player.object().Rotation());
     npcColliders.clear();
-    for (Collider* collider : Physics::OverlapSphere(place, npcReach, MaskOf(NPCControl::npcLayer), TriggerRule::Include))
+    for (Collider* collider :
+         Physics::OverlapSphere(place, npcReach, MaskOf(NPCControl::npcLayer), TriggerRule::Include))
         npcColliders.emplace_back(collider);
 
     camera->object().SetLocalRotation({});

@@ -446,8 +446,8 @@ Sight SightOfTheAvatar(Visitor& visitor) {
         const SceneObject& avatar = Player::localPlayer->object();
         std::vector<std::pair<Bounds, std::string>> drawn;
         for (const Renderer* renderer : Renderer::AllEnabled()) {
-            const bool model = typeid(*renderer) == typeid(MeshRenderer) ||
-                               typeid(*renderer) == typeid(SkinnedMeshRenderer);
+            const bool model =
+                typeid(*renderer) == typeid(MeshRenderer) || typeid(*renderer) == typeid(SkinnedMeshRenderer);
             if (!model || renderer->IsLeftOut() || !MaskHas(camera.cullingMask, renderer->object().Layer()) ||
                 renderer->object().IsInside(avatar))
                 continue;
@@ -480,10 +480,10 @@ Sight SightOfTheAvatar(Visitor& visitor) {
     });
 }
 
-// Where the camera once lost the avatar, standing and facing that way: dungeon pillars a step behind it and
-// halfway to the lens, the tower top's flagpole, lamp posts on Clock Square, behind the cottages south of it,
-// the arch of the Grotto. In each, on a wide screen and an upright phone, the lens keeps out of what is solid
-// and sees the avatar's middle and head.
+// Where the camera once lost the avatar, standing and facing that way: dungeon pillars a step behind it, just
+// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square. In each, on a wide
+// screen and an upright phone, the lens keeps out of what is solid and sees two of the avatar's knees, middle
+// and head.
 TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
     struct Case {
         const char* name;
@@ -491,17 +491,18 @@ TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
         float yaw;
     };
     const Case cases[] = {
-        {"a pillar a step behind", {-6, -30, 0}, 90},
-        {"a pillar by the avatar", {9, -30, 0}, 90},
-        {"a pillar halfway", {-3, -30, 0}, 90},
-        {"the flagpole", {59.7F, 14.5F, -50.9F}, 180},
-        {"a lamp post", {7, 0, -46}, 270},
-        {"a lamp post", {-8.1F, 0, -46.5F}, 180},
+        {"a pillar a step behind", {-6, -30, 0}, 90},  {"a pillar by the avatar", {9, -30, 0}, 90},
+        {"a pillar halfway", {-3, -30, 0}, 90},        {"the flagpole", {59.7F, 14.5F, -50.9F}, 180},
+        {"the flagpole", {63.9F, 14.5F, -50.5F}, 270}, {"a lamp post", {7, 0, -46}, 270},
+        {"a lamp post", {-8.1F, 0, -46.5F}, 180},      {"a lamp post", {4, 0, -52}, 270},
+        {"a lamp post", {7.2F, 0, -52}, 90},           {"a lamp post", {10, 0, -46}, 90},
+        {"a lamp post", {7.1F, 0, -31}, 90},
     };
     for (const bool phone : {false, true}) {
         OpenDay day;
-        auto& ann = day.Join("Ann", phone ? VisitOptions{.settings = {{"platform", "android"}}, .screen = {540, 960}}
-                                          : VisitOptions{});
+        auto& ann =
+            day.Join("Ann", phone ? VisitOptions{.settings = {{"platform", "android"}}, .screen = {540, 960}}
+                                  : VisitOptions{});
         for (const Case& test : cases) {
             Stand(ann, test.place, test.yaw);
             ann.The<FreeLookCamera>().TurnTo(test.yaw);
@@ -509,7 +510,8 @@ TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
             for (int look = 0; look < 5; ++look, day.Pass(0.1s)) {
                 const Sight sight = SightOfTheAvatar(ann);
                 EXPECT_TRUE(sight.hidden <= 1 && !sight.inside)
-                    << test.name << (phone ? " on a phone" : "") << ":" << sight.by;
+                    << test.name << " at " << test.place.ToText() << (phone ? " on a phone" : "") << ":"
+                    << sight.by;
             }
         }
     }
