@@ -5,6 +5,8 @@
 #include "engine/device/Gallery.h"
 #include "engine/device/ShareSheet.h"
 #include "engine/device/Storage.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "npc/behaviour/NPCControl.h"
@@ -94,6 +96,35 @@ TEST(PhotoMode, TurnsALecturerInViewToTheCameraAndKeepsTwoPhotosOfOneSecond) {
     const Vector3 toLens = ann.The<UIPhotoMode>().camera->object().Position() - guide.Position();
     EXPECT_LT(Angle(guide.Forward(), toLens.WithY(0)), 10);
     EXPECT_EQ(day.backend().database.Value("SELECT count(*) FROM photos", {}), "2");
+}
+
+// Facing a lecturer a step away, as after talking to her: the selfie's lens, in front of both, comes between
+// her and the visitor rather than show her back, however it is swung round.
+TEST(PhotoMode, ASelfieBesideALecturerShowsTheVisitor) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", {.screen = {640, 360}});
+    const Vector3 toGuide = Quaternion::Yaw(plan::guide.yaw) * Vector3::forward;
+    ann.Do([&] { ann.player().object().SetRotation(Quaternion::Yaw(plan::guide.yaw)); });
+    ann.Teleport(plan::guide.position - toGuide * 1.2F);
+    UnlockCamera(ann);
+    Click(day, ann, {"Camera"});
+    const SceneObject& lens = ann.The<UIPhotoMode>().camera->object();
+    for (const float swing : {0.0F, 16.0F, -32.0F}) {
+        ann.Do([&] {
+            for (float turned = 0; turned < std::abs(swing); turned += 2)
+                swing > 0 ? ann.The<UIPhotoMode>().OrbitLeft() : ann.The<UIPhotoMode>().OrbitRight();
+        });
+        day.Pass(4s);
+        ann.Do([&] {
+            const Vector3 chest = ann.Position() + Vector3::up * 0.85F;
+            const Vector3 eye = lens.Position();
+            const auto hit =
+                Physics::RayCast({eye, (chest - eye).Normalized()}, Distance(eye, chest) - 0.4F,
+                                 MaskOf(defaultLayer, NPCControl::npcLayer), TriggerRule::Ignore);
+            EXPECT_FALSE(hit) << "swung " << swing << ", hidden by " << hit->collider->object().name;
+            EXPECT_GT(Distance(eye, chest), 0.3F);
+        });
+    }
 }
 
 TEST(PhotoMode, KeepsTheCameraOnItsRail) {

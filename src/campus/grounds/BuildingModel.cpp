@@ -178,8 +178,12 @@ void Roof(Scenery& scene, const BuildingStyle& style) {
     mesh.Paint(style.roof.Shaded(0.88F), style.roof.Shaded(1.12F))
         .At({0, 0.33F, 0})
         .Roof({2 * east + 1, 4.6F, 2 * north + 1}, 7);
+    // The roof is only drawn, so the camera keeps out of it by boxes that step in towards the ridge.
+    scene.CameraScreen({0, 0.33F, 0}, {2 * east + 1, 2.3F, 2 * north + 1});
+    scene.CameraScreen({0, 2.63F, 0}, {2 * east + 1, 2.3F, north + 0.5F});
     for (const float x : {-8.4F, -2.8F}) {
         mesh.Push({style.hand * x, 0.8F, north - 2.6F}).Paint(style.walls).Block({2, 1.7F, 3});
+        scene.CameraScreen({style.hand * x, 0.8F, north - 2.6F}, {2, 2.6F, 3});
         mesh.Paint(style.roof).At({0, 1.7F, 0}, {0, 90, 0}).Roof({3.4F, 0.9F, 2.5F});
         mesh.At({0, 0.5F, 1.5F}).Group([&] { Window(mesh, {1.1F, 0.95F}, chalk); }).Pop();
     }

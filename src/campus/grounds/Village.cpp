@@ -20,6 +20,10 @@ void Cottage(Scenery& scene, int index) {
     mesh.Paint(brick).At({1.8F, height + 0.8F, -0.6F}).Block({0.7F, 2.1F, 0.7F}, 0.05F);
     mesh.Paint(Bright(index + 3)).At({0, 0, 2.75F}).Block({1.1F, 1.9F, 0.15F}, 0.04F);
     mesh.Paint(roof).At({0, 2, 3}, {0, 90, 0}).Roof({0.9F, 0.5F, 1.8F});
+    // The roofs are only drawn, so the camera keeps out of them by boxes that step in towards the ridge.
+    scene.CameraScreen({0, height, 0}, {7.2F, 1.2F, 6.5F});
+    scene.CameraScreen({0, height + 1.2F, 0}, {7.2F, 1.2F, 3.25F});
+    scene.CameraScreen({0, 2, 3}, {1.8F, 0.5F, 0.9F});
     for (float sill = 1; sill + 2 < height; sill += 2.3F) {
         mesh.Mirrored(
             [&](int) { mesh.At({2, sill, 2.75F}).Group([&] { Window(mesh, {1.1F, 1.2F}, chalk); }); });

@@ -113,11 +113,14 @@ void Grotto(Scenery& scene) {
         scene.mesh.Paint(pine, leaf)
             .At(OnCircle(heading, 10.4F, 3.4F), {}, {1, 0.45F, 1})
             .Ico(1.7F, 0, 0.15F, int(heading));
+        scene.CameraScreen(OnCircle(heading, 10.4F, 2.5F), {3.7F, 1.8F, 3.7F}, heading);
     }
+    // The arch's stones hang over the way in with nothing solid to keep the camera out of them.
     for (const float x : {-3.1F, -1.1F, 1.1F, 3.1F}) {
         scene.mesh.Paint(rock, stone)
             .At({x, 5.6F - x * x * 0.17F, 9.6F})
             .Ico(1.45F, 1, 0.18F, int(x * 3 + 20));
+        scene.CameraScreen({x, 5.6F - x * x * 0.17F - 1.6F, 9.6F}, Vector3::one * 3.2F);
     }
     int index = 0;
     for (const float heading : {50.0F, 100.0F, 140.0F, 205.0F, 250.0F, 315.0F}) {

@@ -55,8 +55,9 @@ Quaternion FreeLookCamera::RotationAt(float degreesDown, float turn) const {
 }
 
 float FreeLookCamera::Room(float degreesDown, float turn) const {
-    return ClearDistance(*focus, RotationAt(degreesDown, turn) * -Vector3::forward,
-                         std::min(distance, comfortableDistance));
+    const Vector3 back = RotationAt(degreesDown, turn) * -Vector3::forward;
+    return std::min(ClearDistance(*focus, back, std::min(distance, comfortableDistance)),
+                    HiddenTooNear(*focus, back, things));
 }
 
 /// The least extra pitch from which the avatar is seen at a comfortable distance; else the one with most
@@ -94,6 +95,8 @@ std::optional<Pose> FreeLookCamera::Advance(float seconds) {
     if (!target) return {};
     Turn(seconds);
     FollowTarget(seconds);
+    const float wanted = distance * (Screen::Size().y > Screen::Size().x ? portraitStepBack : 1);
+    things = ThingsAround(*focus, wanted + farthestNearView);
 
     // It rises over a wall rather than crowd the avatar. It dodges at once, and drifts back.
     const Lift needed = NeededLift();
@@ -101,11 +104,10 @@ std::optional<Pose> FreeLookCamera::Advance(float seconds) {
     lift = std::max(needed.degrees, Lerp(lift, needed.degrees, Damp(3, seconds)));
     const Quaternion rotation = RotationAt(std::min(pitch + lift, highestPitch));
     const Vector3 back = rotation * -Vector3::forward;
-    const float wanted = distance * (Screen::Size().y > Screen::Size().x ? portraitStepBack : 1);
     const float clear = ClearDistance(*focus, back, Lerp(shownDistance, wanted, Damp(5, seconds)));
     // In front of a post or a person by the lens it comes swiftly, but not at a jolt as for a wall.
-    shownDistance = std::min(
-        clear, std::max(ClearView(*focus, back, rotation, clear), shownDistance - pullInSpeed * seconds));
+    shownDistance = std::min(clear, std::max(ClearView(*focus, back, rotation, clear, things),
+                                             shownDistance - pullInSpeed * seconds));
     return Pose{*focus + back * shownDistance, rotation};
 }
 

@@ -44,6 +44,7 @@ private:
     Vector2 owedTurn;  ///< Degrees of yaw and pitch still to go.
     std::optional<Vector3> focus;
     float shownDistance = 0;
+    Things things;   ///< Around the focus in this frame.
     float lift = 0;  ///< Degrees added to the pitch, to see over what is in the way.
 };
 

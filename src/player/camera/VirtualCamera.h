@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Layers.h"
+#include "engine/core/Shapes.h"
 #include "engine/render/EnabledList.h"
 
 namespace qs {
@@ -18,9 +21,23 @@ public:
 protected:
     /// How far the camera can back away from `focus` before a wall or the ground comes between them.
     float ClearDistance(Vector3 focus, Vector3 direction, float wanted) const;
+    /// What could stand before the lens within `reach` of the focus: posts, carts, people. Gathered once a
+    /// frame, for it means a look at every enabled renderer.
+    struct Things {
+        std::vector<Bounds> standing;  ///< Scenery, which stays where it is.
+        std::vector<Bounds> moving;    ///< What the network moves, such as people, who soon move on.
+    };
+    static Things ThingsAround(Vector3 focus, float reach);
     /// Up to `distance`, and no nearer than a step behind the avatar: how far back the camera can look
-    /// along -direction, turned by `rotation`, without a post, a cart or a person just in front of the lens.
-    float ClearView(Vector3 focus, Vector3 direction, Quaternion rotation, float distance) const;
+    /// along -direction, turned by `rotation`, without one of those things just in front of the lens or
+    /// across the avatar.
+    float ClearView(Vector3 focus, Vector3 direction, Quaternion rotation, float distance,
+                    const Things& things) const;
+    /// Of the standing things, how far back along `direction` the first of them comes between the focus and
+    /// the lens, where that is too near the avatar for the lens to come in front of it; else infinity.
+    static float HiddenTooNear(Vector3 focus, Vector3 direction, const Things& things);
+    /// The farthest that the lens may need to look for them: the near part of an upright phone's picture.
+    static constexpr float farthestNearView = 3.5F;
 };
 
 /// Adds an unseen box that the cameras keep out of, however thin, though nothing stands on it, bumps into

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PostVolume.h"
 #include "foundation/account/AccountManager.h"
+#include "npc/behaviour/NPCControl.h"
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "player/actions/UICharacterActions.h"
 #include "player/avatar/Player.h"
@@ -15,10 +16,22 @@
 namespace qs {
 namespace {
 
-constexpr int npcLayer = 23;
-
 Vector3 OnTheRail(Vector3 position) {
     return {0, position.y, Clamp(position.z, PhotoModeBase::furthestZ, PhotoModeBase::nearestZ)};
+}
+
+/// Where along the rail a selfie's lens still sees the avatar: in front of a wall, or of a lecturer who
+/// stands between them.
+float InFrontOfWhatHidesTheAvatar(const SceneObject& arm, Vector3 local) {
+    constexpr float lensRadius = 0.15F;
+    const Vector3 start = arm.TransformPoint({local.x, local.y, 0});
+    const Vector3 lens = arm.TransformPoint(local);
+    const float length = Distance(start, lens);
+    if (length < 0.01F) return local.z;
+    const auto hit = Physics::SphereCast({start, (lens - start) / length}, lensRadius, length,
+                                         MaskOf(defaultLayer, NPCControl::npcLayer), TriggerRule::Ignore);
+    if (!hit) return local.z;
+    return std::min(std::max(local.z, -hit->distance), PhotoModeBase::nearestZ);
 }
 
 }  // namespace
@@ -58,7 +71,8 @@ void PhotoModeBase::Enter() {
     cameraRoot->SetPosition(place);
     cameraRoot->SetRotation(player.object().Rotation());
     npcColliders.clear();
-    for (Collider* collider : Physics::OverlapSphere(place, npcReach, MaskOf(npcLayer), TriggerRule::Include))
+    for (Collider* collider :
+         Physics::OverlapSphere(place, npcReach, MaskOf(NPCControl::npcLayer), TriggerRule::Include))
         npcColliders.emplace_back(collider);
 
     camera->object().SetLocalRotation({});
@@ -110,7 +124,9 @@ void PhotoModeBase::OnFrame() {
     SceneObject& lens = camera->object();
     lens.SetLocalRotation(Slerp(lens.LocalRotation(), targetCameraRotation, share));
     cameraRoot->SetRotation(Slerp(cameraRoot->Rotation(), targetCameraRootRotation, share));
-    lens.SetLocalPosition(OnTheRail(Lerp(lens.LocalPosition(), targetCameraZoom, share)));
+    Vector3 onTheRail = OnTheRail(Lerp(lens.LocalPosition(), targetCameraZoom, share));
+    if (camSelfie) onTheRail.z = InFrontOfWhatHidesTheAvatar(*lens.Parent(), onTheRail);
+    lens.SetLocalPosition(onTheRail);
     dofPPLong->weight = Clamp01(lens.LocalPosition().z / furthestZ);
 }
 

@@ -4,7 +4,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "player/avatar/Story.h"
 #include "player/wardrobe/WardrobeCatalogue.h"
 #include "world/LocalPlayer.h"
@@ -425,6 +427,92 @@ TEST(Movement, TheCameraComesInFrontOfWhatWouldStandJustBeforeItsLens) {
             EXPECT_FALSE(FillsTheView(ann, thing))
                 << test.name << (test.phone ? " on a phone" : "") << ", eye at " << eye.ToText();
             EXPECT_GT(Distance(eye, ann.Position() + Vector3::up * 1.1F), 1.5F) << test.name;
+        }
+    }
+}
+
+/// How many of the avatar's knees, middle and head the main camera cannot see for something solid, a camera
+/// screen, or a thing of a person's size drawn on its own; and whether the lens is inside something solid.
+struct Sight {
+    int hidden = 0;
+    bool inside = false;
+    std::string by;
+};
+
+Sight SightOfTheAvatar(Visitor& visitor) {
+    return visitor.Do([&] {
+        const Camera& camera = *Camera::Main();
+        const Vector3 eye = camera.object().Position();
+        const SceneObject& avatar = Player::localPlayer->object();
+        std::vector<std::pair<Bounds, std::string>> drawn;
+        for (const Renderer* renderer : Renderer::AllEnabled()) {
+            const bool model =
+                typeid(*renderer) == typeid(MeshRenderer) || typeid(*renderer) == typeid(SkinnedMeshRenderer);
+            if (!model || renderer->IsLeftOut() || !MaskHas(camera.cullingMask, renderer->object().Layer()) ||
+                renderer->object().IsInside(avatar))
+                continue;
+            const Bounds box = renderer->WorldBounds();
+            if (box.Size().x < 3 && box.Size().z < 3) drawn.emplace_back(box, renderer->object().name);
+        }
+        Sight sight;
+        const LayerMask solid = MaskOf(defaultLayer, cameraOnlyLayer);
+        for (const Collider* collider : Physics::OverlapSphere(eye, 0.05F, solid, TriggerRule::Ignore)) {
+            sight.inside = true;
+            sight.by += " inside " + collider->object().name;
+        }
+        for (const float height : {0.4F, 1.1F, 1.7F}) {
+            const Vector3 part = LocalPlayerPosition() + Vector3::up * height;
+            const float length = Distance(eye, part) - 0.3F;
+            const Ray ray{eye, (part - eye).Normalized()};
+            std::string by;
+            if (const auto hit = Physics::RayCast(ray, length, solid, TriggerRule::Ignore))
+                by = hit->collider->object().name;
+            for (const auto& [box, name] : drawn) {
+                for (float ahead = 0; by.empty() && ahead < length; ahead += 0.05F) {
+                    if (box.Contains(ray.At(ahead))) by = name;
+                }
+            }
+            if (by.empty()) continue;
+            ++sight.hidden;
+            sight.by += " " + by;
+        }
+        return sight;
+    });
+}
+
+// Where the camera once lost the avatar, standing and facing that way: dungeon pillars a step behind it, just
+// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square. In each, on a wide
+// screen and an upright phone, the lens keeps out of what is solid and sees two of the avatar's knees, middle
+// and head.
+TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
+    struct Case {
+        const char* name;
+        Vector3 place;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"a pillar a step behind", {-6, -30, 0}, 90},  {"a pillar by the avatar", {9, -30, 0}, 90},
+        {"a pillar halfway", {-3, -30, 0}, 90},        {"the flagpole", {59.7F, 14.5F, -50.9F}, 180},
+        {"the flagpole", {63.9F, 14.5F, -50.5F}, 270}, {"a lamp post", {7, 0, -46}, 270},
+        {"a lamp post", {-8.1F, 0, -46.5F}, 180},      {"a lamp post", {4, 0, -52}, 270},
+        {"a lamp post", {7.2F, 0, -52}, 90},           {"a lamp post", {10, 0, -46}, 90},
+        {"a lamp post", {7.1F, 0, -31}, 90},
+    };
+    for (const bool phone : {false, true}) {
+        OpenDay day;
+        auto& ann =
+            day.Join("Ann", phone ? VisitOptions{.settings = {{"platform", "android"}}, .screen = {540, 960}}
+                                  : VisitOptions{});
+        for (const Case& test : cases) {
+            Stand(ann, test.place, test.yaw);
+            ann.The<FreeLookCamera>().TurnTo(test.yaw);
+            day.Pass(1.5s);
+            for (int look = 0; look < 5; ++look, day.Pass(0.1s)) {
+                const Sight sight = SightOfTheAvatar(ann);
+                EXPECT_TRUE(sight.hidden <= 1 && !sight.inside)
+                    << test.name << " at " << test.place.ToText() << (phone ? " on a phone" : "") << ":"
+                    << sight.by;
+            }
         }
     }
 }
