@@ -180,7 +180,12 @@ TEST_P(CrowdBubbles, AreEachReadWholeAndInsideTheScreen) {
     const bool upright = GetParam().y > GetParam().x;
     std::map<std::string, std::string> phone;
     if (upright) phone["platform"] = "android";
-    auto& ann = day.Join("Ann", {.settings = phone, .screen = GetParam()});
+    auto& ann = day.Join("Ann", {.settings = phone, .screen = GetParam(), .window = true});
+    // The bubbles are drawn with real type; the campus behind them would take minutes.
+    for (Camera* camera : ann.Do([] { return FindAllInScene<Camera>(Inactive::Include); })) {
+        camera->cullingMask = 0;
+        camera->background = Colour::black;
+    }
     std::vector<Visitor*> crowd = StandACrowdBefore(day, ann);
     crowd[2] = &ann;
     ann.Teleport(crowd[0]->Position() + Vector3{-4.5F, 0, 1.5F});
