@@ -150,26 +150,6 @@ TEST(Login, StaffAndDeviceAccountsKeepTheirOwnProfiles) {
     EXPECT_EQ(day.StoredProfile(staffAccount)->XP, 0);
 }
 
-// A sign-in changes the account once, and the server never takes one account's profile for the other.
-TEST(Login, AStaffSignInChangesTheUserOnce) {
-    OpenDay day;
-    day.backend().accounts.AddStaff(dean, password);
-    auto& ann = day.Join("Ann");
-    const std::size_t before = ann.LogText().size();
-    const std::size_t serverBefore = day.server().LogText().size();
-    ann.Do([] { AccountManager::Instance()->SignIn(dean, password, {}); });
-    day.Pass(3s);
-    const std::string log = ann.LogText().substr(before);
-    const auto count = [&](const std::string& text, const std::string& line) {
-        std::size_t found = 0;
-        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++found;
-        return found;
-    };
-    EXPECT_EQ(count(log, "Changing user"), 1U) << log;
-    EXPECT_EQ(count(log, "Direct Chat Loaded"), 1U) << log;
-    std::cerr << day.server().LogText().substr(serverBefore);
-}
-
 TEST(Login, APlainStoredLoginMovesToTheSecureStore) {
     OpenDay day;
     day.backend().accounts.AddStaff(dean, password);

@@ -62,8 +62,9 @@ void AddPlacesAround(Rect rect, Rect taken, Rect room, std::vector<Rect>& places
     const Vector2 size = rect.Size();
     const float x = rect.min.x;
     const float y = rect.min.y;
-    for (const Vector2 corner : {Vector2{x, taken.max.y + crowdGap}, Vector2{x, taken.min.y - crowdGap - size.y},
-                                 Vector2{taken.min.x - crowdGap - size.x, y}, Vector2{taken.max.x + crowdGap, y}})
+    for (const Vector2 corner :
+         {Vector2{x, taken.max.y + crowdGap}, Vector2{x, taken.min.y - crowdGap - size.y},
+          Vector2{taken.min.x - crowdGap - size.x, y}, Vector2{taken.max.x + crowdGap, y}})
         places.push_back(Inside({corner, corner + size}, room));
 }
 
@@ -234,7 +235,8 @@ void UIChatMessage::PlaceAll() {
     const std::optional<Rect> hint = shownNow.size() > 1 ? ShownQuestHint() : std::nullopt;
     std::vector<Rect> taken;
     for (auto& [speech, bubble] : shownNow) {
-        if (const std::optional<Rect> free = FreePlace(bubble.rect, taken, hint); free && *free != bubble.rect) {
+        if (const std::optional<Rect> free = FreePlace(bubble.rect, taken, hint);
+            free && *free != bubble.rect) {
             bubble.rect = *free;
             bubble.box->SetScreenPosition({free->Centre().x, free->min.y});
         }
