@@ -186,10 +186,36 @@ void MeasureChurn(int minutes) {
     }
 }
 
+void MeasureFullHouse(int visitors) {
+    Venue venue;
+    venue.fullProfiles = true;
+    // Each arrival's profile goes to everyone, so at the bound a crowd that comes as fast as in the other
+    // measures would cost the server some 120 MB a second.
+    constexpr double slowArrivals = 5;
+    venue.Admit(visitors, slowArrivals);
+    venue.Pass(2);
+    const long before = venue.traffic.bytesDown;
+    const auto start = std::chrono::steady_clock::now();
+    venue.Admit(1, arrivalsPerSecond);
+    const double seconds = Duration(std::chrono::steady_clock::now() - start).count();
+    const bool joined = venue.bots.back().IsPlaying();
+    const RunningProgram& server = *venue.server;
+    fmt::print(
+        "A full house of {} whose public profiles are all at the bound ({} bytes, against {} for the usual "
+        "visitor): the next visitor {} in {:.1f} s, while the crowd and it heard {:.1f} MB in all; {} "
+        "dropped "
+        "({} for their backlog, {} by the link timeout).\n",
+        visitors, ProfileData::largestPublicView, ToWire(PublicView(BotProfile("Bot 100"))).size(),
+        joined ? "got in" : "did not get in", seconds, double(venue.traffic.bytesDown - before) / 1e6,
+        venue.DroppedCount(), Count(server, "it does not read what it is sent"),
+        Count(server, "Client disconnected."));
+}
+
 void MeasureAttack(int seconds) {
-    constexpr int players = 100;
+    constexpr int players = 500;
     constexpr int ofEachHarm = 20;  // At any time; each one that is cut off is replaced.
-    constexpr std::array harms{Harm::flood, Harm::deaf, Harm::oversized, Harm::hoarder, Harm::silent};
+    constexpr std::array harms{Harm::flood,   Harm::deaf,      Harm::relayer, Harm::lister,
+                               Harm::bigView, Harm::oversized, Harm::hoarder, Harm::silent};
     Venue venue;
     venue.Admit(players, arrivalsPerSecond);
     venue.Pass(5);
@@ -219,11 +245,17 @@ void MeasureAttack(int seconds) {
         fmt::print(
             "{:4.0f} s: {:.1f} MB; cut off so far: {} flooding, {} oversized, {} unproved or hoarding, {} "
             "deaf "
-            "({} for its backlog); {} hostile clients begun\n",
+            "({} for its backlog); {} hostile clients begun\n"
+            "      dropped so far: {} floods of a relayed command, {} lists of held items, {} profiles too "
+            "large "
+            "to share\n",
             passed, ResidentMegabytes(server), Count(server, "it sends too much"),
             Count(server, "it announced a packet of"), Count(server, "it did not prove its account in time"),
             Count(server, "Client disconnected."), Count(server, "it does not read what it is sent"),
-            arrivals);
+            arrivals, Count(server, "it came faster than play sends it"),
+            Count(server, "a list of held items that it cannot hold") +
+                Count(server, "CmdUpdateActionIDs from connection"),
+            Count(server, "public view is larger than"));
         return true;
     });
     hostiles.clear();

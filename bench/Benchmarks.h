@@ -34,4 +34,7 @@ void MeasureChurn(int minutes);
 /// Memory while hostile clients of every kind keep coming among 100 visitors.
 void MeasureAttack(int seconds);
 
+/// A crowd whose every profile is as large as the server shares, and one more visitor who comes to it.
+void MeasureFullHouse(int visitors);
+
 }  // namespace qs

@@ -58,6 +58,16 @@ Shared<ProfileData> BotProfile(const std::string& nickname) {
     return profile;
 }
 
+Shared<ProfileData> FullProfile(const std::string& nickname) {
+    const auto profile = BotProfile(nickname);
+    profile->wardrobeUnlocks->itemIDs.emplace_back("");
+    MaybeText& padding = profile->wardrobeUnlocks->itemIDs.back();
+    const auto size = [&] { return ToWire(PublicView(profile)).size(); };
+    padding = std::string(ProfileData::largestPublicView - size(), 'p');
+    while (size() > ProfileData::largestPublicView) padding.pop_back();
+    return profile;
+}
+
 void LogInAsPlayer(Object& owner, const std::string& deviceId, const Shared<ProfileData>& profile,
                    std::function<void(const std::string& playerId, const std::string& ticket)> admitted,
                    Action refused) {
@@ -86,12 +96,12 @@ std::unique_ptr<Transport> DialServer(int port) {
     return transport;
 }
 
-Bot::Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic)
+Bot::Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic, bool fullProfile)
     : serverPort_(serverPort),
       area_(area),
       chatInterval_(chatInterval),
       traffic_(traffic),
-      profile_(BotProfile(Format("Bot {}", number))),
+      profile_((fullProfile ? FullProfile : BotProfile)(Format("Bot {}", number))),
       position_(ExtensionMethods::RandomPointInBounds(area)),
       goal_(position_) {
     const auto admitted = [this](const std::string& playerId, const std::string& ticket) {

@@ -21,8 +21,10 @@ struct Traffic {
 /// sends: it walks, chats, emotes, earns XP and answers each newcomer with its held items.
 class Bot : public Object {
 public:
-    /// It walks inside `area`, seen from above, and chats about once in `chatInterval` seconds.
-    Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic);
+    /// It walks inside `area`, seen from above, and chats about once in `chatInterval` seconds. With
+    /// `fullProfile`, what others see of its profile is as large as the server takes.
+    Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& traffic,
+        bool fullProfile = false);
 
     void Update();
 
@@ -76,6 +78,9 @@ private:
 
 /// A dressed visitor some way into the day, with a few quests and finds behind them.
 Shared<ProfileData> BotProfile(const std::string& nickname);
+
+/// The same, padded until its public view is as large as the server takes.
+Shared<ProfileData> FullProfile(const std::string& nickname);
 
 /// Logs in with that device as the game does: reads the player's data and the title's, gives the player the
 /// profile and its nickname, and asks for a ticket to the server. Then `admitted` has the player's id and the

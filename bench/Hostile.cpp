@@ -32,7 +32,9 @@ Hostile::Hostile(Harm harm, int number, int serverPort) : harm_(harm), serverPor
             ticket_ = ticket;
             transport_ = DialServer(serverPort_);
         };
-        LogInAsPlayer(*this, Format("hostile-{}", number), BotProfile(Format("Hostile {}", number)), admitted,
+        const std::string name = Format("Hostile {}", number);
+        LogInAsPlayer(*this, Format("hostile-{}", number),
+                      harm == Harm::bigView ? FullProfile(name) : BotProfile(name), admitted,
                       [this] { gone_ = true; });
     }
 }
@@ -61,20 +63,60 @@ void Hostile::Update() {
         if (event.kind != TransportEvent::Kind::Packet) continue;
         for (Reader messages(event.bytes); !messages.AtEnd();) {
             auto [op, reader] = Unframe(TakeFramed(messages));
+            if (op == Op::Spawn && avatar_ == 0) {
+                const auto id = reader.Take<NetworkId>();
+                reader.TakeBool();
+                const bool player = GeneratedNetworkCode::Read<std::string>(reader) == "Player";
+                if (player && reader.TakeBool()) avatar_ = id;
+            }
             if (op != Op::Accepted) continue;
             inWorld_ = true;
-            if (harm_ == Harm::deaf) {
+            if (harm_ != Harm::flood)
                 outbox += Framed(Op::Ready) + FramedTyped(SpawnMessage{{}, {}, playerId_});
-                stopsReadingAt_ = Time::UnscaledNow() + 1;
-            }
+            if (harm_ == Harm::deaf) stopsReadingAt_ = Time::UnscaledNow() + 1;
         }
     }
     if (harm_ == Harm::flood && inWorld_) {
         for (int i = 0; i < pingsAFrame; ++i) outbox += Framed(Op::Ping, ToWire(Time::UnscaledNow()));
     }
+    if (avatar_ != 0) Harass(outbox);
     if (link_ && !outbox.empty() && !gone_) {
         transport_->Send(*link_, Channel::Reliable, outbox);
         transport_->Flush();
+    }
+}
+
+void Hostile::Harass(std::string& outbox) {
+    enum Part : std::uint8_t { player, userProfile, emotions };
+    const auto command = [&](Part part, const char* name, const auto&... args) {
+        outbox += Framed(Op::Call, ToWire(avatar_, std::uint8_t(part), WireId(name), args...));
+    };
+    ++frames_;
+    if (frames_ % 50 == 1) command(player, "CmdHeartBeat");
+    if (harm_ == Harm::relayer) {
+        // One a frame, about a hundred a second: within what a connection may send, far beyond each rate.
+        switch (frames_ % 6) {
+            case 0: command(player, "CmdSendChatMessage", MaybeText(Format("Spam {}", frames_))); break;
+            case 1: command(emotions, "CmdSetEmote", int(frames_ % 9 + 1)); break;
+            case 2: command(player, "CmdThrowHat"); break;
+            case 3: command(player, "CmdPhotoMode", frames_ % 12 == 3); break;
+            case 4: command(player, "CmdTakePhoto"); break;
+            default: command(player, "CmdTriggerSkateboard", frames_ % 12 == 5); break;
+        }
+    } else if (harm_ == Harm::lister) {
+        if (frames_ % 100 == 0) {
+            command(player, "CmdUpdateActionIDs", std::vector<int>(200'000, 0));
+        } else {
+            command(player, "CmdUpdateActionIDs", std::vector<int>{int(frames_ % 2)});
+        }
+    } else if (harm_ == Harm::bigView && frames_ % 100 == 2) {
+        const auto profile = FullProfile(Format("Big {}", frames_));
+        command(userProfile, "CmdUpdateProfileToClients", profile);
+        command(userProfile, "CmdUpdateQuestProgression", profile->questProgression);
+        command(userProfile, "CmdUpdateWardrobeUnlocks", profile->wardrobeUnlocks);
+        const auto larger = Shared<WardrobeUnlocks>::New(*profile->wardrobeUnlocks);
+        larger->itemIDs.emplace_back(std::string(ProfileData::largestPublicView / 2, 'q'));
+        command(userProfile, "CmdUpdateWardrobeUnlocks", larger);
     }
 }
 

@@ -13,6 +13,10 @@ namespace qs {
 enum class Harm {
     flood,      ///< Sends far more than a player does, as fast as it can.
     deaf,       ///< Gets into the world and then never reads, nor sends, again.
+    relayer,    ///< Sends chat lines, emotes, hat throws, photos and skateboard turns, each far faster than
+                ///< play.
+    lister,     ///< Sends a new list of held items at every frame, and now and then one as long as it may be.
+    bigView,    ///< Plays with a profile as large as the server shares, and tries to make it larger.
     oversized,  ///< Speaks ENet but not the game, and begins to send a packet larger than any allowed.
     hoarder,    ///< The same, but the packet is as large as allowed, and it stops before the end.
     silent,     ///< Connects and never proves its account.
@@ -32,6 +36,7 @@ public:
 
 private:
     void UpdateRaw();
+    void Harass(std::string& outbox);
 
     Harm harm_;
     int serverPort_;
@@ -40,6 +45,8 @@ private:
     std::unique_ptr<Transport> transport_;
     std::optional<LinkId> link_;
     bool inWorld_ = false;
+    std::uint32_t avatar_ = 0;  ///< Its own player object, once spawned.
+    long frames_ = 0;
     bool gone_ = false;
     double stopsReadingAt_ = 0;
 

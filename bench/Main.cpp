@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* usage =
     "Usage: ./run bench [--visitors N] [--seconds N] [--json FILE] | --client [--display :N] | "
-    "--churn MINUTES | --attack SECONDS";
+    "--churn MINUTES | --attack SECONDS | --full-house VISITORS";
 
 /// Every bot has a socket of its own.
 void AllowManyFiles() {
@@ -50,11 +50,9 @@ int RunBench(const std::vector<std::string>& arguments) {
         return 0;
     }
 
-    std::map<std::string, std::string> options{{"--visitors", ""},
-                                               {"--seconds", "20"},
-                                               {"--churn", ""},
-                                               {"--attack", ""},
-                                               {"--json", Paths::Install() / "bench.json"}};
+    std::map<std::string, std::string> options{
+        {"--visitors", ""}, {"--seconds", "20"},  {"--churn", ""},
+        {"--attack", ""},   {"--full-house", ""}, {"--json", Paths::Install() / "bench.json"}};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         if (!options.contains(arguments[i]) || i + 1 == arguments.size()) throw StartupError(usage);
         options[arguments[i]] = arguments[i + 1];
@@ -71,6 +69,10 @@ int RunBench(const std::vector<std::string>& arguments) {
     }
     if (!options["--attack"].empty()) {
         MeasureAttack(number("--attack"));
+        return 0;
+    }
+    if (!options["--full-house"].empty()) {
+        MeasureFullHouse(number("--full-house"));
         return 0;
     }
     if (!options["--visitors"].empty())

@@ -98,7 +98,7 @@ void Venue::Admit(int count, double perSecond) {
     int added = 0;
     RunFor(count / perSecond + 60, [&] {
         for (; added < count && added <= Duration(steady_clock::now() - start).count() * perSecond; ++added) {
-            bots.emplace_back(++arrivals_, port, area, chatInterval, traffic);
+            bots.emplace_back(++arrivals_, port, area, chatInterval, traffic, fullProfiles);
         }
         Step();
         return added < count ||

@@ -46,6 +46,7 @@ public:
 
     Bounds area = {{-60, 0, -20}, {60, 0, 60}};
     float chatInterval = 60;
+    bool fullProfiles = false;  ///< Each bot's public view is as large as the server takes.
 
     RealPrograms programs;
     RunningProgram* server = nullptr;

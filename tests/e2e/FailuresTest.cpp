@@ -43,12 +43,12 @@ struct Client : TestPeer {
     }
     int Xp() { return player().userProfile->data->xp(); }
 
-    /// Reports the next of the campus's awards that pay the faculty, as a visitor who finds one thing after
-    /// another; the server pays only those. Afterwards it has nothing more to report.
+    /// Reports the next of the awards about the welcome point, as a visitor who finds one thing after another
+    /// there. Afterwards it has nothing more to report.
     void Earn() {
         Do([&] {
             UserProfile& profile = *player().userProfile;
-            const std::vector<std::function<void()>> awards = AwardsOfTheFaculty(profile);
+            const std::vector<std::function<void()>> awards = AwardsAtHand(profile);
             if (earned < awards.size()) awards[earned++]();
         });
     }
@@ -59,22 +59,29 @@ struct Client : TestPeer {
     std::string playerId;
 
 private:
-    static std::vector<std::function<void()>> AwardsOfTheFaculty(UserProfile& profile) {
+    /// Those that the server pays to a claimer who stands where this one does, at the welcome point.
+    static std::vector<std::function<void()>> AwardsAtHand(UserProfile& profile) {
         std::vector<std::function<void()>> awards;
-        for (const ItemContainer& container : Service<ItemCatalogue>().items) {
-            if (container.item.itemType != ItemType::Single) continue;
-            awards.emplace_back(
-                [&profile, id = container.item.ID] { profile.ClientAddXP(XPEventType::Item, id, faculty); });
-        }
         const AwardCatalogue& catalogue = Service<AwardCatalogue>();
-        for (const std::string& id : catalogue.finds) {
-            awards.emplace_back(
-                [&profile, id] { profile.ClientAddXP(XPEventType::WardrobePickup, id, faculty); });
+        const Vector3 here = profile.object().Position();
+        const auto atHand = [here](const std::vector<AwardPlace>& places) {
+            return std::ranges::any_of(places, [&](const AwardPlace& place) {
+                return Distance(here, place.position) < place.reach;
+            });
+        };
+        for (const ItemContainer& container : Service<ItemCatalogue>().items) {
+            const std::string& id = container.item.ID;
+            if (!catalogue.Gives(XPEventType::Item, id) || !atHand(catalogue.PlacesOf(XPEventType::Item, id)))
+                continue;
+            awards.emplace_back([&profile, id] { profile.ClientAddXP(XPEventType::Item, id, faculty); });
         }
         for (const auto& [id, quest] : catalogue.quests) {
-            if (quest.faculty != faculty) continue;
-            for (const int xp : quest.xpRewards)
-                awards.emplace_back([&profile, id, xp] { profile.ClientAddXPValue(xp, faculty, id); });
+            for (std::size_t index = 0; index < quest.xpRewards.size(); ++index) {
+                if (!quest.prerequisites.empty() || !atHand(catalogue.PlacesOfReward(quest, index))) continue;
+                awards.emplace_back([&profile, id, xp = quest.xpRewards[index]] {
+                    profile.ClientAddXPValue(xp, faculty, id);
+                });
+            }
         }
         return awards;
     }

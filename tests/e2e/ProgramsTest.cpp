@@ -62,8 +62,8 @@ TEST(Programs, AKilledClientThatStartsAgainReplacesItsSilentSessionAtOnce) {
     // Its link would last until it timed out, with its avatar and whatever that held.
     auto& again = programs.StartClient("ann");
     ASSERT_TRUE(again.Says("TargetCheckEventsState"));
-    EXPECT_TRUE(server.Says("its account has come back", 1, 5s));
-    EXPECT_TRUE(server.Says("Client disconnected. (1) players connected.", 1, 5s));
+    EXPECT_TRUE(server.Says("its account has joined again, on another link", 1, 5s));
+    EXPECT_TRUE(server.Says("Client disconnected. (0) players connected.", 1, 5s));
 }
 
 TEST(Programs, SayInOneLineWhyTheyCannotStart) {

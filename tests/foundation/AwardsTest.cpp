@@ -1,15 +1,24 @@
 // What a changed client can try against the awards, the boards and who it is, and what the server makes of
 // it.
+#include "engine/core/Paths.h"
 #include "foundation/account/AccountManager.h"
+#include "foundation/profile/AwardCatalogue.h"
 #include "foundation/profile/UserProfile.h"
+#include "npc/registry/NPCDialogueDB.h"
+#include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
+#include "player/avatar/Story.h"
 #include "support/game/OpenDay.h"
+#include "world/items/ItemCatalogue.h"
 
 namespace qs {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 /// A number that no enumerator has, as a changed client may send it.
 template <class Enum>
@@ -96,6 +105,7 @@ TEST(Awards, NothingThatAChangedClientSaysPaysOrChangesTheBoards) {
     EXPECT_THAT(day.server().LogText(), HasSubstr("reported an award that the campus does not give"));
 
     // An honest award after all that still pays what it always paid.
+    Stand(ann, plan::shakeableTrees[2] + Vector3{1, 0, 1}, 0);
     ReportItem(ann, "rocket");
     day.Pass(1s);
     EXPECT_EQ(ServersView(day, ann).data->XP, 30);
@@ -103,17 +113,15 @@ TEST(Awards, NothingThatAChangedClientSaysPaysOrChangesTheBoards) {
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 30);
 }
 
-TEST(Awards, PayOnceForAnAccountInTwoSessionsAndAcrossReconnections) {
+TEST(Awards, PayOnceForAnAccountAcrossReconnections) {
     OpenDay day;
     auto& first = day.Join("Ann");
-    auto& second = day.Join("Ann");  // The same device, so the same account.
-    ASSERT_EQ(first.PlayerId(), second.PlayerId());
-    for (Visitor* session : {&first, &second}) ReportItem(*session, "prospectus");
+    ReportItem(first, "prospectus");
+    ReportItem(first, "prospectus");
     day.Pass(1s);
     EXPECT_EQ(ServersView(day, first).data->XP, 15);
 
     first.Quit();
-    second.Quit();
     auto& again = day.Join("Ann");
     again.Do([&] { again.Profile().XPHistory->signatures.clear(); });
     again.Do([&] { again.player().userProfile->UpdateProfileToClients(); });
@@ -163,6 +171,92 @@ TEST(Awards, AreStoredOnceTheBackendNoLongerFailsOnItsSide) {
     day.internet().pages.erase("/api/StoreAwards");
     day.Pass(2s);
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->XP, 15);
+}
+
+/// Two lecturers that visitors never meet: one switched off in the sheet, one too long to send.
+DayOptions WithUnseenPresenters() {
+    return {.prepare = [](OpenDay& day) {
+        const auto row = [](const std::string& id, const char* off, const std::string& lines) {
+            return "\t\t\t" + id + "\t\t" + off + "\t1,0,19\t\t\t/videos/" + id + ".mp4\tGEN\t" + lines +
+                   "\n";
+        };
+        const std::string rows =
+            row("shade", "TRUE", "Hello") + row("long", "FALSE", std::string(40'000, 'a'));
+        const std::string bundled = ReadFile(Paths::Content() / "site/npcs.tsv").value();
+        day.internet().pages["/sheets/npcs/export"] = {.status = 200, .body = bundled + rows};
+    }};
+}
+
+/// Every award that the campus lists, as one packet of commands would claim them.
+void ClaimEverything(Visitor& visitor) {
+    visitor.Do([&] {
+        UserProfile& own = *visitor.player().userProfile;
+        for (const ItemContainer& container : Service<ItemCatalogue>().items)
+            own.CmdClientAddXP(XPEventType::Item, container.item.ID, Faction::general);
+        const AwardCatalogue& catalogue = Service<AwardCatalogue>();
+        for (const auto& [id, places] : catalogue.finds)
+            own.CmdClientAddXP(XPEventType::WardrobePickup, id, Faction::general);
+        for (const auto& npc : FindInScene<NPCDialogueDB>()->NPCDialogueChains)
+            own.CmdClientAddXP(XPEventType::InformationalVideo, npc->introURL, Faction::general);
+        for (const auto& [id, quest] : catalogue.quests) {
+            for (const int xp : quest.xpRewards) own.CmdClientAddXPValue(xp, Faction::general, id);
+        }
+    });
+}
+
+TEST(Awards, PayOnlyAClaimerWhoStandsByWhatPays) {
+    OpenDay day(WithUnseenPresenters());
+    auto& eve =
+        day.Join("Eve", {.profile = [](ProfileData& profile) {
+                     profile.XPHistory->Add("rocket");  // Stored before each kind had names of its own.
+                 }});
+    // Long enough on the lawn that the welcome point, with what stands about it, was too long ago.
+    Stand(eve, openLawn, 0);
+    day.Pass(std::chrono::duration<double>(AwardCatalogue::claimWindow + 1));
+    ClaimEverything(eve);
+    day.Pass(2s);
+    const auto signatures = [&] {
+        const std::vector<MaybeText>& listed = ServersView(day, eve).data->XPHistory->signatures;
+        return std::vector<std::string>(listed.begin(), listed.end());
+    };
+    for (const char* kind : {"item:", "find:", "video:"})
+        EXPECT_THAT(signatures(), Not(Contains(StartsWith(kind))));
+    const std::vector<std::string> byNpcs = day.server().Do([] {
+        std::vector<std::string> given;
+        for (const auto& [id, quest] : Service<AwardCatalogue>().quests) {
+            if (id == "ghost") continue;  // Its ghost glides about to visitors, and may have come to her.
+            for (std::size_t index = 0; index < quest.rewardNPCs.size(); ++index) {
+                if (!quest.rewardNPCs[index].empty()) given.push_back(RewardSignature(id, index));
+            }
+        }
+        return given;
+    });
+    ASSERT_GT(byNpcs.size(), 10U);
+    for (const std::string& reward : byNpcs) EXPECT_THAT(signatures(), Not(Contains(reward)));
+    EXPECT_THAT(day.server().LogText(), HasSubstr("has not been within"));
+    const int fromAfar = ServersView(day, eve).data->XP;
+
+    // Beside each, the same claims pay; but for what was paid before, and for the lecturers nobody meets.
+    const Vector3 wren =
+        day.server().Do([] { return V2NPC::NPCManager::Instance->FindNPCByID("wren")->Position(); });
+    Stand(eve, wren + Vector3{1.2F, 0, 0}, 0);
+    eve.Do([&] {
+        eve.player().userProfile->CmdClientAddXP(XPEventType::InformationalVideo, "/videos/welcome.mp4", {});
+    });
+    Stand(eve, plan::shakeableTrees[0] + Vector3{1, 0, 1}, 0);
+    ReportItem(eve, "rubberduck");
+    Stand(eve, plan::shakeableTrees[2] + Vector3{1, 0, 1}, 0);
+    ReportItem(eve, "rocket");
+    Stand(eve, {1, 0, 20}, 0);
+    for (const char* hidden : {"/videos/shade.mp4", "/videos/long.mp4"}) {
+        eve.Do(
+            [&] { eve.player().userProfile->CmdClientAddXP(XPEventType::InformationalVideo, hidden, {}); });
+    }
+    day.Pass(1s);
+    EXPECT_THAT(signatures(), AllOf(Contains("video:/videos/welcome.mp4"), Contains("item:rubberduck"),
+                                    Not(Contains("item:rocket")), Not(Contains(HasSubstr("shade"))),
+                                    Not(Contains(HasSubstr("long")))));
+    EXPECT_EQ(ServersView(day, eve).data->XP, fromAfar + 20 + 15);
 }
 
 TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {

@@ -1,5 +1,6 @@
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/UserProfile.h"
+#include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
 #include "support/game/OpenDay.h"
 
@@ -92,13 +93,19 @@ TEST(Profile, AQuestsRewardsPayOnceEachUntilItIsSigned) {
     auto& ann = day.Join(
         "Ann", {.profile = [](ProfileData& profile) { profile.faction = Faction::visualCommunication; }});
     UserProfile& own = *ann.player().userProfile;
-    // The starter quest gives 5 XP in its third step and 20 at its end; Cinematography 50 at its end.
+    // The starter quest gives 5 XP in its third step and 20 at its end, by Wren and Otis at the welcome
+    // point; Cinematography 50 at its end, by Oscar in Building B.
     for (int round = 0; round < 2; ++round) {
         const Peer::Scope scope(ann);
         for (const int xp : {5, 5, 20, -5}) own.ClientAddXPValue(xp, Faction::animationArts, "starter");
         own.ClientAddXP(XPEventType::Quest, "starter", Faction::animationArts);
-        own.ClientAddXPValue(50, Faction::animationArts, "cinematography");
     }
+    day.Pass(1s);
+    const Vector3 oscar =
+        day.server().Do([] { return V2NPC::NPCManager::Instance->FindNPCByID("oscar")->Position(); });
+    ann.Teleport(oscar + Vector3{1.2F, 0, 0});
+    for (int round = 0; round < 2; ++round)
+        ann.Do([&] { own.ClientAddXPValue(50, Faction::animationArts, "cinematography"); });
     day.Pass(1s);
     EXPECT_EQ(ann.Profile().XP, 75);
     EXPECT_EQ(ProfileOf(ann.SeenBy(day.server())).data->XP, 75);
@@ -170,7 +177,7 @@ TEST(Profile, AResetLeavesAnEmptyOneInTheStoreButForItsAwards) {
     for (Visitor* visitor : {&ann, &ben}) {
         const Shared<ProfileData> stored = day.StoredProfile(visitor->PlayerId());
         EXPECT_EQ(stored->XP, 15) << visitor->Name();
-        EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("prospectus")) << visitor->Name();
+        EXPECT_THAT(stored->XPHistory->signatures, ElementsAre("item:prospectus")) << visitor->Name();
     }
 }
 

@@ -304,7 +304,8 @@ TEST(Chat, RelaysNothingLongerThanTheComposerTakes) {
     day.Pass(1s);
     EXPECT_THAT(day.network().TrafficTo("Ben"), Not(HasSubstr("xxxxxxxx")));
     EXPECT_THAT(day.network().TrafficTo("Ben"), HasSubstr(std::string(280, 'y')));
-    EXPECT_THAT(day.server().LogText(), HasSubstr("A chat line of 2000 bytes was refused"));
+    EXPECT_THAT(day.server().LogText(), AllOf(HasSubstr("CmdSendChatMessage from connection"),
+                                              HasSubstr("was dropped: its 2002 bytes")));
 }
 
 TEST(GlobalChatScreens, DropTheDotsWhenTheComposerClosesDuringALine) {

@@ -91,14 +91,16 @@ TEST(Finds, EachCanBeWalkedUpTo) {
 TEST(RewardPopup, ShowsTwoRewardsInTurnAndPaysBoth) {
     OpenDay day;
     auto& ann = day.Join("Ann");
-    OpenDeepLink(day, ann, "item?skateboard");
-    OpenDeepLink(day, ann, "item?rubberduck");
-    for (const char* name : {"Skateboard", "Rubber duck"}) {
+    // The two stand side by side, and the server pays for each only beside it.
+    ann.Teleport(plan::nooks[2].position);
+    OpenDeepLink(day, ann, "item?prospectus");
+    OpenDeepLink(day, ann, "item?notepad");
+    for (const char* name : {"Prospectus", "Note pad"}) {
         EXPECT_THAT(ann.VisibleText(), HasSubstr(name));
         ann.ClickOn("Continue");
         day.Pass(1s);
     }
-    EXPECT_THAT(ann.Profile().XPHistory->signatures, UnorderedElementsAre("skateboard", "rubberduck"));
+    EXPECT_THAT(ann.Profile().XPHistory->signatures, UnorderedElementsAre("item:prospectus", "item:notepad"));
     EXPECT_EQ(ann.Profile().XP, 30);
 }
 

@@ -182,6 +182,27 @@ TEST(Balloons, APopCountsOnlyWithABalloonOutAndAPopperOnBesideItAndOnceForEachBa
     ToggleItem(eve, "balloon");
     report();
     EXPECT_EQ(popped(), 2);
+
+    // Out again at once, many times over: no faster than a balloon can be had again.
+    const int balloonAction = ItemOf(eve, "balloon").item.actionID;
+    eve.Do([&] {
+        for (int i = 0; i < 500; ++i) {
+            eve.player().CmdTriggerAction(balloonAction, false, true, Player::TriggerActionType::Enable);
+            eve.player().CmdBalloonPopped(ben.SeenBy(eve));
+        }
+    });
+    day.Pass(1s);
+    EXPECT_EQ(popped(), 2);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("sooner than a balloon can be had again"));
+
+    // Switching everything off puts the balloon away, as its own action does.
+    day.Pass(3s);
+    eve.Do([&] {
+        eve.player().CmdTriggerAction(balloonAction, false, true, Player::TriggerActionType::Enable);
+        eve.player().CmdTriggerAction(Player::allActions, true, false, Player::TriggerActionType::Disable);
+    });
+    report();
+    EXPECT_EQ(popped(), 2);
 }
 
 TEST(Balloons, TheStandGivesOneAtATimeAndUsesItAgain) {

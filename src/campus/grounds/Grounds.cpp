@@ -40,7 +40,7 @@ void BuildGrounds() {
     SceneObject* underground = isSeen ? &root.AddChild("Underground") : nullptr;
     PlaceSurface(root, surface);
     Underground().Place({underground, root.AddChild("Underground Solids")});
-    if (isSeen) PlaceZones(*underground, root);
+    PlaceZones(underground, root);
     PlaceSky(surface, underground);
 }
 

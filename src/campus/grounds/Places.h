@@ -14,8 +14,9 @@ void PlaceBuildings(const Site& site);
 /// Clients only: the lift, the windmill's sails, the fountain's spray, the leaves and other small life.
 void PlaceMovingThings(SceneObject& looks, SceneObject& root);
 
-/// Clients only: the recovery point, the travel points, the ambience's zones and the torches.
-void PlaceZones(SceneObject& undergroundLooks, SceneObject& root);
+/// Where travel points and falls set a visitor down; on a client also the travel points themselves, the
+/// recovery point, the ambience's zones and the torches.
+void PlaceZones(SceneObject* undergroundLooks, SceneObject& root);
 
 /// The day-night cycle; on a client with the sky, which shows the surface or the underground.
 void PlaceSky(SceneObject* surfaceLooks, SceneObject* undergroundLooks);

@@ -4,7 +4,9 @@
 #include "campus/screens/Screens.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "foundation/network/QSNetworkManager.h"
 #include "foundation/services/TravelToScene.h"
+#include "player/avatar/AvatarPoseLimit.h"
 #include "world/ambience/AmbeinceZoneController.h"
 #include "world/ambience/TimedComponents.h"
 #include "world/interactables/DungeonSpawn.h"
@@ -21,13 +23,16 @@ TravelToScene& AddTravelPoint(SceneObject& parent, const std::string& areaName, 
     point.areaName = areaName;
     point.landingZone = object.AddChild("Landing Zone", {0, 0.3F, landingDistance});
     point.landingZoneRange = {1.5F, 1.5F};
+    point.landingZone->Add<ArrivalPlace>().radius = (point.landingZoneRange * 0.5F).Length();
     return point;
 }
 
-/// One asks at the upper end, and simply walks through the portal at the lower.
+/// One asks at the upper end, and simply walks through the portal at the lower. The server knows only where
+/// they land.
 void Pair(TravelToScene& upper, TravelToScene& lower) {
     upper.connectedTravelToScene = lower;
     lower.connectedTravelToScene = upper;
+    if (QSNetworkManager::dedicatedServer) return;
     AddTravelPrompt(upper);
     AddZone(lower.object(), "Portal", {}, {2.4F, 2.8F, 0.8F}).Add<TriggerTravelInstant>().travelToScene =
         lower;
@@ -47,7 +52,16 @@ SceneObject& AddZone(SceneObject& parent, std::string name, Vector3 foot, Vector
     return zone;
 }
 
-void PlaceZones(SceneObject& undergroundLooks, SceneObject& root) {
+void PlaceZones(SceneObject* undergroundLooks, SceneObject& root) {
+    Pair(AddTravelPoint(root, plan::clockSquare.name, well, 4.2F),
+         AddTravelPoint(root, plan::dungeon.name, dungeonExit, 5));
+    Pair(AddTravelPoint(root, "Arena Gate", arenaGate, 4.2F),
+         AddTravelPoint(root, plan::arena.name, arenaExit, 7));
+    // A fall ends above the dungeon's centre, where its recovery point stands.
+    root.AddChild("Fall Landing", plan::dungeon.centre + Vector3::up * DungeonSpawn::landingHeight)
+        .Add<ArrivalPlace>();
+    if (!undergroundLooks) return;
+
     root.AddChild("Ambience").Add<AmbeinceZoneController>();
     AddZoneOver(root, plan::grotto, -7).Add<GrottoAmbeinceController>();
     AddZoneOver(root, plan::arena, 4).Add<ArenaAmbienceController>();
@@ -55,13 +69,8 @@ void PlaceZones(SceneObject& undergroundLooks, SceneObject& root) {
     dungeon.Add<DungeonAmbeinceController>();
     dungeon.Add<DungeonSpawn>().wardrobeItem = &WardrobePiece("crown");
 
-    Pair(AddTravelPoint(root, plan::clockSquare.name, well, 4.2F),
-         AddTravelPoint(root, plan::dungeon.name, dungeonExit, 5));
-    Pair(AddTravelPoint(root, "Arena Gate", arenaGate, 4.2F),
-         AddTravelPoint(root, plan::arena.name, arenaExit, 7));
-
     for (const Vector3 place : TorchPlaces()) {
-        SceneObject& flame = undergroundLooks.AddChild("Flame", place + Vector3::up * 2);
+        SceneObject& flame = undergroundLooks->AddChild("Flame", place + Vector3::up * 2);
         auto& flicker = flame.Add<LightFlicker>();
         flicker.light = flame.Add<Light>();
         flicker.light->range = 9;

@@ -12,6 +12,7 @@
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/AwardCatalogue.h"
 #include "npc/behaviour/PathSetup.h"
+#include "npc/quests/CardTasks.h"
 #include "npc/quests/NPCTasks.h"
 #include "npc/quests/QuestManager.h"
 #include "npc/registry/NPCDialogueDB.h"
@@ -46,22 +47,58 @@ void WarnOfMissingNpcs(const NPCDialogueDB& sheet) {
     });
 }
 
+/// The NPCs beside whom a step ends, which is where its rewards are given; none where one of its tasks is not
+/// done with an NPC.
+std::vector<std::string> GiversOf(const QuestTaskData& step) {
+    std::vector<std::string> givers;
+    for (const auto& task : step.questTasks) {
+        const auto* withNpc = dynamic_cast<const NPCQuestTask*>(task.get());
+        if (!withNpc) return {};
+        givers.push_back(withNpc->npcID);
+    }
+    return givers;
+}
+
+/// A card that is read where the step before it ended.
+bool IsReadInPlace(const std::shared_ptr<QuestTask>& task) {
+    return dynamic_cast<const QuestTask_QuestIntro*>(task.get()) ||
+           dynamic_cast<const QuestTask_QuestConclusion*>(task.get()) ||
+           dynamic_cast<const QuestTask_RewardModal*>(task.get());
+}
+
+/// The NPCs beside whom a quest ends: those of its last step that is not only cards to read.
+std::vector<std::string> GiversOfTheEnd(const QuestData& quest) {
+    for (auto step = quest.questTaskData.rbegin(); step != quest.questTaskData.rend(); ++step) {
+        if (!std::ranges::all_of(step->questTasks, IsReadInPlace)) return GiversOf(*step);
+    }
+    return {};
+}
+
 /// The server pays a quest's XP rewards from here, and never from what a client says they were.
 void ListQuestAwards() {
     AwardCatalogue& awards = Service<AwardCatalogue>();
-    const auto addXP = [](const QuestRewards& rewards, AwardCatalogue::Quest& listed) {
+    const auto addXP = [](const QuestRewards& rewards, const std::vector<std::string>& givers,
+                          AwardCatalogue::Quest& listed) {
         for (const auto& reward : rewards) {
-            if (const auto* xp = dynamic_cast<const QuestRewardXP*>(reward.get()))
+            if (const auto* xp = dynamic_cast<const QuestRewardXP*>(reward.get())) {
                 listed.xpRewards.push_back(xp->xp);
+                listed.rewardNPCs.push_back(givers);
+            }
         }
     };
     for (const QuestContainer& container : Service<QuestCatalogue>().quests) {
         const QuestData& quest = container.quest;
         AwardCatalogue::Quest& listed = awards.quests[quest.ID];
         listed = {.faculty = quest.factionAlignment};
-        for (const QuestTaskData& step : quest.questTaskData) addXP(step.questRewards, listed);
-        addXP(quest.questRewards, listed);
+        for (const QuestTaskData& step : quest.questTaskData)
+            addXP(step.questRewards, GiversOf(step), listed);
+        listed.endNPCs = GiversOfTheEnd(quest);
+        addXP(quest.questRewards, listed.endNPCs, listed);
     }
+    ForEachTask<QuestTask_QuestLine>([&](const QuestTask_QuestLine& line, const QuestData& quest) {
+        for (const QuestContainer* subject : line.questsToComplete)
+            awards.quests[quest.ID].prerequisites.push_back(subject->quest.ID);
+    });
 }
 
 void BuildQuestManager() {

@@ -28,10 +28,8 @@ constexpr float turnSharpness = 17;
 
 constexpr float gravity = 20;  ///< Twice the world's, or a jump would float.
 constexpr float jumpSpeed = 6.2F;
-constexpr float fastestFall = 22;
 constexpr float jumpGrace = 0.14F;  ///< A press may come this long before landing, or after leaving an edge.
 constexpr float dashTime = 0.22F;
-constexpr float dashSpeed = 14;
 
 constexpr float skateSpeed = 8.5F;
 constexpr float skateAcceleration = 7.5F;

@@ -11,6 +11,10 @@ class RigidBody;
 /// for, and it sets the body's velocity in each physics step.
 class MovementGraph final : public Graph {
 public:
+    /// Metres a second. A dash is the fastest along the ground: running, skating and driving are slower.
+    static constexpr float dashSpeed = 14;
+    static constexpr float fastestFall = 22;
+
     void OnCustomEvent(std::string_view name, const GraphArgument& argument) override;
 
 private:

@@ -18,6 +18,7 @@
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/UserProfile.h"
 #include "player/actions/Emotions.h"
+#include "player/avatar/AvatarPoseLimit.h"
 #include "player/avatar/GlobalChat.h"
 #include "player/camera/Hoverable.h"
 #include "player/effects/DashTrails.h"
@@ -111,8 +112,13 @@ void BuildPlayer(SceneObject& root) {
     root.Add<UserProfile>();
     player.emotions = root.Add<Emotions>();
     root.Add<NetworkTransform>();
+    auto& limit = root.Add<AvatarPoseLimit>();
+    limit.player = player;
+    limit.fastestAlong = MovementGraph::dashSpeed;
+    limit.fastestFall = MovementGraph::fastestFall;
     AddColliders(player);
     player.balloonItem = &Service<ItemCatalogue>().Get("balloon");  // The server counts its pops.
+    player.heldEntries = HeldEntryCount();
     if (QSNetworkManager::dedicatedServer) return;
 
     const Figure figure = BuildFigure(root, FigureRole::Player);

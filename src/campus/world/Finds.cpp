@@ -95,9 +95,14 @@ Interactable& Offer(SceneObject& find, WardrobeItem& piece, Vector3 place, float
     return interactable;
 }
 
-/// The server builds no find's look, but pays for a piece only when a find offers it.
-void ListAward(const WardrobeItem& piece) { Service<AwardCatalogue>().finds.insert(piece.itemID); }
-void ListAward(const ItemContainer&) {}  // Items pay by their type.
+/// The server builds no find's look, but pays for a piece only when a find offers it, and for what a find
+/// offers only to a player beside it.
+void ListAward(const WardrobeItem& piece, const SceneObject& find) {
+    Service<AwardCatalogue>().finds[piece.itemID].push_back(find.Position());
+}
+void ListAward(const ItemContainer& container, const SceneObject& find) {
+    Service<AwardCatalogue>().itemPlaces[container.item.ID].push_back(find.Position());
+}
 
 std::string NameOf(const ItemContainer& container) { return container.item.itemName; }
 std::string NameOf(const WardrobeItem& piece) { return piece.itemName; }
@@ -116,7 +121,7 @@ void PutOnStand(SceneObject& parent, const plan::Spot& spot, Thing& thing) {
                                      .Cylinder(0.36F, 0.08F, 12, 0.025F)
                                      .Build();
     SceneObject& find = AddFixture(parent, NameOf(thing), spot, stand, {0.6F, standHeight, 0.6F});
-    ListAward(thing);
+    ListAward(thing, find);
     if (QSNetworkManager::dedicatedServer) return;
     Offer(find, thing, {0, standHeight + 0.5F, 0}, 0.95F);
     AddPointerTarget(find, {0.9F, 1.5F, 0.9F});
@@ -148,7 +153,7 @@ void HideInTree(SceneObject& parent, Vector3 position, Thing& thing) {
     static const MeshPtr leaves = CrownMesh();
     SceneObject& tree =
         AddFixture(parent, "Tree with " + NameOf(thing), {position}, trunk, {0.45F, 2, 0.45F});
-    ListAward(thing);
+    ListAward(thing, tree);
     if (QSNetworkManager::dedicatedServer) return;
 
     SceneObject& crown = tree.AddChild("Crown", {0, 1.35F, 0});

@@ -90,6 +90,21 @@ void BindPopper(Player& player, Entry& entry) {
 
 }  // namespace
 
+int HeldEntryCount() {
+    constexpr int pennantAndCar = 2;
+    int count = pennantAndCar;
+    for (const ItemContainer& container : Service<ItemCatalogue>().items) {
+        const ItemData& item = container.item;
+        if (item.ID == "dashshoes") {
+            count += 2;  // One on each foot.
+        } else if (item.ID == "skateboard" || item.ID == "balloon" ||
+                   item.itemInteraction == ItemInteraction::Equip) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 void AddHeldItems(Player& player, const Figure& figure) {
     auto& catalogue = Service<ItemCatalogue>();
     player.skateboardItem = &catalogue.Get("skateboard");

@@ -13,6 +13,7 @@
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/network/RoleSwitches.h"
 #include "foundation/profile/Faction.h"
+#include "player/avatar/CarriedPoseLimit.h"
 #include "player/scenery/SceneryMotion.h"
 #include "world/floors/SameFloorVisibility.h"
 #include "world/interactables/Interactable.h"
@@ -74,6 +75,7 @@ void BuildPotPlant(SceneObject& root) {
     root.SetLayer(propLayer);
     root.Add<NetworkIdentity>();
     root.Add<NetworkTransform>();
+    root.Add<CarriedPoseLimit>();
     root.Add<BoxCollider>(Vector3{0.36F, 0.6F, 0.36F}, Vector3{0, 0.3F, 0});
     auto& plant = root.Add<Interactable_PotPlant>();
     plant.customInteractable = root.Add<InteractiveCustom_Carry>();

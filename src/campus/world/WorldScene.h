@@ -20,4 +20,8 @@ void BuildWorldScreens();
 /// Gives a client's copy of an avatar everything that it can hold.
 void AddHeldItems(Player& player, const Figure& figure);
 
+/// How many entries AddHeldItems gives an avatar. The server, which builds none, needs the count to know a
+/// list of them from a forged one.
+int HeldEntryCount();
+
 }  // namespace qs

@@ -57,6 +57,7 @@ private:
     /// While a proof is being checked, what follows it waits here, so that it runs as the proved account.
     bool proving_ = false;
     std::deque<std::string> waiting_;
+    std::size_t waitingBytes_ = 0;
 
     double provingSince_;
     double lastMessageTime_;

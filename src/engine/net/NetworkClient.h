@@ -31,8 +31,8 @@ public:
     /// Asks for the server's objects.
     void Ready() { SendFramed(Framed(Op::Ready)); }
 
-    /// Proves the account anew after a sign-in or sign-out. Whatever is sent after this call is held back
-    /// until the new proof has gone, so the server handles it as the new account.
+    /// Proves the account, as it does once a link opens. Whatever is sent after this call is held back until
+    /// the proof has gone. A link proves one account: the server closes one that proves a second time.
     void Reauthenticate();
 
     /// `Handle<QueueUpdate>({*this, &Type::Method})`.

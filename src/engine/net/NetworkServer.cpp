@@ -46,7 +46,7 @@ void NetworkServer::Receive() {
     if (!transport_) return;
     for (const TransportEvent& event : transport_->Poll()) {
         if (event.kind == TransportEvent::Kind::Opened) {
-            connections_[event.link] = std::make_unique<Connection>(event.link);
+            Open(event.link);
         } else if (event.kind == TransportEvent::Kind::Closed) {
             Drop(event.link);
         } else if (const auto found = connections_.find(event.link); found != connections_.end()) {
@@ -57,6 +57,7 @@ void NetworkServer::Receive() {
         while (!connection->proving_ && !connection->waiting_.empty()) {
             const std::string framed = std::move(connection->waiting_.front());
             connection->waiting_.pop_front();
+            connection->waitingBytes_ -= framed.size();
             HandleMessage(*connection, framed);
         }
         Watch(*connection);
@@ -73,6 +74,16 @@ void NetworkServer::Send() {
     transport_->Flush();
 }
 
+void NetworkServer::Open(LinkId link) {
+    // Far more than arrive in the seconds that a proof takes, even when a crowd comes at once; each holds at
+    // most a packet of largestUntrustedPacket, and what waits for its proof.
+    constexpr long mostUnproved = 256;
+    const long unproved =
+        std::ranges::count_if(connections_, [](const auto& entry) { return !entry.second->authenticated_; });
+    auto& connection = *(connections_[link] = std::make_unique<Connection>(link));
+    if (unproved >= mostUnproved) connection.Close("too many links have not proved an account yet");
+}
+
 void NetworkServer::ReadPacket(Connection& connection, std::string_view packet) {
     connection.lastHeard_ = Time::UnscaledNow();
     connection.lastMessageTime_ = Time::Now();
@@ -82,7 +93,10 @@ void NetworkServer::ReadPacket(Connection& connection, std::string_view packet) 
             if (!connection.Allows(framed.size())) {
                 connection.Close("it sends too much");
             } else if (connection.proving_ || !connection.waiting_.empty()) {
+                connection.waitingBytes_ += framed.size();
                 connection.waiting_.emplace_back(framed);
+                if (!connection.authenticated_ && connection.waitingBytes_ > largestUntrustedPacket)
+                    connection.Close("it sends too much before its proof");
             } else {
                 HandleMessage(connection, framed);
             }
@@ -120,9 +134,11 @@ void NetworkServer::HandleCall(Connection& connection, Reader& reader) {
 }
 
 void NetworkServer::CheckProof(Connection& connection, const std::string& credential) {
+    // What the link's account has done is its own; another account starts on a link of its own.
+    if (connection.authenticated_ || connection.proving_)
+        return connection.Close("it tried to prove an account a second time");
     if (!authenticator) return ApplyVerdict(connection, ProvedAccount{});
     connection.proving_ = true;
-    if (connection.authenticated_) connection.provingSince_ = Time::UnscaledNow();
     const auto apply = [this, &connection](std::optional<ProvedAccount> account) {
         ApplyVerdict(connection, account);
     };
@@ -133,7 +149,15 @@ void NetworkServer::ApplyVerdict(Connection& connection, const std::optional<Pro
     connection.proving_ = false;
     if (!account) return connection.Close("it could not prove its account");
     connection.account_ = *account;
-    if (!std::exchange(connection.authenticated_, true)) connection.SendFramed(Framed(Op::Accepted));
+    connection.authenticated_ = true;
+    transport_->Trust(connection.Id());
+    connection.SendFramed(Framed(Op::Accepted));
+    // An account has one avatar here: the newest session takes over from any older one.
+    for (const auto& [link, other] : connections_) {
+        if (other.get() != &connection && other->authenticated_ && !account->id.empty() &&
+            other->account_.id == account->id)
+            other->Close("its account has joined again, on another link");
+    }
 }
 
 void NetworkServer::Watch(Connection& connection) {

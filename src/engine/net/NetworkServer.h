@@ -62,6 +62,7 @@ private:
     void Send() override;
     void Shutdown() override { Stop(); }
 
+    void Open(LinkId link);
     void ReadPacket(Connection& connection, std::string_view packet);
     void HandleMessage(Connection& connection, std::string_view framed);
     void HandleCall(Connection& connection, Reader& reader);

@@ -32,6 +32,7 @@ const std::vector<NetworkTransform*>& NetworkTransform::AllOnServer() { return o
 
 void NetworkTransform::OnStartServer() {
     NotePlacement();
+    takenAt_ = Time::UnscaledNow();
     onServer->push_back(this);
 }
 
@@ -85,11 +86,17 @@ void NetworkTransform::ReceiveFromOwner(Connection& sender, Reader& reader) {
     const bool sameOwner = std::exchange(transform->sequenceOwner_, sender.Id()) == sender.Id();
     if (sameOwner && report.sequence <= transform->sequence_) return;
 
+    const double now = Time::UnscaledNow();
+    SceneObject& object = transform->object();
+    PoseLimit* limit = object.Find<PoseLimit>();
+    const Pose from{object.Position(), object.Rotation()};
+    if (limit && !limit->Allows(from, report.pose, report.scale, now - transform->takenAt_)) return;
+
     transform->sequence_ = report.sequence;
-    transform->reportedAt_ = Time::UnscaledNow();
-    transform->object().SetPosition(report.pose.position);
-    transform->object().SetRotation(report.pose.rotation.Normalized());
-    transform->object().SetLocalScale(report.scale);
+    transform->reportedAt_ = transform->takenAt_ = now;
+    object.SetPosition(report.pose.position);
+    object.SetRotation(report.pose.rotation.Normalized());
+    object.SetLocalScale(report.scale);
 }
 
 void NetworkTransform::ReceiveScale(Reader& reader) {

@@ -5,6 +5,15 @@
 
 namespace qs {
 
+/// On the server, beside a NetworkTransform: where its owner may move the object, and to what scale. An
+/// owner's report that it refuses is dropped, and the object stays as it was. Without one, any sensible pose
+/// goes.
+class PoseLimit : public Component {
+public:
+    /// `from` is the object's pose now, taken `seconds` ago from its owner or when the server placed it.
+    virtual bool Allows(const Pose& from, const Pose& to, Vector3 scale, double seconds) = 0;
+};
+
 /// Keeps its object's position, rotation and scale equal everywhere. While a client owns the object that
 /// client moves it; otherwise the server does. Everyone else sees it move smoothly, a moment later.
 class NetworkTransform : public NetworkComponent {
@@ -42,6 +51,7 @@ private:
     LinkId sequenceOwner_ = 0;
     double nextReport_ = 0;
     double reportedAt_ = 0;  ///< On the server: when the last report came.
+    double takenAt_ = 0;     ///< On the server: when the pose that it has was placed or taken from the owner.
 
     PoseTrack track_;
 };

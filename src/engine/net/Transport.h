@@ -17,6 +17,10 @@ using LinkId = std::uint32_t;
 /// A transport ends the link of a sender that announces a larger packet.
 constexpr std::size_t largestPacket = 2 << 20;
 
+/// The same for a link that a listening transport has accepted and not yet been told to trust: a stranger
+/// has said nothing yet but a credential, and a few hundred such must not hold a server's memory.
+constexpr std::size_t largestUntrustedPacket = 64 << 10;
+
 struct TransportEvent {
     enum class Kind { Opened, Packet, Closed };
 
@@ -45,6 +49,9 @@ public:
 
     /// Bytes sent to the link that it has not taken yet.
     virtual std::size_t Backlog(LinkId link) const = 0;
+
+    /// Lets an accepted link send packets up to largestPacket.
+    virtual void Trust(LinkId link) = 0;
 };
 
 /// Makes the real transports. A test installs a MemoryNetwork in its place.

@@ -155,7 +155,13 @@ void AccountManager::SignOut(Action onSuccess) {
 }
 
 void AccountManager::SwitchAccount() {
-    Service<NetworkClient>().Reauthenticate();
+    // A link proves one account, so the new one joins on a link of its own. The old avatar, as it goes, notes
+    // whether its own onboarding was done, which says nothing of the new account's.
+    if (Service<NetworkClient>().IsActive() && QSNetworkManager::singleton) {
+        const bool newcomer = newlyCreated;
+        QSNetworkManager::singleton->RetryConnection();
+        newlyCreated = newcomer;
+    }
     OnAccountChanged.Raise();
 }
 

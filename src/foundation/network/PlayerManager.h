@@ -7,7 +7,11 @@ namespace qs {
 class Player;
 
 /// Marks where new accounts start.
-class SpawnOverride : public Component {};
+class SpawnOverride : public Component {
+public:
+    /// Metres above it at which an avatar is set down, to land.
+    static constexpr float dropHeight = 5;
+};
 
 /// Lists the players on the server, and tells every client how many there are.
 class PlayerManager : public NetworkComponent {

@@ -16,18 +16,6 @@ constexpr double longestQueueSilence = 7;
 
 bool IsFull() { return QSNetworkManager::connectedPlayers >= AccountManager::titleSettings()->queueLimit; }
 
-/// A device that was killed stays connected until its link times out, its avatar still in the car that it
-/// drove or holding the plant that it carried. Once the account asks to come in again, such a silent session
-/// lets them go, or the visitor would come back to find them where it stands.
-void LetSilentSessionsGo(const Connection& arriving) {
-    constexpr double silentSeconds = 3;  // A client that is alive is heard from every two seconds.
-    for (Connection* other : Service<NetworkServer>().Connections()) {
-        const bool earlier = other != &arriving && other->Account().id == arriving.Account().id;
-        if (earlier && other->PlayerObject() && Time::Now() - other->LastMessageTime() > silentSeconds)
-            other->Close("its account has come back, and it has been silent since");
-    }
-}
-
 }  // namespace
 
 void QSNetworkManager::BeginServing() {
@@ -68,7 +56,6 @@ void QSNetworkManager::OnCreateClient(Connection& connection, const SpawnMessage
         return connection.Close("it asked for a place that does not exist");
     }
     if (connection.PlayerObject() || !pending.insert(connection.Id()).second) return;
-    LetSilentSessionsGo(connection);
     Run(WaitForServerReady(connection, message));
 }
 

@@ -47,6 +47,11 @@ QS_RECORD(PassportStickerProgression, passportStickerProgression)
 
 /// All that is kept of a player: stored whole at the backend, and sent whole to the server.
 struct ProfileData {
+    /// Bytes on the wire of what others may see of one profile, all records together. Each joiner is sent
+    /// every player's, so a full house at this bound must stay well inside the backlog that a link may have
+    /// (8 MB): 500 of them take 6 MB. A player who has done everything has about a third of it.
+    static constexpr std::size_t largestPublicView = 8 << 10;
+
     MaybeText nickname;
     MaybeText email;  ///< Of a staff login.
     Faction faction = Faction::creativeTech;

@@ -52,6 +52,7 @@ void UserProfile::OnStopClient() {
 void UserProfile::TakeAccountsProfile() {
     KeepStandingPlace();
     data = AccountManager::profileData.Get();
+    KeepNewest(data->directChats);
 }
 
 void UserProfile::LoadProfileData() {
@@ -90,7 +91,11 @@ void UserProfile::KeepStandingPlace() {
 }
 
 void UserProfile::UpdateProfileToClients() {
-    if (RequireClient()) CmdUpdateProfileToClients(data);
+    if (!RequireClient()) return;
+    // The server keeps no direct chats and shows none to others, and they may be long.
+    const auto sent = Shared<ProfileData>::New(*data.Get());
+    sent->directChats.clear();
+    CmdUpdateProfileToClients(sent);
 }
 
 void UserProfile::HandleRpcUpdateProfileToClients(Shared<ProfileData> profile) {
@@ -112,21 +117,31 @@ void UserProfile::UpdateProfileCustomisation() {
     UIJournal::Instance()->UpdateToMatchUserProfile(data.Get());
 }
 
+// Direct chats stay on this device and at the backend; the server neither keeps nor shows them, so a
+// change to them is stored and not sent.
+
 void UserProfile::UpdateProfileChat(const Shared<DirectChat>& chat) {
     if (!RequireClient()) return;
     std::ranges::replace_if(data->directChats, WithPartner(chat->backendID), chat);
-    UpdateProfileToClients();
+    KeepChats();
 }
 
 void UserProfile::AddChat(const Shared<DirectChat>& chat) {
+    if (!RequireClient()) return;
     data->directChats.push_back(chat);
-    UpdateProfileToClients();
+    KeepChats();
 }
 
 void UserProfile::RemoveChat(const Shared<DirectChat>& chat) {
+    if (!RequireClient()) return;
     const auto found = std::ranges::find_if(data->directChats, WithPartner(chat->backendID));
     if (found != data->directChats.end()) data->directChats.erase(found);
-    UpdateProfileToClients();
+    KeepChats();
+}
+
+void UserProfile::KeepChats() {
+    KeepNewest(data->directChats);
+    Service<ProfileStore>().SaveSoon();
 }
 
 bool UserProfile::HasExistingChat(const std::string& partnerID, Shared<DirectChat>* found) const {

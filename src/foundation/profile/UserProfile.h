@@ -32,6 +32,8 @@ public:
     Ref<Hoverable> hoverable;
     Ref<Player> player;
 
+    /// The account of the avatar's owner. On the server it is the account that the owner's link proved, which
+    /// a link proves once; the ledger, the boards and the logs all know a player by it.
     std::string backendID() const;
 
     // On the owner
@@ -66,14 +68,25 @@ public:
     void ServerAddXP(int xp, Faction faction);
     void ServerAddBalloons(int count);
 
-    QS_COMMAND(CmdUpdateProfileToClients, Shared<ProfileData> profile);
-    QS_COMMAND(CmdClientAddXPValue, int xp, Faction faction, const std::string& questID);
-    QS_COMMAND(CmdClientAddXP, XPEventType type, const std::string& signature, Faction faction);
-    QS_COMMAND(CmdUpdateQuestProgression, Shared<QuestProgression> progression);
-    QS_COMMAND(CmdUpdateWardrobeUnlocks, Shared<WardrobeUnlocks> unlocks);
-    QS_COMMAND(CmdUpdateItemProgression, Shared<ItemProgression> progression);
-    QS_COMMAND(CmdUpdatePassportStickerProgression, Shared<PassportStickerProgression> progression);
-    QS_COMMAND(CmdResetProfile, Shared<ProfileData> profile, const std::string& playerID);
+    /// The profile that its owner sends holds no direct chats, which stay on the owner's device.
+    static constexpr std::size_t profileBytes = ProfileData::largestPublicView + (4 << 10);
+    static constexpr std::size_t signatureBytes = 1 << 10;
+
+    QS_COMMAND(CmdUpdateProfileToClients, CallLimit(profileBytes, 5, 50), Shared<ProfileData> profile);
+    QS_COMMAND(CmdClientAddXPValue, CallLimit(signatureBytes, 10, 100), int xp, Faction faction,
+               const std::string& questID);
+    QS_COMMAND(CmdClientAddXP, CallLimit(signatureBytes, 10, 100), XPEventType type, const std::string& id,
+               Faction faction);
+    QS_COMMAND(CmdUpdateQuestProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<QuestProgression> progression);
+    QS_COMMAND(CmdUpdateWardrobeUnlocks, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<WardrobeUnlocks> unlocks);
+    QS_COMMAND(CmdUpdateItemProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<ItemProgression> progression);
+    QS_COMMAND(CmdUpdatePassportStickerProgression, CallLimit(ProfileData::largestPublicView, 5, 50),
+               Shared<PassportStickerProgression> progression);
+    QS_COMMAND(CmdResetProfile, CallLimit(profileBytes, 1, 10), Shared<ProfileData> profile,
+               const std::string& playerID);
     QS_RPC(RpcUpdateProfileToClients, Shared<ProfileData> profile);
     QS_RPC(RpcAddXP, int xp);
     QS_TARGET(TargetResetProfile, Shared<ProfileData> profile);
@@ -89,16 +102,24 @@ private:
     void TakeAccountsProfile();
     Routine WatchStandingPlace();
     void KeepStandingPlace();
+    void KeepChats();
 
-    /// On the server: false between a change of account and the arrival of that account's profile.
+    /// On the server: false until the owner's profile has arrived.
     bool IsOfProvedAccount() const;
-    /// On the server: the account that the owner's connection has proved.
-    const std::string& ProvedID() const;
     void KeepIdentityIn(ProfileData& sent) const;
+    /// Under the signature of today or of before.
+    bool HasBeenPaid(XPEventType type, const std::string& id);
+
+    void PassOnSoon();
+    /// Game seconds until the profile may be passed on again; none or less when it may be now.
+    double WaitToPassOn();
+    Routine PassOnAfter(float seconds);
+    void PassOn();
 
     std::optional<PosRot> standingPlace;
-    std::string profileAccount;  ///< On the server: whose profile `data` is.
-    std::string lastShared;      ///< On the server: the bytes that other clients last got.
+    bool hasOwnersProfile = false;  ///< On the server: `data` is the one that its owner sent.
+    std::string lastShared;         ///< On the server: the bytes that other clients last got.
+    RoutineHandle passingOn;
 };
 
 }  // namespace qs

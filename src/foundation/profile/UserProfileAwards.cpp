@@ -4,6 +4,7 @@
 #include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/profile/XPManager.h"
+#include "player/avatar/Player.h"
 
 namespace qs {
 namespace {
@@ -12,6 +13,16 @@ namespace {
 std::string Shown(const std::string& text) {
     constexpr int longestShown = 100;
     return TextPrefix(text, longestShown);
+}
+
+/// Whether the claimer has lately stood within reach of one of the places, where any are known.
+bool ClaimerReaches(const Player* claimer, const std::vector<AwardPlace>& places) {
+    if (places.empty()) return true;
+    if (!claimer) return false;
+    const auto near = [claimer](const AwardPlace& place) {
+        return claimer->HasBeenNear(place.position, place.reach, AwardCatalogue::claimWindow, place.what);
+    };
+    return std::ranges::any_of(places, near);
 }
 
 }  // namespace
@@ -27,13 +38,16 @@ void UserProfile::ClientAddXPValue(int xp, Faction faction, const std::string& q
 // The server pays from what it loaded and what it has recorded: the faction and the amounts that a client
 // reports are its word alone, and are not read.
 
-void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& signature, Faction) {
+void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& id, Faction) {
     if (!IsOfProvedAccount()) return;
-    if (!Service<AwardCatalogue>().Gives(type, signature)) {
+    const AwardCatalogue& catalogue = Service<AwardCatalogue>();
+    if (!catalogue.Gives(type, id)) {
         return Log::Warning("[{}] reported an award that the campus does not give: {} [{}]", backendID(),
-                            int(type), Shown(signature));
+                            int(type), Shown(id));
     }
-    if (!Ledger().Sign(ProvedID(), signature)) return;
+    if (HasBeenPaid(type, id) || !ClaimerReaches(player.Get(), catalogue.PlacesOf(type, id))) return;
+    const std::string signature = AwardSignature(type, id);
+    if (!Ledger().Sign(backendID(), signature)) return;
 
     data->XPHistory->Add(signature);
     Log::Info("{} valid signature [{}]", data->nickname, signature);
@@ -42,20 +56,34 @@ void UserProfile::HandleCmdClientAddXP(XPEventType type, const std::string& sign
         ServerAddXP(AccountManager::titleSettings()->GetXPEventTypeValue(type), data->faction);
 }
 
+bool UserProfile::HasBeenPaid(XPEventType type, const std::string& id) {
+    return Ledger().HasSigned(backendID(), AwardSignature(type, id)) ||
+           Ledger().HasSigned(backendID(), FormerSignature(type, id));
+}
+
 /// Each XP reward of a quest pays once until the quest itself is signed: to the quest's faculty, or to the
-/// player's own for a quest of the whole college, as the campus tells visitors.
+/// player's own for a quest of the whole college, as the campus tells visitors. Where a step's NPC gives the
+/// reward, the claimer stands by that NPC.
 void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& questID) {
     if (!IsOfProvedAccount()) return;
-    const AwardCatalogue::Quest* quest = Service<AwardCatalogue>().FindQuest(questID);
+    const AwardCatalogue& catalogue = Service<AwardCatalogue>();
+    const AwardCatalogue::Quest* quest = catalogue.FindQuest(questID);
     const bool offered = quest && std::ranges::count(quest->xpRewards, xp) > 0;
     if (!offered) {
         return Log::Warning("[{}] reported a reward of {} XP that no quest '{}' gives", backendID(), xp,
                             Shown(questID));
     }
-    if (Ledger().HasSigned(ProvedID(), questID)) return;
+    if (HasBeenPaid(XPEventType::Quest, questID)) return;
+    const auto unfinished = [this](const std::string& id) { return !HasBeenPaid(XPEventType::Quest, id); };
+    if (std::ranges::any_of(quest->prerequisites, unfinished)) {
+        return Log::Info("[{}] claimed a reward of '{}' before finishing its quests", backendID(),
+                         Shown(questID));
+    }
     for (std::size_t index = 0; index < quest->xpRewards.size(); ++index) {
         const std::string signature = RewardSignature(questID, index);
-        if (quest->xpRewards[index] != xp || !Ledger().Sign(ProvedID(), signature)) continue;
+        if (quest->xpRewards[index] != xp || Ledger().HasSigned(backendID(), signature)) continue;
+        if (!ClaimerReaches(player.Get(), catalogue.PlacesOfReward(*quest, index))) continue;
+        Ledger().Sign(backendID(), signature);
         data->XPHistory->Add(signature);
         TargetSignatureRecorded(signature);
         const bool ofTheCollege = quest->faculty == Faction::general;
@@ -65,7 +93,7 @@ void UserProfile::HandleCmdClientAddXPValue(int xp, Faction, const std::string& 
 
 void UserProfile::ServerAddXP(int xp, Faction faction) {
     if (!RequireServer() || xp < 1 || !IsOfProvedAccount()) return;
-    data->SetXP(Ledger().AddXP(ProvedID(), xp));
+    data->SetXP(Ledger().AddXP(backendID(), xp));
     AccountManager::Instance()->AddFactionXP({faction, xp});
     Log::Info("{0} earned [{1}] XP > [{2}]", data->nickname, xp, data->xp());
     AccountManager::Instance()->UpdatePlayerStatistic(xpStatistic, data->xp(), *this);
@@ -74,7 +102,7 @@ void UserProfile::ServerAddXP(int xp, Faction faction) {
 
 void UserProfile::ServerAddBalloons(int count) {
     if (!RequireServer() || count < 1 || !IsOfProvedAccount()) return;
-    data->balloonsPopped = Ledger().AddBalloons(ProvedID(), count);
+    data->balloonsPopped = Ledger().AddBalloons(backendID(), count);
     Log::Info("{0} popped a balloon [{1}] total is > [{2}]", data->nickname, count, data->balloonsPopped);
     AccountManager::Instance()->UpdatePlayerStatistic(balloonsStatistic, data->balloonsPopped, *this);
     TargetBalloonsCounted(data->balloonsPopped);

@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/net/Connection.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/AwardLedger.h"
@@ -18,11 +19,23 @@ bool IsWhole(const Shared<ProfileData>& profile) {
            Vector3{profile->bodyShapeFull, profile->bodyShapeCurved, profile->bodyShapeSlim}.IsFinite();
 }
 
-/// Several times what a player who has done everything has. Each joiner is sent every player's.
+/// What others would see of the profile, all its records together.
+bool IsSmallEnoughToShare(const Shared<ProfileData>& profile) {
+    if (ToWire(PublicView(profile)).size() <= ProfileData::largestPublicView) return true;
+    Log::Warning("A profile whose public view is larger than {} bytes was refused",
+                 ProfileData::largestPublicView);
+    return false;
+}
+
+/// The profile as it would be with one record replaced, if that is still small enough to share.
 template <class T>
-bool IsSmallEnoughToShare(const Shared<T>& record) {
-    constexpr std::size_t largest = 32 << 10;
-    return record && ToWire(record).size() <= largest;
+bool Replaces(const Shared<ProfileData>& data, Shared<T> ProfileData::* field, Shared<T> record) {
+    if (!record) return false;
+    auto changed = Shared<ProfileData>::New(*data);
+    (*changed).*field = std::move(record);
+    if (!IsSmallEnoughToShare(changed)) return false;
+    (*data).*field = (*changed).*field;
+    return true;
 }
 
 /// As the backend takes it; none at all is a newcomer's, before the onboarding.
@@ -46,33 +59,69 @@ bool MayHave(const ProvedAccount& account, Faction faction) {
 
 }  // namespace
 
+namespace {
+
+/// How much of each account's burst of profile changes is in use, as at a game time. It is the account's, not
+/// the session's, so that joining again brings no fresh burst.
+struct PassOnLoad {
+    double load = 0;
+    double countedAt = 0;
+};
+PeerLocal<std::map<std::string, PassOnLoad>> passOnLoads;
+
+}  // namespace
+
 AwardLedger& UserProfile::Ledger() { return AccountManager::Instance()->object().Get<AwardLedger>(); }
 
-bool UserProfile::IsOfProvedAccount() const {
-    return OwnerConnection() && OwnerConnection()->Account().id == profileAccount;
-}
-
-const std::string& UserProfile::ProvedID() const { return OwnerConnection()->Account().id; }
+bool UserProfile::IsOfProvedAccount() const { return OwnerConnection() && hasOwnersProfile; }
 
 void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
-    if (!IsWhole(profile) || !IsSmallEnoughToShare(PublicView(profile))) {
-        return Log::Warning("A broken profile for [{}] was refused", backendID());
-    }
+    if (!IsWhole(profile)) return Log::Warning("A broken profile for [{}] was refused", backendID());
+    if (!IsSmallEnoughToShare(profile)) return;
     Log::Info("[{}] UpdateProfile for [{}][{}]", data->nickname, profile->nickname, backendID());
     KeepIdentityIn(*profile);
-    Ledger().CopyAwardsInto(ProvedID(), *profile);
-    profileAccount = ProvedID();
+    Ledger().CopyAwardsInto(backendID(), *profile);
+    hasOwnersProfile = true;
 
     // Each direct message brings a whole profile, in which nothing has changed that others may see.
     const Shared<ProfileData> view = PublicView(profile);
     view->transformPosRot = {};
-    const std::string shared = profileAccount + ToWire(view);
-    if (std::exchange(lastShared, shared) == shared) {
-        *data.Get() = *profile;
-        return;
+    const std::string shared = ToWire(view);
+    // In place: joiners read it from here, and the others hear of a change only from the call below.
+    *data.Get() = *profile;
+    if (std::exchange(lastShared, shared) != shared) PassOnSoon();
+}
+
+/// Each change goes to every client, so a player who changes its profile over and over is passed on once in a
+/// while, with the newest. The few changes of a visit, a join, a new look, a reset, go at once.
+void UserProfile::PassOnSoon() {
+    if (passingOn.IsRunning()) return;
+    const double wait = WaitToPassOn();
+    if (wait > 0) {
+        passingOn = Run(PassOnAfter(float(wait)));
+    } else {
+        PassOn();
     }
-    data = profile;
-    RpcUpdateProfileToClients(PublicView(profile));
+}
+
+double UserProfile::WaitToPassOn() {
+    constexpr double interval = 10;  // Game seconds for each change, once the burst is spent.
+    constexpr double burst = 5;
+    const double now = Time::Now();
+    PassOnLoad& spent = passOnLoads.Get()[backendID()];
+    spent.load = std::max(0.0, spent.load - (now - std::exchange(spent.countedAt, now)) / interval);
+    return (spent.load + 1 - burst) * interval;
+}
+
+Routine UserProfile::PassOnAfter(float seconds) {
+    co_await Seconds(seconds);
+    WaitToPassOn();
+    PassOn();
+}
+
+void UserProfile::PassOn() {
+    passOnLoads.Get()[backendID()].load += 1;
+    RpcUpdateProfileToClients(PublicView(data.Get()));
 }
 
 /// Others see the name and the faculty, so a refused one leaves the last that was accepted. A session starts
@@ -82,36 +131,38 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
     MaybeText lastName = data->nickname;
     Faction lastFaction = data->faction;
     if (!IsOfProvedAccount()) {
-        const Shared<ProfileData> stored = Ledger().Stored(account.id);
+        const Shared<ProfileData> stored = Ledger().Stored(backendID());
         lastName = stored && IsAcceptableName(stored->nickname) ? stored->nickname : MaybeText{};
         lastFaction = stored && MayHave(account, stored->faction) ? stored->faction : Faction::guest;
     }
     // Staff may go by a lecturer's name: it may well be their own.
     if (!IsAcceptableName(sent.nickname) || (!account.staff && IsALecturersName(sent.nickname))) {
         constexpr int longestShown = 40;
-        Log::Warning("[{}] was refused the name [{}]", account.id, TextPrefix(sent.nickname, longestShown));
+        Log::Warning("[{}] was refused the name [{}]", backendID(), TextPrefix(sent.nickname, longestShown));
         sent.nickname = lastName;
     }
     if (!MayHave(account, sent.faction)) {
-        Log::Warning("[{}] was refused the faction {}", account.id, int(sent.faction));
+        Log::Warning("[{}] was refused the faction {}", backendID(), int(sent.faction));
         sent.faction = lastFaction;
     }
 }
 
+// The records travel with the profile to every joiner, so they are held to its bound together.
+
 void UserProfile::HandleCmdUpdateQuestProgression(Shared<QuestProgression> progression) {
-    if (IsSmallEnoughToShare(progression)) data->questProgression = progression;
+    Replaces(data.Get(), &ProfileData::questProgression, std::move(progression));
 }
 
 void UserProfile::HandleCmdUpdateWardrobeUnlocks(Shared<WardrobeUnlocks> unlocks) {
-    if (IsSmallEnoughToShare(unlocks)) data->wardrobeUnlocks = unlocks;
+    Replaces(data.Get(), &ProfileData::wardrobeUnlocks, std::move(unlocks));
 }
 
 void UserProfile::HandleCmdUpdateItemProgression(Shared<ItemProgression> progression) {
-    if (IsSmallEnoughToShare(progression)) data->itemProgression = progression;
+    Replaces(data.Get(), &ProfileData::itemProgression, std::move(progression));
 }
 
 void UserProfile::HandleCmdUpdatePassportStickerProgression(Shared<PassportStickerProgression> progression) {
-    if (IsSmallEnoughToShare(progression)) data->passportStickerProgression = progression;
+    Replaces(data.Get(), &ProfileData::passportStickerProgression, std::move(progression));
 }
 
 /// A reset empties the profile but for its awards: what has been paid stays paid, and on the boards.
@@ -120,7 +171,7 @@ void UserProfile::HandleCmdResetProfile(Shared<ProfileData> profile, const std::
         !IsSmallEnoughToShare(profile))
         return;
     KeepIdentityIn(*profile);
-    Ledger().CopyAwardsInto(ProvedID(), *profile);
+    Ledger().CopyAwardsInto(backendID(), *profile);
     data = profile;
     AccountManager::Instance()->SaveLastPosition(playerID, profile,
                                                  {*this, [this, profile] { TargetResetProfile(profile); }});

@@ -20,7 +20,7 @@ public:
     void SetColor(Vector3 colour);
     static bool OnScreen(Vector2 position);
 
-    QS_COMMAND(CmdSetColor, Vector3 colour);
+    QS_COMMAND(CmdSetColor, CallLimit(16, 1, 10), Vector3 colour);  ///< Once, as it starts.
     QS_RPC(RpcSetColor, Vector3 colour);
 
 private:

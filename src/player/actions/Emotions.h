@@ -21,7 +21,8 @@ public:
 
     void Emote(int id) { CmdSetEmote(id); }
 
-    QS_COMMAND(CmdSetEmote, int id);
+    /// A click on an emote plays it for everyone; a person clicks a few a second at most.
+    QS_COMMAND(CmdSetEmote, CallLimit(8, 2, 20), int id);
     QS_RPC(RpcSetEmote, int id);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/net/RemoteCall.h"
 #include "engine/net/Synced.h"
 #include "engine/physics/TriggerListener.h"
+#include "player/avatar/GlobalChat.h"
 
 namespace qs {
 
@@ -66,6 +67,10 @@ public:
     static constexpr int hatThrowEmote = 9;
     /// Squared metres: nearer than this, a click uses a thing at once; further, the avatar first walks up.
     static constexpr float handsReachSqr = 2;
+    /// Metres. The server moves an avatar to each pose that its owner reports, twenty times a second and not
+    /// reliably, so a command can arrive from a little further on: a dash (14 m/s) covers 3 m in four
+    /// reports.
+    static constexpr float reachSlack = 3;
 
     Player();
     ~Player() override;
@@ -143,6 +148,7 @@ public:
     LayerMask rayMask = 0;        ///< What the pointer can target.
     LayerMask leavesMask = 0;     ///< Leaves volumes, which carry the tag "FloorTrigger".
     LayerMask placementMask = 0;  ///< What a carried item is put down on.
+    int heldEntries = 0;          ///< Of `actionIDItems`, which the server does not build.
     ItemContainer* skateboardItem = nullptr;
     ItemContainer* balloonItem = nullptr;
     WardrobeItem* skateboardHelmet = nullptr;
@@ -192,6 +198,16 @@ public:
     void GetLeaderboards();
     void LeaderboardUpdated(const std::string& key, const Shared<Leaderboard>& board);
     void FactionXPLeaderboardUpdated(const Shared<FactionXPLeaderboard>& board);
+
+    // Reach, in PlayerReach.cpp
+    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
+    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
+    bool Reaches(Vector3 point, float reach, std::string_view what) const;
+    /// Within the reach at which its client lets it use the thing.
+    bool Reaches(IInteractable& thing) const;
+    /// Whether it has stood within `reach` metres of the point, with the same slack, at some time in the last
+    /// `seconds` (up to three minutes) of game time.
+    bool HasBeenNear(Vector3 point, float reach, double seconds, std::string_view what) const;
 
     // Placement
     void Respawn(bool forced);
@@ -266,38 +282,51 @@ public:
     void EnableQuestLocation(SceneObject* target, bool trackTarget);
     void DisableQuestLocation(SceneObject* target);
 
-    QS_COMMAND(CmdHeartBeat);
-    QS_COMMAND(CmdSetBackendID, const MaybeText& id, bool userChanged);
-    QS_COMMAND(CmdMakeVisible);
-    QS_COMMAND(CmdSendChatMessage, const MaybeText& message);
-    QS_COMMAND(CmdOpenCloseChat, bool open);
-    QS_COMMAND(CmdSendDirectChatRequest, Player* receiver);
-    QS_COMMAND(CmdSendDirectChat, Player* receiver, const MaybeText& message);
-    QS_COMMAND(CmdGetDayNightTime);
-    QS_COMMAND(CmdNPCStrikeAPose, int uniqueID, Vector3 cameraPosition);
-    QS_COMMAND(CmdPhotoMode, bool active);
-    QS_COMMAND(CmdTakePhoto);
-    QS_COMMAND(CmdGetStreamTime);
-    QS_COMMAND(CmdThrowHat);
-    QS_COMMAND(CmdStaffLogin, const MaybeText& email);
-    QS_COMMAND(CmdStaffLogout);
-    QS_COMMAND(CmdRefreshTitleDataSettings, const Shared<TitleSettings>& settings);
-    QS_COMMAND(CmdRefreshTitleDataData, const Shared<TitleData>& data);
-    QS_COMMAND(CmdCheckEventsState);
-    QS_COMMAND(CmdUpdateActionIDs, const std::vector<int>& indexes);
-    QS_COMMAND(CmdTriggerAction, int actionID, bool disablePrevious, bool skipTrigger,
-               TriggerActionType type);
-    QS_COMMAND(CmdTriggerSkateboard, bool enabled);
-    QS_COMMAND(CmdPickupItem, NetworkIdentity* item);
-    QS_COMMAND(CmdDropItem, NetworkIdentity* item);
-    QS_COMMAND(CmdClaimCoffee, NetworkIdentity* coffee);
-    QS_COMMAND(CmdEnterVehicle, NetworkIdentity* seat);
-    QS_COMMAND(CmdExitVehicle, NetworkIdentity* seat);
-    QS_COMMAND(CmdQueueUpForNPCVisit, const MaybeText& npcID);
-    QS_COMMAND(CmdBalloonPopped, Player* popper);
-    QS_COMMAND(CmdActivatePopper, bool active);
-    QS_COMMAND(CmdSetStickyNote, Pose pose, const StickyNoteQuotes& quotes);
-    QS_COMMAND(CmdGetStickyNoteInformation, StickyNote* note);
+    // What a client may send of each command. The rates are several times what play sends; a stalled line
+    // delivers a burst. Bytes are of the arguments as written: four a character of text at most.
+    static constexpr std::size_t smallBytes = 32;      ///< A few numbers and references.
+    static constexpr std::size_t nameBytes = 1 << 10;  ///< An account's ID, an e-mail address, an NPC's ID.
+    static constexpr std::size_t lineBytes = 4 * GlobalChat::longestLine + 8;
+    static constexpr std::size_t noteBytes = 4 << 10;
+    static constexpr std::size_t titleBytes = 1 << 20;  ///< Staff only.
+    /// More than the avatar has held entries; each client repeats its list at every arrival, so a crowd
+    /// that comes at once brings a burst.
+    static constexpr std::size_t actionListBytes = 256;
+
+    QS_COMMAND(CmdHeartBeat, CallLimit(0, 1, 10));
+    QS_COMMAND(CmdSetBackendID, CallLimit(nameBytes, 1, 10), const MaybeText& id, bool userChanged);
+    QS_COMMAND(CmdMakeVisible, CallLimit(0, 2, 20));
+    QS_COMMAND(CmdSendChatMessage, CallLimit(lineBytes, 1, 15), const MaybeText& message);
+    QS_COMMAND(CmdOpenCloseChat, CallLimit(smallBytes, 2, 30), bool open);
+    QS_COMMAND(CmdSendDirectChatRequest, CallLimit(smallBytes, 1, 10), Player* receiver);
+    QS_COMMAND(CmdSendDirectChat, CallLimit(lineBytes + smallBytes, 1, 15), Player* receiver,
+               const MaybeText& message);
+    QS_COMMAND(CmdGetDayNightTime, CallLimit(0, 1, 10));
+    QS_COMMAND(CmdNPCStrikeAPose, CallLimit(smallBytes, 20, 200), int uniqueID, Vector3 cameraPosition);
+    QS_COMMAND(CmdPhotoMode, CallLimit(smallBytes, 1, 20), bool active);
+    QS_COMMAND(CmdTakePhoto, CallLimit(0, 1, 20));
+    QS_COMMAND(CmdGetStreamTime, CallLimit(0, 1, 10));
+    QS_COMMAND(CmdThrowHat, CallLimit(0, 1, 10));
+    QS_COMMAND(CmdStaffLogin, CallLimit(nameBytes, 1, 10), const MaybeText& email);
+    QS_COMMAND(CmdStaffLogout, CallLimit(0, 1, 10));
+    QS_COMMAND(CmdRefreshTitleDataSettings, CallLimit(titleBytes, 1, 10),
+               const Shared<TitleSettings>& settings);
+    QS_COMMAND(CmdRefreshTitleDataData, CallLimit(titleBytes, 1, 10), const Shared<TitleData>& data);
+    QS_COMMAND(CmdCheckEventsState, CallLimit(0, 1, 10));
+    QS_COMMAND(CmdUpdateActionIDs, CallLimit(actionListBytes, 50, 1000), const std::vector<int>& indexes);
+    QS_COMMAND(CmdTriggerAction, CallLimit(smallBytes, 5, 50), int actionID, bool disablePrevious,
+               bool skipTrigger, TriggerActionType type);
+    QS_COMMAND(CmdTriggerSkateboard, CallLimit(smallBytes, 2, 30), bool enabled);
+    QS_COMMAND(CmdPickupItem, CallLimit(smallBytes, 5, 50), NetworkIdentity* item);
+    QS_COMMAND(CmdDropItem, CallLimit(smallBytes, 5, 50), NetworkIdentity* item);
+    QS_COMMAND(CmdClaimCoffee, CallLimit(smallBytes, 5, 50), NetworkIdentity* coffee);
+    QS_COMMAND(CmdEnterVehicle, CallLimit(smallBytes, 5, 50), NetworkIdentity* seat);
+    QS_COMMAND(CmdExitVehicle, CallLimit(smallBytes, 5, 50), NetworkIdentity* seat);
+    QS_COMMAND(CmdQueueUpForNPCVisit, CallLimit(nameBytes, 2, 20), const MaybeText& npcID);
+    QS_COMMAND(CmdBalloonPopped, CallLimit(smallBytes, 5, 50), Player* popper);
+    QS_COMMAND(CmdActivatePopper, CallLimit(smallBytes, 5, 50), bool active);
+    QS_COMMAND(CmdSetStickyNote, CallLimit(noteBytes, 1, 10), Pose pose, const StickyNoteQuotes& quotes);
+    QS_COMMAND(CmdGetStickyNoteInformation, CallLimit(smallBytes, 10, 100), StickyNote* note);
 
     QS_RPC(RpcSetBackendID, const MaybeText& id, bool userChanged);
     QS_RPC(RpcMakeVisible);
@@ -344,13 +373,6 @@ private:
     Routine HeartBeat();
     Routine CheckVisibility();
     const std::string& Nickname() const;
-
-    // PlayerReach.cpp
-    /// On the server: whether this player, where it last reported itself, is within `reach` metres of the
-    /// point, give or take what it may have moved since. A refusal is logged, naming `what`.
-    bool Reaches(Vector3 point, float reach, std::string_view what) const;
-    /// Within the reach at which its client lets it use the thing.
-    bool Reaches(IInteractable& thing) const;
 
     // PlayerServices.cpp
     Routine CheckVersion(std::string serverVersion);
@@ -418,9 +440,12 @@ private:
     Ref<NetworkIdentity> shownInHand;   ///< On every client: what this copy is seen to carry.
     std::vector<int> relayedActionIDs;  ///< On the server: the last list passed on,
     long arrivalsTold = 0;              ///< and how many clients had arrived by then.
-    // On the server: the balloon has been put out and not popped since; the popper is on, as its owner last
-    // said, or else has been off since this game time.
+    double listToldAllAt = -1e9;        ///< Game time at which a change of it last went to everyone.
+    // On the server: the balloon has been put out and not popped since, and the last pop of it that counted
+    // was at this game time; the popper is on, as its owner last said, or else has been off since this game
+    // time.
     bool balloonOut = false;
+    double balloonCountedAt = -std::numeric_limits<double>::infinity();
     bool popperOn = false;
     double popperOffAt = -std::numeric_limits<double>::infinity();
     RoutineHandle interactRoutine;

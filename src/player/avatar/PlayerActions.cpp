@@ -1,6 +1,7 @@
 // What an avatar holds, wears and rides. The owner decides, and every other copy follows.
 #include "engine/animation/Animator.h"
 #include "engine/core/Graph.h"
+#include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/net/NetworkServer.h"
 #include "player/avatar/Player.h"
@@ -55,8 +56,10 @@ void Player::SwitchAction(int actionID, bool disablePrevious, bool skipTrigger, 
 
 void Player::HandleCmdTriggerAction(int actionID, bool disablePrevious, bool skipTrigger,
                                     TriggerActionType type) {
-    // Each time that the balloon is put out, one pop of it may count.
-    if (balloonItem && actionID == balloonItem->item.actionID) balloonOut = type == TriggerActionType::Enable;
+    // Each time that the balloon is put out, one pop of it may count. Switching everything off puts it away.
+    const bool ofTheBalloon = balloonItem && actionID == balloonItem->item.actionID;
+    if (ofTheBalloon) balloonOut = type == TriggerActionType::Enable;
+    if (actionID == 0 || actionID == allActions) balloonOut = false;
     arrivalsTold = 0;
     RpcTriggerAction(actionID, disablePrevious, skipTrigger, type);
 }
@@ -76,10 +79,25 @@ void Player::HandleRpcTriggerSkateboard(bool enabled) {
 
 void Player::UpdateActionIDs() { CmdUpdateActionIDs(actionIDItems->GetActiveIDs()); }
 
-/// Everyone sends this at each arrival. Passing all of them on to all would swamp a full server.
+/// Everyone sends this at each arrival. Passing all of them on to all would swamp a full server, and so would
+/// passing on a list longer than the avatar's entries.
 void Player::HandleCmdUpdateActionIDs(const std::vector<int>& indexes) {
+    std::vector<bool> named(std::size_t(std::max(heldEntries, 0)));
+    for (const int index : indexes) {
+        if (index < 0 || index >= heldEntries || named[std::size_t(index)]) {
+            return Log::Warning("[{}] sent a list of held items that it cannot hold", backendID.Get());
+        }
+        named[std::size_t(index)] = true;
+    }
+    // Everyone else has seen the changes themselves as they were made, so a change goes to all only once in a
+    // while; the list that follows goes to the latecomers.
+    constexpr double changeInterval = 1;  // Game seconds.
     NetworkServer& server = Service<NetworkServer>();
-    if (std::exchange(relayedActionIDs, indexes) != indexes) arrivalsTold = 0;
+    if (std::exchange(relayedActionIDs, indexes) != indexes &&
+        Time::Now() - listToldAllAt >= changeInterval) {
+        arrivalsTold = 0;
+        listToldAllAt = Time::Now();
+    }
     server.SendToLatecomers(std::exchange(arrivalsTold, server.ArrivalCount()),
                             [&] { RpcUpdateActionIDs(indexes); });
 }

@@ -29,12 +29,13 @@ void Player::TogglePickupItem(NetworkIdentity& item) {
 }
 
 void Player::PickupItem(NetworkIdentity& item) {
-    if (RequireClient()) CmdPickupItem(&item);
+    if (RequireClient() && !vehicle) CmdPickupItem(&item);
 }
 
 void Player::HandleCmdPickupItem(NetworkIdentity* item) {
-    // Authority lets a client move the object for everyone, so it is given over pickups alone.
-    if (!item || holdingItem) return;
+    // Authority lets a client move the object for everyone, so it is given over pickups alone. A driver's
+    // hands are on the wheel.
+    if (!item || holdingItem || vehicle) return;
     auto* pickup = item->object().Find<Interactable_PotPlant>();
     if (!pickup || !Reaches(*pickup) || !item->AssignAuthority(*OwnerConnection())) return;
     SetSolid(*item, false);

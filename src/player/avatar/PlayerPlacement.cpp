@@ -78,7 +78,7 @@ Routine Player::Respawning(bool forced) {
         const SceneObject& start = PlayerManager::Instance->startSpawnOverride->object();
         rigidbody->velocity = {};
         object().SetRotation(start.Rotation());
-        TransportPlayer(start.Position() + Vector3::up * 5);
+        TransportPlayer(start.Position() + Vector3::up * SpawnOverride::dropHeight);
     } else {
         TransportPlayer(BesideWhatStandsAt(object().Position()));
     }
@@ -111,7 +111,8 @@ void Player::EnterTheDungeon() {
     rigidbody->velocity = {};
     SwitchEverythingOff();
     InventoryManager::Instance()->UnequipItems();
-    TransportPlayer(DungeonSpawn::Instance()->object().Position() + Vector3::up * 3);
+    TransportPlayer(DungeonSpawn::Instance()->object().Position() +
+                    Vector3::up * DungeonSpawn::landingHeight);
     falling = false;
     ReleasePoof();
 }

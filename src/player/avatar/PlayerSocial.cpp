@@ -17,17 +17,6 @@
 namespace qs {
 namespace {
 
-/// A longer line than the composer takes comes from a changed client, and would be copied to everybody.
-bool IsFitToRelay(const std::string& line) {
-    constexpr std::size_t mostBytes = std::size_t{4} * GlobalChat::longestLine;
-    if (line.size() <= mostBytes) return true;
-    Log::Warning("A chat line of {} bytes was refused", line.size());
-    return false;
-}
-
-}  // namespace
-namespace {
-
 NPCControl* ControlOf(const SceneObject* npc) { return npc ? npc->Find<NPCControl>() : nullptr; }
 
 /// Metres between the two avatars: the victim's balloon floats a good metre beside its hand, and the
@@ -37,6 +26,10 @@ constexpr float balloonReach = 3;
 /// Game seconds for which a popper that has just been put away still counts, for the victim's client may not
 /// have heard of it yet.
 constexpr double popperGrace = 1;
+
+/// Game seconds between two pops that count of one player's balloons. A popped balloon is gone from the
+/// inventory: its owner shakes it out of its tree again, reads the card and puts it out, which takes longer.
+constexpr double quickestBalloonAgain = 2;
 
 }  // namespace
 
@@ -49,7 +42,6 @@ void Player::SendChatMessage(const std::string& message) {
 }
 
 void Player::HandleCmdSendChatMessage(const MaybeText& message) {
-    if (!IsFitToRelay(message)) return;
     Log::Info("CHAT: ' {} '", message.c_str());
     RpcSendChatMessage(message);
 }
@@ -99,7 +91,7 @@ void Player::SendDirectChat(Player& receiver, const std::string& message) {
 }
 
 void Player::HandleCmdSendDirectChat(Player* receiver, const MaybeText& message) {
-    if (receiver && IsFitToRelay(message)) receiver->ReceiveDirectChat(*this, message);
+    if (receiver) receiver->ReceiveDirectChat(*this, message);
 }
 
 void Player::ReceiveDirectChat(Player& sender, const std::string& message) {
@@ -191,14 +183,17 @@ void Player::BalloonPopped(Player& popper) {
     if (!RequireClient()) return;
     InventoryManager& inventory = *InventoryManager::Instance();
     if (!inventory.ItemEquipped(*balloonItem)) return;
+    // First, while the server still counts the balloon as out: switching everything off puts it away.
+    CmdBalloonPopped(&popper);
     // Every action goes off, so the skateboard cannot stay equipped either.
     inventory.UnequipItems();
     SwitchEverythingOff();
     animator->SetBool("Ballooning", false);
     inventory.RemoveItem(*balloonItem);
-    CmdBalloonPopped(&popper);
 }
 
+/// A pop counts for a balloon that the server saw its owner put out, once, popped by another account's
+/// popper beside it, and no sooner after the last that counted than the balloon can be had again.
 void Player::HandleCmdBalloonPopped(Player* popper) {
     if (!popper || popper == this) return;
     const bool armed = popper->popperOn || Time::Now() - popper->popperOffAt < popperGrace;
@@ -206,8 +201,17 @@ void Player::HandleCmdBalloonPopped(Player* popper) {
         Log::Info("[{}] reported a pop with no balloon out, or by no popper", Nickname());
         return;
     }
+    if (popper->backendID.Get() == backendID.Get()) {
+        Log::Info("[{}] reported a pop by its own account", Nickname());
+        return;
+    }
+    if (Time::Now() - balloonCountedAt < quickestBalloonAgain) {
+        Log::Info("[{}] reported a pop sooner than a balloon can be had again", Nickname());
+        return;
+    }
     if (!popper->Reaches(object().Position(), balloonReach, "the balloon")) return;
     balloonOut = false;
+    balloonCountedAt = Time::Now();
     popper->PointForBalloonPopped();
 }
 

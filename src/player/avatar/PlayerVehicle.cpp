@@ -32,6 +32,11 @@ void Player::HandleCmdEnterVehicle(NetworkIdentity* seat) {
     Interactable_Vehicle* wanted = VehicleOn(seat);
     if (vehicle || !wanted || !Reaches(*wanted) || !wanted->EnterVehicle(*this)) return;
     vehicle = wanted;
+    // Whatever was in hand stays on the ground beside the car.
+    if (holdingItem) {
+        PutDown(*holdingItem);
+        RpcDropItem();
+    }
     TargetEnterVehicle(seat);
 }
 

@@ -79,6 +79,7 @@ UIDirectChat::Conversation UIDirectChat::NewChatPage(Player& player, bool change
     Player::localPlayer->NewDirectChat(conversation->chat);
 
     chats.push_back(conversation);
+    if (chats.size() > DirectChat::keptChats) RemoveChat(chats.front());
     if (changePage || chats.size() == 1) {
         ChangePage(conversation);
     } else {

@@ -106,6 +106,10 @@ void UIDirectChatPage::CreateMessage(bool sender, const std::optional<std::strin
     bubble.SetMessage(text);
     bubble.SetSender(sender);
     chatMessages.emplace_back(bubble);
+    if (chatMessages.size() > DirectChat::keptLines) {
+        poolUIDirectChatMessage->ReturnToObjectPool(*chatMessages.front());
+        chatMessages.erase(chatMessages.begin());
+    }
     scrollRect->SetNormalisedPosition(0);
     if (skipAdd) return;
 

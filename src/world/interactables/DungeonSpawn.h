@@ -13,6 +13,9 @@ struct WardrobeUnlocks;
 /// The dungeon's reward zone, on a trigger. Its position is also where a fallen avatar lands.
 class DungeonSpawn : public Singleton<DungeonSpawn>, public TriggerListener {
 public:
+    /// Metres above it at which a fallen avatar is set down.
+    static constexpr float landingHeight = 3;
+
     float timeToEarnItem = 240;  ///< Seconds still to be spent inside; all visits count.
     WardrobeItem* wardrobeItem = nullptr;
     bool inTrigger = false;

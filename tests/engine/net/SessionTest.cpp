@@ -1,8 +1,13 @@
+#include <cstring>
 #include <list>
 #include <stdexcept>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/net/NetworkClient.h"
@@ -22,7 +27,7 @@ struct Speaker : NetworkComponent {
     SyncedList<int> scores{*this};
     std::vector<std::string> heard;
 
-    QS_COMMAND(CmdSay, const std::string& text);
+    QS_COMMAND(CmdSay, CallLimit(24 << 10, 10, 100), const std::string& text);
     QS_RPC(RpcSay, const std::string& text);
     QS_TARGET(TargetWhisper, Speaker* from);
 
@@ -204,24 +209,59 @@ TEST_F(Session, OnlyTheOwnerCommandsAndOnlyTheOwnerHearsATarget) {
     EXPECT_THAT(ben.CopyOf(ann)->heard, ElementsAre());
 }
 
-TEST_F(Session, WhatFollowsANewProofRunsAsTheNewAccount) {
+TEST_F(Session, ACommandBeyondItsLimitIsDroppedAndItsSenderStays) {
+    Host();
+    const Visitor ann = Join("ann");
+    const Visitor ben = Join("ben");
+    const auto heardByBen = [&] { return ben.CopyOf(ann)->heard.size(); };
+    const std::size_t before = heardByBen();
+    ann.peer.Do([&] {
+        ann.own->CmdSay(std::string(30'000, 'x'));
+        for (int i = 0; i < 150; ++i) ann.own->CmdSay("spam");
+    });
+    Pass(0.5s);
+    // The burst of 100, and what the rate of 10 a second earned back meanwhile.
+    EXPECT_GE(heardByBen() - before, 100U);
+    EXPECT_LE(heardByBen() - before, 106U);
+    EXPECT_THAT(ben.CopyOf(ann)->heard, testing::Not(testing::Contains(HasSubstr("xxx"))));
+    const std::string& log = server->LogText();
+    EXPECT_THAT(log, HasSubstr("CmdSay from connection 1 was dropped: its 3000"));
+    EXPECT_EQ(log.find("it came faster than play sends it"), log.rfind("it came faster than play sends it"));
+
+    Pass(2s);
+    ann.peer.Do([&] { ann.own->CmdSay("after a pause"); });
+    EXPECT_TRUE(Await([&] { return ben.CopyOf(ann)->heard.back() == "ann: after a pause"; }));
+    EXPECT_TRUE(ann.IsConnected());
+}
+
+TEST_F(Session, ALinkProvesOneAccountAndAnAccountKeepsOneLink) {
     Host();
     TestPeer& forger = Dial("forger");
     Pass(2s);
     EXPECT_FALSE(forger.Get<NetworkClient>().IsActive());
 
+    // A second proof on a live link would have what follows it run as another account.
     const Visitor ann = Join("ann");
-    Callback<std::optional<std::string>> answer;
     ann.peer.Do([&] {
-        Service<NetworkClient>().credentials = {*this, [&](auto later) { answer = later; }};
+        Service<NetworkClient>().credentials = {*this, [](auto answer) { answer("staff"); }};
         ann.own->CmdSay("before");
         Service<NetworkClient>().Reauthenticate();
         ann.own->CmdSay("after");
     });
     Pass(1s);
-    ann.peer.Do([&] { answer("staff"); });
+    EXPECT_THAT(server->LogText(), HasSubstr("it tried to prove an account a second time"));
+    EXPECT_FALSE(ann.IsConnected());
+    const auto connections = server->Get<NetworkServer>().Connections();
+    EXPECT_TRUE(
+        std::ranges::none_of(connections, [](Connection* each) { return each->Account().id == "staff"; }));
+
+    // The newest link of an account takes over from the one before.
+    const Visitor first = Join("ben");
+    const Visitor second = Join("ben");
     Pass(1s);
-    EXPECT_THAT(ann.own->heard, ElementsAre("born", "ann: before", "staff: after"));
+    EXPECT_FALSE(first.IsConnected());
+    EXPECT_TRUE(second.IsConnected());
+    EXPECT_THAT(server->LogText(), HasSubstr("its account has joined again, on another link"));
 }
 
 TEST_F(Session, FloodersAndTheSpeechlessAreCutOff) {
@@ -297,6 +337,77 @@ TEST_P(EverySocket, TheDeafAndTheOversizedAreCutOff) {
     }));
     // Ben sent the oversized packet over TCP; over UDP the stranger did.
     EXPECT_EQ(server->Get<NetworkServer>().Connections().size(), line == Line::Tcp ? 1U : 2U);
+    EXPECT_TRUE(ann.IsConnected());
+    ann.peer.Do([&] { ann.own->CmdSay("still here"); });
+    EXPECT_TRUE(Await([&] { return ann.own->heard.back() == "ann: still here"; }));
+}
+
+/// Opens a TCP link to the server, and sends what it is given, no more.
+class RawTcpClient {
+public:
+    explicit RawTcpClient(int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawTcpClient(const RawTcpClient&) = delete;
+    ~RawTcpClient() { close(socket_); }
+
+    bool IsConnected() const { return connected_; }
+    void Send(std::string_view bytes) const { (void)send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    bool connected_ = false;
+};
+
+/// Until it has proved an account, a link may announce only a small packet, and only so many such links
+/// are held at once.
+TEST_P(EverySocket, StrangersAreHeldToASmallPacketAndToAFewHundred) {
+    Host(GetParam());
+    const Visitor ann = Join("ann");
+    const int port = server->Get<NetworkServer>().Port();
+    const auto logHas = [&](const char* text) { return server->LogText().find(text) != std::string::npos; };
+    const auto connections = [&] { return server->Get<NetworkServer>().Connections().size(); };
+
+    // Two megabytes less a byte: more than a stranger may send, less than a player may.
+    std::string header(4, '\0');
+    const auto size = std::uint32_t(largestPacket - 1);
+    std::memcpy(header.data(), &size, sizeof size);
+    if (line == Line::Tcp) {
+        RawTcpClient hoarder(port);
+        ASSERT_TRUE(hoarder.IsConnected());
+        hoarder.Send(header + std::string(100'000, 'x'));
+        EXPECT_TRUE(Await([&] { return logHas("it announced a packet of 2097151 bytes"); }));
+    } else {
+        RawUdpClient hoarder(port);
+        ASSERT_TRUE(Await([&] {
+            hoarder.Service();
+            return hoarder.IsConnected();
+        }));
+        hoarder.Send(std::string(largestPacket - 1, 'x'));
+        EXPECT_TRUE(Await([&] {
+            hoarder.Service();
+            return logHas("it announced a packet of 2097151 bytes");
+        }));
+    }
+    EXPECT_TRUE(Await([&] { return connections() == 1; }));
+
+    std::list<RawTcpClient> tcpStrangers;
+    std::list<RawUdpClient> udpStrangers;
+    for (int i = 0; i < 260; ++i) {
+        if (line == Line::Tcp) {
+            tcpStrangers.emplace_back(port);
+        } else {
+            udpStrangers.emplace_back(port);
+        }
+    }
+    EXPECT_TRUE(Await([&] {
+        for (RawUdpClient& stranger : udpStrangers) stranger.Service();
+        return logHas("too many links have not proved an account yet");
+    }));
+    Pass(0.2s);
+    EXPECT_EQ(connections(), 257U);
     EXPECT_TRUE(ann.IsConnected());
     ann.peer.Do([&] { ann.own->CmdSay("still here"); });
     EXPECT_TRUE(Await([&] { return ann.own->heard.back() == "ann: still here"; }));

@@ -116,6 +116,29 @@ TEST_F(Together, ACarSeatsOneSteersAndThrowsItsDriverOutAtTheEdgeOfTheGreen) {
     EXPECT_THAT(Shown(*ann.SeenBy(ben)), IsEmpty());
 }
 
+TEST_F(Together, ADriverCarriesNothingThoughCarAndPlantAreTakenInOneClick) {
+    auto& car = ann.The<Interactable_Vehicle>();
+    NetworkIdentity& plant = ann.The<Interactable_PotPlant>().Identity();
+    const Vector3 behind = car.object().Position() + Vector3{0, 0, -2.6F};
+    day.server().Do([&] { Network::Find(plant.Id())->object().SetPosition(behind + Vector3{0.9F, 0, 0}); });
+    day.Pass(1s);
+    ann.Teleport(behind);
+    ann.Do([&] {
+        car.Interact();
+        ann.player().TogglePickupItem(plant);
+    });
+    day.Pass(1s);
+    EXPECT_TRUE(ann.player().vehicle);
+    EXPECT_FALSE(ann.player().isHolding);
+    EXPECT_FALSE(ann.SeenBy(day.server())->isHolding);
+    EXPECT_FALSE(plant.HasAuthority());
+
+    // Nor when a command to take it comes from a changed client.
+    ann.Do([&] { ann.player().CmdPickupItem(&plant); });
+    day.Pass(1s);
+    EXPECT_FALSE(ann.SeenBy(day.server())->isHolding);
+}
+
 TEST_F(Together, WhatACarOrAPlantPutsAwayStaysAwayAfterAReconnection) {
     Visitor* her = &ann;
     const auto holdsAfterReconnecting = [&](const std::function<void(Visitor&)>& putAway) {

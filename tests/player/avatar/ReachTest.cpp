@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/RecordJson.h"
+#include "engine/net/NetworkClient.h"
+#include "engine/net/Protocol.h"
 #include "foundation/account/TitleData.h"
 #include "foundation/profile/UserProfile.h"
+#include "foundation/services/TravelToScene.h"
 #include "npc/behaviour/NPCControl.h"
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "npc/registry/NPCManager.h"
@@ -16,6 +19,7 @@ namespace qs {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A hostile visitor, Eve, and an honest one who watches.
 class Reach : public testing::Test {
@@ -88,6 +92,61 @@ TEST_F(Reach, WhatLiesOutOfReachIsLeftAsItWas) {
     EXPECT_FALSE(Npc(day.server(), "wren").Get<NPCControl>().strikingAPose);
     EXPECT_THAT(day.server().LogText(), HasSubstr("m from its camera, out of reach"));
     EXPECT_EQ(Ledger(), before);
+}
+
+TEST_F(Reach, APoseGoesNoFurtherThanTheAvatarCouldHaveGone) {
+    auto& coffee = eve.The<Interactable_OpenDayCoffee>();
+    Stand(eve, openLawn, 0);
+    const auto served = [&] { return eve.SeenBy(day.server())->object().Position(); };
+
+    // A jump to the coffee, and the claim straight after it.
+    eve.Do([&] {
+        eve.player().TransportPlayer(coffee.object().Position() + Vector3{1, 0, 0});
+        eve.player().ClaimCoffee(coffee.Identity());
+    });
+    day.Pass(0.5s);
+    EXPECT_TRUE(Named(ann, coffee.object().name).IsActive());
+    EXPECT_LT(Distance(served(), openLawn), 1);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("reported a pose"));
+
+    // A size that the game never gives an avatar.
+    Stand(eve, openLawn, 0);
+    eve.Do([&] { eve.player().object().SetLocalScale(Vector3::one * 50); });
+    day.Pass(1s);
+    EXPECT_EQ(eve.SeenBy(ann)->object().LocalScale(), Vector3::one);
+
+    // A carried plant posed far off, and grown.
+    eve.Do([&] { eve.player().object().SetLocalScale(Vector3::one); });
+    auto& plant = eve.The<Interactable_PotPlant>();
+    Stand(eve, plant.object().Position() + Vector3{0.9F, 0, 0}, 0);
+    eve.Do([&] { eve.player().TogglePickupItem(plant.Identity()); });
+    day.Pass(1s);
+    ASSERT_TRUE(plant.Identity().HasAuthority());
+    eve.Do([&] {
+        const Pose far{{5000, 3000, 5000}, {}};
+        const std::string report = ToWire(&plant.Identity(), std::uint32_t(1) << 30, far, Vector3::one * 50);
+        Service<NetworkClient>().SendFramed(Framed(Op::OwnerPose, report), Channel::Reliable);
+    });
+    day.Pass(1s);
+    const SceneObject& seen = *ann.Do([&] { return Ref(&Network::Find(plant.Identity().Id())->object()); });
+    EXPECT_LT(Distance(seen.Position(), eve.Position()), 3);
+    EXPECT_EQ(seen.LocalScale(), Vector3::one);
+    EXPECT_THAT(day.server().LogText(), HasSubstr("away from whoever carries it"));
+}
+
+TEST_F(Reach, EveryWayThatTheGameMovesAVisitorAtOnceIsTaken) {
+    Stand(ann, openLawn, 0);
+    const auto arrives = [&](const char* how, const std::function<void()>& move) {
+        ann.Do(move);
+        day.Pass(6s);
+        EXPECT_LT(Distance(ann.SeenBy(day.server())->object().Position(), ann.Position()), 0.5F) << how;
+    };
+    arrives("a respawn", [&] { ann.player().Respawn(true); });
+    arrives("a portal", [&] { ann.player().PortalOutOfHere(); });
+    for (TravelToScene* link : ann.Do([] { return FindAllInScene<TravelToScene>(); })) {
+        arrives(link->areaName.c_str(), [link] { link->Travel(); });
+    }
+    EXPECT_THAT(day.server().LogText(), Not(HasSubstr("reported a pose")));
 }
 
 TEST_F(Reach, OnlyAnNpcThatAQuestCallsComesWhenCalled) {

@@ -147,6 +147,10 @@ void OpenDay::Pass(Duration duration) {
     for (const double end = wallTime_ + duration.count(); wallTime_ < end;) Frame();
 }
 
+void OpenDay::Placed(Visitor& visitor, Vector3 place) {
+    if (Player* copy = visitor.SeenBy(server())) server().Do([&] { copy->object().SetPosition(place); });
+}
+
 bool OpenDay::Await(const std::function<bool()>& condition, Duration limit) {
     for (const double deadline = wallTime_ + limit.count(); !condition(); Frame()) {
         if (wallTime_ > deadline) return false;

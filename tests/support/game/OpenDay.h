@@ -61,6 +61,7 @@ public:
 
     /// The limit is in simulated time.
     [[nodiscard]] bool Await(const std::function<bool()>& condition, Duration limit = 20s) override;
+    void Placed(Visitor& visitor, Vector3 place) override;
 
     TestPeer& server() { return *server_; }
     int ServerPort() const { return serverPort_; }

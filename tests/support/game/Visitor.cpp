@@ -54,6 +54,7 @@ void Visitor::ClickAt(Vector3 place) {
 
 void Visitor::Teleport(Vector3 place) {
     Do([&] { player().TransportPlayer(place + Vector3::up * 0.05F); });
+    pace_.Placed(*this, place);
     pace_.Pass(1s);
 }
 

@@ -61,6 +61,7 @@ public:
     }
 
     std::size_t Backlog(LinkId) const override { return 0; }
+    void Trust(LinkId) override {}  // It bounds no packet.
 
     void CutIfNamed(const std::string& name) {
         while (name == name_ && !links_.empty()) {

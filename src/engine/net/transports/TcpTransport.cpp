@@ -36,7 +36,7 @@ public:
                 if (error) {
                     events_.push_back({TransportEvent::Kind::Closed, 0});
                 } else {
-                    Open(std::move(dialling_));
+                    Open(std::move(dialling_), largestPacket);
                 }
             });
         });
@@ -46,7 +46,7 @@ public:
         for (error_code error; acceptor_.is_open();) {
             tcp::socket socket = acceptor_.accept(error);
             if (error) break;
-            Open(std::move(socket));
+            Open(std::move(socket), largestUntrustedPacket);
         }
         // Bounded, so that a sender who never pauses cannot hold the frame.
         io_.restart();
@@ -84,20 +84,26 @@ public:
         return found == links_.end() ? 0 : found->second->outgoing.size();
     }
 
+    void Trust(LinkId id) override {
+        if (const auto found = links_.find(id); found != links_.end()) found->second->largest = largestPacket;
+    }
+
 private:
     struct Link {
         LinkId id;
         tcp::socket socket;
         std::array<char, 16 << 10> chunk;
+        std::size_t largest;  ///< Of a packet that it may announce.
         std::string incoming;
         std::string outgoing;
     };
 
-    void Open(tcp::socket socket) {
+    void Open(tcp::socket socket, std::size_t largest) {
         error_code ignored;
         (void)socket.set_option(tcp::no_delay(true), ignored);
         (void)socket.non_blocking(true, ignored);
         const auto link = std::make_shared<Link>(++lastLink_, std::move(socket));
+        link->largest = largest;
         links_[link->id] = link;
         events_.push_back({TransportEvent::Kind::Opened, link->id});
         Read(link);
@@ -120,7 +126,7 @@ private:
         while (rest.size() >= sizeof(std::uint32_t)) {
             Reader reader(rest);
             const auto size = reader.Take<std::uint32_t>();
-            if (size > largestPacket) {
+            if (size > link.largest) {
                 Log::Warning("Closing connection {}: it announced a packet of {} bytes", link.id, size);
                 return false;
             }

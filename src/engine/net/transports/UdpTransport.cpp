@@ -35,6 +35,7 @@ public:
         }
         enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, serverSocketBuffer);
         enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, serverSocketBuffer);
+        listening_ = true;
         return host_->address.port;
     }
 
@@ -102,12 +103,17 @@ public:
         return found == links_.end() ? 0 : found->second.backlog;
     }
 
+    void Trust(LinkId id) override {
+        if (const auto found = links_.find(id); found != links_.end()) found->second.largest = largestPacket;
+    }
+
 private:
     struct Link {
         LinkId id;
         ENetPeer* peer;
         std::size_t backlog = 0;
         std::size_t announced = 0;  ///< The size of a packet beyond the limit that it has begun to send.
+        std::size_t largest = largestPacket;
     };
 
     /// ENet drops a fragment that announces a packet beyond its limit without a word, and the sender's
@@ -148,7 +154,7 @@ private:
                        kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
                 at += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
                 const std::size_t total = ENET_NET_TO_HOST_32(command.sendFragment.totalLength);
-                if (total > largestPacket) {
+                if (total > link->largest) {
                     link->announced = total;
                     return 1;
                 }
@@ -216,6 +222,7 @@ private:
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             ++lastLink_;
             event.peer->data = &(links_[lastLink_] = {lastLink_, event.peer});
+            if (listening_) links_[lastLink_].largest = largestUntrustedPacket;
             enet_peer_timeout(event.peer, 0, linkTimeoutMs, linkTimeoutMs);
             // A frame's worth of jitter would otherwise make ENet drop snapshots as if the line were full.
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 1, 0);
@@ -233,6 +240,7 @@ private:
     }
 
     ENetHost* host_ = nullptr;
+    bool listening_ = false;  ///< The links that it opens are strangers'.
     std::future<std::optional<ENetAddress>> lookUp_;
     std::unordered_map<LinkId, Link> links_;
     LinkId lastLink_ = 0;
