@@ -150,8 +150,8 @@ TEST(Login, StaffAndDeviceAccountsKeepTheirOwnProfiles) {
     EXPECT_EQ(day.StoredProfile(staffAccount)->XP, 0);
 }
 
-// The form's Enter and its button, pressed together, must not change the user twice over.
-TEST(Login, ASecondPressOfTheSignInChangesTheUserOnce) {
+// The form's Enter and its button, pressed together, must not sign in and load the account twice over.
+TEST(Login, ASecondPressOfTheSignInSignsInOnce) {
     OpenDay day;
     day.backend().accounts.AddStaff(dean, password);
     auto& ann = day.Join("Ann");
@@ -167,7 +167,7 @@ TEST(Login, ASecondPressOfTheSignInChangesTheUserOnce) {
         for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
         return found;
     };
-    EXPECT_EQ(count("Changing user"), 1) << log;
+    EXPECT_EQ(count("Successful Staff Login"), 1) << log;
     EXPECT_EQ(count("Direct Chat Loaded"), 1) << log;
     EXPECT_TRUE(ann.Do([] { return bool(AccountManager::staffUser); }));
 
