@@ -150,6 +150,38 @@ TEST(Login, StaffAndDeviceAccountsKeepTheirOwnProfiles) {
     EXPECT_EQ(day.StoredProfile(staffAccount)->XP, 0);
 }
 
+// The form's Enter and its button, pressed together, must not sign in and load the account twice over.
+TEST(Login, ASecondPressOfTheSignInSignsInOnce) {
+    OpenDay day;
+    day.backend().accounts.AddStaff(dean, password);
+    auto& ann = day.Join("Ann");
+    const std::size_t before = ann.LogText().size();
+    for (int press = 0; press < 2; ++press) {
+        ann.Do([] { AccountManager::Instance()->SignIn(dean, password, {}); });
+        ann.Frame();
+    }
+    day.Pass(3s);
+    const std::string log = ann.LogText().substr(before);
+    const auto count = [&](std::string_view line) {
+        int found = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("Successful Staff Login"), 1) << log;
+    EXPECT_EQ(count("Direct Chat Loaded"), 1) << log;
+    EXPECT_TRUE(ann.Do([] { return bool(AccountManager::staffUser); }));
+
+    // A refusal ends the attempt, and the next one is heard.
+    ann.Do([] { AccountManager::Instance()->SignOut(); });
+    day.Pass(3s);
+    ann.Do([] { AccountManager::Instance()->SignIn(dean, "wrong", {}); });
+    day.Pass(1s);
+    ASSERT_FALSE(ann.Do([] { return bool(AccountManager::staffUser); }));
+    ann.Do([] { AccountManager::Instance()->SignIn(dean, password, {}); });
+    day.Pass(3s);
+    EXPECT_TRUE(ann.Do([] { return bool(AccountManager::staffUser); }));
+}
+
 TEST(Login, APlainStoredLoginMovesToTheSecureStore) {
     OpenDay day;
     day.backend().accounts.AddStaff(dean, password);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiSystem.h"
 #include "npc/quest_ui/UIQuestActiveHint.h"
@@ -149,6 +150,92 @@ TEST(GlobalChatScreens, KeepABubbleOfACrowdReadable) {
     EXPECT_GT(SeenOver(*crowd[1], ann).drawn, SeenOver(*crowd[2], ann).drawn);
     say(*crowd[2], "And the library?");
     EXPECT_GT(SeenOver(*crowd[2], ann).drawn, SeenOver(*crowd[0], ann).drawn);
+}
+
+/// The lines that a bubble draws, where its words break at the width it was given.
+int DrawnLines(Visitor& viewer, const UIChatMessage& bubble) {
+    return viewer.Do([&] {
+        const Text& text = *bubble.chatText;
+        TextLayout layout;
+        layout.Set(text.text, text.font, text.size, text.richText);
+        const Vector2 room = RectTransform::Of(text.object()).Size();
+        return int(layout.Break(room + Vector2{1, 1}, true, 0).size());
+    });
+}
+
+std::string LongLine(const std::string& speaker) {
+    std::string line;
+    for (int word = 1; TextLength(line) < GlobalChat::longestLine - 8; ++word)
+        line += Format("{}{:02}word ", speaker, word);
+    return line;
+}
+
+class CrowdBubbles : public testing::TestWithParam<Vector2> {};
+
+// Three visitors a few steps apart say a long line at once. Each line is read on the screen of one of them,
+// its own among them, page by page: whole, inside the screen, below the display's top row, clear of the
+// other bubbles, and with no word left alone on a line by breaking a page again.
+TEST_P(CrowdBubbles, AreEachReadWholeAndInsideTheScreen) {
+    OpenDay day;
+    const bool upright = GetParam().y > GetParam().x;
+    std::map<std::string, std::string> phone;
+    if (upright) phone["platform"] = "android";
+    auto& ann = day.Join("Ann", {.settings = phone, .screen = GetParam(), .window = true});
+    // The bubbles are drawn with real type; the campus behind them would take minutes.
+    for (Camera* camera : ann.Do([] { return FindAllInScene<Camera>(Inactive::Include); })) {
+        camera->cullingMask = 0;
+        camera->background = Colour::black;
+    }
+    std::vector<Visitor*> crowd = StandACrowdBefore(day, ann);
+    crowd[2] = &ann;
+    ann.Teleport(crowd[0]->Position() + Vector3{-4.5F, 0, 1.5F});
+    day.Pass(1s);
+
+    for (int index = 0; index < 3; ++index) {
+        Visitor& speaker = *crowd[index];
+        const std::string line = LongLine(std::string(1, char('A' + index)));
+        speaker.Do([&] { speaker.player().object().Get<GlobalChat>().SendChatMessage(line); });
+        day.Pass(0.3s);
+    }
+    const Rect room{{0, 0}, {GetParam().x, GetParam().y * 0.88F}};
+    for (int look = 0; look < 25; ++look) {
+        std::vector<Rect> boxes;
+        for (Visitor* speaker : crowd) {
+            const UIChatMessage& bubble = *speaker->SeenBy(ann)->object().FindInChildren<UIChatMessage>();
+            if (!ann.Do([&] { return bubble.showingMessage; })) continue;
+            const Rect box = SeenOver(*speaker, ann).box;
+            EXPECT_EQ(Intersection(box, room), box) << look;
+            for (const Rect& other : boxes) EXPECT_FALSE(HasArea(Intersection(box, other))) << look;
+            boxes.push_back(box);
+            EXPECT_LE(DrawnLines(ann, bubble), UIChatMessage::pageLines) << look;
+        }
+        if (look < 10) EXPECT_EQ(boxes.size(), 3U) << look;
+        EXPECT_EQ(LayoutFaults(ann), "") << look;
+        day.Pass(2s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrowdBubbles, testing::Values(Vector2{1280, 720}, Vector2{540, 960}));
+
+// A cleared line is no longer being typed, and the composer keeps the keys until it closes.
+TEST(GlobalChatScreens, DropTheDotsWhenTheLineIsCleared) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    auto& ben = day.Join("Ben");
+    Click(day, ann, {"Chat"});
+    TypeInto(ann, "Chat line", "Hi");
+    day.Pass(1.5s);
+    ASSERT_THAT(ben.VisibleText(), HasSubstr("•"));
+    TapKey(ann, "backspace");
+    TapKey(ann, "backspace");
+    day.Pass(1.5s);
+    EXPECT_THAT(ben.VisibleText(), Not(HasSubstr("•")));
+    EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("•")));
+    EXPECT_TRUE(ann.Do(IsTypingInUi));
+    EXPECT_TRUE(ann.player().inChat);
+    TypeText(ann, "a");
+    day.Pass(1.5s);
+    EXPECT_THAT(ben.VisibleText(), HasSubstr("•"));
 }
 
 // Upright, the quest hint spans most of the width just below the top row: a bubble raised there is covered.

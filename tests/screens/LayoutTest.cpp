@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/services/UIVersionOutOfDate.h"
+#include "player/touch/DragControls.h"
+#include "player/touch/UIOnScreenControl.h"
 #include "screens/journal/UIJournal.h"
 #include "screens/menus/UILoginStreak.h"
 #include "screens/tips/TipManager.h"
@@ -177,6 +179,28 @@ TEST(Bubbles, TheLoginStreakGivesWayToWrensFirstLine) {
     }
     EXPECT_THAT(ann.VisibleText(), HasSubstr("When the ring has filled"));
     EXPECT_TRUE(streakShown) << "the streak did not come while the bubble was open";
+}
+
+// Upright, the touch controls stand at the foot of the screen, where the travel prompt comes on a desktop.
+TEST(HudOverlaps, TheTravelPromptStandsClearOfTheTouchControls) {
+    OpenDay day;
+    Visitor& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
+    ann.Teleport(ann.The<TravelPromptZone>().object().TransformPoint({0, 0, 2}));
+    day.Pass(1s);
+    ASSERT_TRUE(FindOnScreen(ann, "Travel"));
+    ann.Do([&] {
+        const Rect travel = RectTransform::Of(ann.The<UITravelToScene>().canvas->object()).ScreenRect();
+        for (const DragControl* control : FindAllInScene<DragControl>()) {
+            if (!control->object().IsActiveInHierarchy()) continue;
+            const Rect well = RectTransform::Of(*control->object().Parent()).ScreenRect();
+            EXPECT_FALSE(HasArea(Intersection(travel, well))) << control->object().name;
+        }
+        for (const UIOnScreenControl* jump : FindAllInScene<UIOnScreenControl>()) {
+            if (!jump->object().IsActiveInHierarchy()) continue;
+            const Rect face = RectTransform::Of(jump->object()).ScreenRect();
+            EXPECT_FALSE(HasArea(Intersection(travel, face))) << jump->object().name;
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Layout, testing::Values(Vector2{960, 540}, Vector2{540, 960}));

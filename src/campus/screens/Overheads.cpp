@@ -38,8 +38,9 @@ UIHoverText& AddTooltip(Ui screen) {
 
 UIChatMessage& AddSpeechBubble(SceneObject& player) {
     const auto screen = Ui::Screen(player.AddChild("Speech"), overheadOrder).PassPointer();
+    // As wide as a wrapped line of the chat's longest words, so that none is broken once more inside it.
     const Ui bubble =
-        screen.Column("Bubble").Pivot({0.5F, 0}).MinWidth(46).MaxWidth(280).Pad({13, 8}).Centred();
+        screen.Column("Bubble").Pivot({0.5F, 0}).MinWidth(46).MaxWidth(360).Pad({13, 8}).Centred();
     bubble.Background(theme::surface, 16).Shadow(8);
     AddTail(bubble, Align::Bottom, theme::surface);
 

@@ -93,6 +93,10 @@ public:
                           Callback<> onStored);
 
 private:
+    /// From a sign-in's request until its profile is loaded or it fails: a second press of the form meanwhile
+    /// would load the account and change the user twice over.
+    bool signingIn = false;
+
     void OnStart() override;
 
     bool GetDeviceId();

@@ -114,7 +114,9 @@ void AccountManager::SuccessfulLogin(Action onSuccess) {
 
 void AccountManager::SignIn(const std::string& email, const std::string& password,
                             Callback<const std::string&> onError, Action onSuccess) {
+    if (std::exchange(signingIn, true)) return Log::Info("A sign-in is already under way");
     const auto finished = [this, email, onSuccess] {
+        signingIn = false;
         profileData->email = email;
         if (onSuccess) return onSuccess();
         SwitchAccount();
@@ -129,7 +131,8 @@ void AccountManager::SignIn(const std::string& email, const std::string& passwor
             SecureStore::Get().Write(staffLoginKey, ToJson(LoginDetails{email, password}).ToText());
         OnAccountSuccess.Raise();
     };
-    const auto refused = [onError](const calls::Error& error) {
+    const auto refused = [this, onError](const calls::Error& error) {
+        signingIn = false;
         onError(error.message);
         Log::Info("{}", error.message);
     };
@@ -138,6 +141,7 @@ void AccountManager::SignIn(const std::string& email, const std::string& passwor
 }
 
 void AccountManager::SignOut(Action onSuccess) {
+    signingIn = false;
     SecureStore::Get().Remove(staffLoginKey);
     Preferences::Remove(staffLoginKey);
     staffUser = false;
@@ -162,6 +166,7 @@ void AccountManager::SwitchAccount() {
 }
 
 void AccountManager::FailLogin() {
+    signingIn = false;
     if (QSNetworkManager::dedicatedServer) return;  // Its work needs its key, not its login.
 
     // Without a profile, the overlay's button starts again from the login.

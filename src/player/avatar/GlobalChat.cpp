@@ -21,6 +21,10 @@ void GlobalChat::CloseChat() {
     Log::Info("ChatClosed");
 }
 
+void GlobalChat::StopTyping() {
+    if (Player::localPlayer) Player::localPlayer->ShowTyping(false);
+}
+
 void GlobalChat::ReceiveMessage(const std::string& message, SceneObject* sender) {
     uIChatMessage->SendChatMessage(message, sender);
 }

@@ -17,6 +17,8 @@ public:
     void SendChatMessage(const std::string& message);
     void OpenChat();
     void CloseChat();
+    /// The dots off while the composer stays open and keeps the keys: its text was cleared.
+    void StopTyping();
 
     void ReceiveMessage(const std::string& message, SceneObject* sender);
     void OpenCloseChat(bool open, SceneObject* sender);

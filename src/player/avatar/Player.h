@@ -253,6 +253,8 @@ public:
     // Chat and photos
     void SendChatMessage(const std::string& message);
     void OpenCloseChat(bool open);
+    /// The own typing dots on or off on every client, leaving the keys where they are.
+    void ShowTyping(bool open);
     void SendDirectChatRequest(Player& receiver);
     void SendDirectChat(Player& receiver, const std::string& message);
     void NewDirectChat(const Shared<DirectChat>& chat);

@@ -52,6 +52,10 @@ void Player::HandleRpcSendChatMessage(const MaybeText& message) {
 
 void Player::OpenCloseChat(bool open) {
     if (!open) inChat = false;
+    ShowTyping(open);
+}
+
+void Player::ShowTyping(bool open) {
     globalChat->OpenCloseChat(open, &object());
     CmdOpenCloseChat(open);
 }

@@ -30,18 +30,26 @@ std::optional<CastHit> PointAt(const Camera& camera, Vector3 avatar, LayerMask m
 }
 
 /// The side of a step or of a raised floor stands for the floor on top of it, where a path leads up there: a
-/// click on the flank of a flight of stairs goes up them rather than to the floor at their foot.
-Vector3 FloorMeant(const CastHit& hit, Vector3 avatar, LayerMask mask) {
+/// click on the flank of a flight of stairs goes up them rather than to the floor at their foot. So does a
+/// railing for the floor just behind it, as it is seen: a click on the rail of a ramp goes up the ramp. The
+/// floor on the far side of anything taller, such as a thin wall, is not meant.
+Vector3 FloorMeant(const CastHit& hit, Vector3 seenAlong, Vector3 avatar, LayerMask mask) {
     constexpr float floorNormal = 0.7F;  // The least upward part of a walkable surface's normal.
     constexpr float inset = 0.55F;       // Past a wall's thickness, and a walker's radius inside an edge.
+    constexpr float railHeight = 1.3F;   // Of the tallest railing, kerb or bollard over a floor.
     if (std::abs(hit.normal.y) >= floorNormal) return hit.point;
-    const Vector3 inside = hit.point - hit.normal.WithY(0).Normalized() * inset;
     const float above = hit.collider->WorldBounds().max.y + 0.1F;
-    const auto top = Physics::RayCast({inside.WithY(above), Vector3::down}, above - hit.point.y, mask,
-                                      TriggerRule::Ignore);
-    if (!top || top->collider.Get() != hit.collider.Get() || top->normal.y < floorNormal) return hit.point;
-    const NavPath path = Service<Navigation>().FindPath(avatar, top->point);
-    return path.complete && Distance(path.corners.back(), top->point) < 0.5F ? top->point : hit.point;
+    for (const Vector3 inwards : {-hit.normal.WithY(0), seenAlong.WithY(0)}) {
+        const Vector3 inside = hit.point + inwards.Normalized() * inset;
+        const float reach = std::max(above - hit.point.y, railHeight);
+        const auto top =
+            Physics::RayCast({inside.WithY(above), Vector3::down}, reach, mask, TriggerRule::Ignore);
+        if (!top || top->normal.y < floorNormal) continue;
+        if (top->collider.Get() != hit.collider.Get() && above - top->point.y > railHeight) continue;
+        const NavPath path = Service<Navigation>().FindPath(avatar, top->point);
+        if (path.complete && Distance(path.corners.back(), top->point) < 0.5F) return top->point;
+    }
+    return hit.point;
 }
 
 template <class Kind>
@@ -127,9 +135,9 @@ void Player::OnInteract() {
         return;
     }
     if (!camera) return;
-    const auto ground =
-        Physics::RayCast(camera->ScreenPointToRay(mousePosition), 200, groundMask, TriggerRule::Ignore);
-    if (ground) SetDestination(FloorMeant(*ground, object().Position(), groundMask), true);
+    const Ray ray = camera->ScreenPointToRay(mousePosition);
+    const auto ground = Physics::RayCast(ray, 200, groundMask, TriggerRule::Ignore);
+    if (ground) SetDestination(FloorMeant(*ground, ray.direction, object().Position(), groundMask), true);
 }
 
 Routine Player::MoveThenInteract(Ref<IInteractable> target) {

@@ -52,6 +52,11 @@ void UIChatComposer::CloseChat() {
 
 void UIChatComposer::SetMessage(const std::string& text) {
     message = text;
+    // Cleared, nothing is being typed any more; the next letter announces typing again.
+    if (text.empty()) {
+        if (std::exchange(chatActive, false)) GlobalChat::Instance()->StopTyping();
+        return;
+    }
     if (std::exchange(chatActive, true)) return;
     GlobalChat::Instance()->OpenChat();
 }

@@ -37,22 +37,67 @@ std::optional<Rect> ShownQuestHint() {
     return RectTransform::Of(hint->object()).ScreenRect();
 }
 
-/// Raised until it overlaps none of those already placed: nothing when it would then leave the screen or run
-/// under the quest hint.
-std::optional<Rect> ClearOf(Rect rect, const std::vector<Placed>& placed, std::optional<Rect> hint) {
-    const float top = Screen::Size().y * (1 - topClear);
-    const auto isInRoom = [&] { return rect.max.y <= top && !(hint && HasArea(Intersection(rect, *hint))); };
-    for (bool moved = true; moved && isInRoom();) {
-        moved = false;
-        for (const Placed& other : placed) {
-            if (!HasArea(Intersection(rect, other.rect))) continue;
-            const float rise = other.rect.max.y + crowdGap - rect.min.y;
-            rect = {rect.min + Vector2{0, rise}, rect.max + Vector2{0, rise}};
-            moved = true;
-        }
-    }
-    if (!isInRoom()) return {};
-    return rect;
+constexpr float edgeGap = 6;  ///< Pixels kept free at the screen's edges.
+
+/// Where bubbles may stand: the screen, less the display's top row.
+Rect Room() {
+    const Vector2 size = Screen::Size();
+    return {{edgeGap, edgeGap}, {size.x - edgeGap, size.y * (1 - topClear)}};
+}
+
+Rect Moved(Rect rect, Vector2 by) { return {rect.min + by, rect.max + by}; }
+
+/// Moved by the least that brings it into the room; one larger than the room keeps its bottom left inside.
+Rect Inside(Rect rect, Rect room) {
+    const auto shift = [](float low, float high, float roomLow, float roomHigh) {
+        const float by = high > roomHigh ? roomHigh - high : 0;
+        return low + by < roomLow ? roomLow - low : by;
+    };
+    return Moved(rect, {shift(rect.min.x, rect.max.x, room.min.x, room.max.x),
+                        shift(rect.min.y, rect.max.y, room.min.y, room.max.y)});
+}
+
+/// Beside each side of what is taken, just clear of it, and inside the room.
+void AddPlacesAround(Rect rect, Rect taken, Rect room, std::vector<Rect>& places) {
+    const Vector2 size = rect.Size();
+    const float x = rect.min.x;
+    const float y = rect.min.y;
+    for (const Vector2 corner :
+         {Vector2{x, taken.max.y + crowdGap}, Vector2{x, taken.min.y - crowdGap - size.y},
+          Vector2{taken.min.x - crowdGap - size.x, y}, Vector2{taken.max.x + crowdGap, y}})
+        places.push_back(Inside({corner, corner + size}, room));
+}
+
+/// The place nearest to where the bubble would stand that overlaps nothing taken and is inside the room;
+/// moving down costs twice as much, as it comes over the speakers. Nothing when there is none.
+/// The quest hint gives way to a bubble over its own speaker, but one moved there would hide it for nothing.
+std::optional<Rect> FreePlace(Rect rect, const std::vector<Rect>& taken, std::optional<Rect> hint) {
+    const Rect room = Room();
+    const Rect own = Inside(rect, room);
+    std::vector<Rect> obstacles = taken;
+    if (hint) obstacles.push_back(*hint);
+    const auto isFree = [&](Rect place) {
+        if (Intersection(place, room) != place) return false;
+        const auto& near = place == own ? taken : obstacles;
+        return std::ranges::none_of(near, [&](Rect other) { return HasArea(Intersection(place, other)); });
+    };
+    if (isFree(own)) return own;
+
+    // Clear of one thing, then of two: enough for a crowd of a few.
+    std::vector<Rect> places;
+    for (const Rect& other : obstacles) AddPlacesAround(own, other, room, places);
+    const std::size_t firstRound = places.size();
+    for (std::size_t place = 0; place < firstRound; ++place)
+        for (const Rect& other : obstacles) AddPlacesAround(places[place], other, room, places);
+
+    const auto cost = [&](Rect place) {
+        const Vector2 by = place.min - own.min;
+        return std::abs(by.x) + (by.y < 0 ? -2 * by.y : by.y);
+    };
+    std::optional<Rect> best;
+    for (const Rect& place : places)
+        if (isFree(place) && (!best || cost(place) < cost(*best))) best = place;
+    return best;
 }
 
 /// The wrapped line in parts of up to `lines` lines each.
@@ -160,8 +205,9 @@ bool UIChatMessage::IsAnyShownOver(Rect area) {
 }
 
 // Bubbles over a crowd would lie one over another, and only the one drawn last could be read. So the nearest
-// stands over its speaker, and each one behind it is raised clear of those in front while the screen has
-// room. Where it has none the newest line is drawn over the others, so that each can be read while it is new.
+// stands over its speaker, and each one behind it moves the least that takes it clear of those in front, all
+// inside the screen and below the display's top row. Where there is no room the newest line is drawn over
+// the others, so that each can be read while it is new.
 void UIChatMessage::PlaceAll() {
     if (!Player::localPlayer) return;
     std::vector<std::pair<UIChatMessage*, Placed>> shownNow;
@@ -175,6 +221,11 @@ void UIChatMessage::PlaceAll() {
         if (!point) continue;
         RectTransform& box = RectTransform::Of(bubble);
         box.SetScreenPosition(*point);
+        // Else a new page would be placed at the size of the last for a frame, over its neighbours.
+        if (speech->laidOut != speech->chatText->text) {
+            box.RebuildLayout();
+            speech->laidOut = speech->chatText->text;
+        }
         const SceneObject& eye = Player::camera ? Player::camera->object() : Player::localPlayer->object();
         const float fromCamera = Distance(speaker, eye.Position());
         shownNow.emplace_back(speech.Get(), Placed{&box, box.ScreenRect(), fromCamera});
@@ -182,14 +233,14 @@ void UIChatMessage::PlaceAll() {
 
     std::ranges::sort(shownNow, {}, [](const auto& bubble) { return bubble.second.distance; });
     const std::optional<Rect> hint = shownNow.size() > 1 ? ShownQuestHint() : std::nullopt;
-    std::vector<Placed> placed;
+    std::vector<Rect> taken;
     for (auto& [speech, bubble] : shownNow) {
-        if (const std::optional<Rect> clear = ClearOf(bubble.rect, placed, hint);
-            clear && *clear != bubble.rect) {
-            bubble.rect = *clear;
-            bubble.box->SetScreenPosition({clear->Centre().x, clear->min.y});
+        if (const std::optional<Rect> free = FreePlace(bubble.rect, taken, hint);
+            free && *free != bubble.rect) {
+            bubble.rect = *free;
+            bubble.box->SetScreenPosition({free->Centre().x, free->min.y});
         }
-        placed.push_back(bubble);
+        taken.push_back(bubble.rect);
     }
 
     std::ranges::sort(shownNow, std::greater{}, [](const auto& bubble) { return bubble.first->changedAt; });

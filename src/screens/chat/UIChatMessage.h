@@ -53,6 +53,7 @@ private:
     float lineTime = 0;  ///< Seconds that the line is shown for.
     std::string shown;   ///< The whole of what the bubble shows: the wrapped line, or the dots.
     std::vector<std::string> pages;
+    std::string laidOut;  ///< The text that the bubble's size was last worked out for.
     RoutineHandle messageRoutine;
     int baseOrder = 0;     ///< Its canvas's sort order as built: the bubble furthest back.
     double changedAt = 0;  ///< When its text last changed, for the newest to be read over the rest.

@@ -1,5 +1,6 @@
 #include "campus/grounds/Models.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/navigation/PathFollower.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -170,6 +171,30 @@ TEST(Movement, AClickOnTheFlankOfTheStairsLeadsUpThemInBothBuildings) {
             EXPECT_GT(ann.Position().y, 0.3F + (1 - east) * 0.37F) << building->name << " " << east;
         }
     }
+}
+
+// Seen from beside the tower, the ramp's railing stands in front of its treads: a click there means the tread
+// behind it, not a point in the air over the ground. From the far side the path leads straight up the ramp.
+TEST(Movement, AClickOnTheRailOfTheTowerRampLeadsUpTheRamp) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    constexpr int segments = 96;  // Of the ramp's two turns.
+    for (const int segment : {6, 12, 20, 30}) {
+        const float heading = -15 + 720 * float(segment) / segments;
+        Stand(ann, plan::tower.centre + OnCircle(heading, 16), heading + 180);
+        day.Pass(1s);
+        const float height = plan::towerTop.y * float(segment) / segments;
+        const Vector3 tread = plan::tower.centre + OnCircle(heading, 6.4F, height);
+        ann.ClickAt(tread);
+        day.Pass(0.3s);
+        const Vector3 goal = ann.Do([&] { return ann.player().pathFollower->Destination(); });
+        // Inside the railing, which stands at 7.1 m from the tower's middle.
+        EXPECT_LT(Distance(goal.WithY(0), plan::tower.centre.WithY(0)), 7)
+            << segment << ": " << goal.ToText();
+        EXPECT_NEAR(goal.y, height, 0.25F) << segment << ": " << goal.ToText();
+    }
+    day.Pass(10s);
+    EXPECT_GT(ann.Position().y, plan::towerTop.y * 30 / segments - 0.3F) << ann.Position().ToText();
 }
 
 TEST(Movement, AClickLeadsOutOfAGapTooNarrowForPaths) {
