@@ -128,6 +128,10 @@ ResultCard AddResult(Ui screen, PhotoModeBase& mode) {
     auto& orientation = mount.Add<UIScreenOrientationEvent>();
     orientation.onLandscape.Join(mode, [mount] { mount.Height(292); });
     orientation.onPortrait.Join(mode, [mount] { mount.Height(470); });
+    mode.notSavedNotice = modal.Text("Not saved in the album: it could not be sent. Save or share it to keep it.",
+                                     theme::label.In(theme::danger))
+                              .Inactive()
+                              .object();
 
     const Ui buttons = modal.Row();
     const auto save = buttons.Button("Save", "save_alt", ButtonLook::Secondary).Grow();
