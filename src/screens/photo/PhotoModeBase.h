@@ -37,7 +37,7 @@ public:
     Ref<Image> cameraIcon;
     Ref<Text> cameraCountdownText;
     Ref<Image> captureResultRawImage;
-    Ref<Text> brandingHastag;  ///< Its parent is shown and hidden.
+    Ref<Text> brandingHastag;         ///< Its parent is shown and hidden.
     Ref<SceneObject> notSavedNotice;  ///< On the result pop-up while its photo did not reach the album.
     Event<Colour> OnSetBrandingColour;
     Event<bool> OnSetBrandingEnabled;

@@ -18,7 +18,8 @@ void Interactable_OpenDayCoffee::Interact() {
     const DateTime now = DateTime::LocalNow();
     // The cup goes for everyone, so the passport shows what it left.
     UIJournal::Instance()->PopupPassportUI(AwardSticker(StickerType::FreeCoffee, LocalFaction(),
-                                                        "Free Coffee Found!", ShortDate(now) + now.ToText(" %H:%M")));
+                                                        "Free Coffee Found!",
+                                                        ShortDate(now) + now.ToText(" %H:%M")));
     Found();
     NetworkedInteractable::Interact();
     Player::localPlayer->ClaimCoffee(Identity());
