@@ -165,6 +165,18 @@ TEST(Quests, AQuestSetAsideTakesTheFocusBackOnceTheOtherIsFinished) {
     EXPECT_EQ(TasksAt(player.Npc("ingrid")), 1U);
 }
 
+TEST(Quests, ALecturerTakesTheAnswerAfterHisQuestWasSetAsideAndTakenUpAgain) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    QuestPlayer player(day, ann);
+    player.StartSubject(9);
+    ASSERT_TRUE(player.PlayToStep("cinematography", 1));
+    OpenLinkOn(day, ann, "quest?ghost");
+    player.StartSubject(9);
+    ASSERT_TRUE(player.PlayToStep("cinematography", 2));
+    EXPECT_THAT(SavedFlags(ann.Profile(), "cinematography"), ElementsAre(0, 1, 1, 0, 0, 0, 0));
+}
+
 // The hint lies over the world in the top corner, and is read, not clicked: a click on it goes nowhere.
 TEST(Quests, AClickOnTheHintDoesNotWalkTheAvatarToWhatLiesBehindIt) {
     OpenDay day;
