@@ -155,18 +155,18 @@ TEST(PhotoMode, InItsSimpleFormPostsToTheWebsiteAndToTheNetworksThatAreSet) {
 TEST(PhotoMode, ShowsThePhotoEvenWhenItCannotBeUploadedAndSaysSoWhenAnUploadFailed) {
     constexpr const char* notSaved = "Not saved in the album";
     struct Case {
+        const char* line;
         std::map<std::string, std::string> settings;
         bool backendIsDown;
-        const char* line;
         bool told;
     };
     const Case cases[] = {
-        {{{"photos.secret_key", ""}}, false, "no credentials", false},
-        {{{"photos.secret_key", "a-wrong-secret"}}, false, "HTTP 403", true},
-        {{}, true, "Connection refused", true},
-        {{{"photos.simple_mode", "true"}}, true, "Connection refused", true},
+        {"no credentials", {{"photos.secret_key", ""}}, false, false},
+        {"HTTP 403", {{"photos.secret_key", "a-wrong-secret"}}, false, true},
+        {"Connection refused", {}, true, true},
+        {"Connection refused", {{"photos.simple_mode", "true"}}, true, true},
     };
-    for (const auto& [settings, backendIsDown, line, told] : cases) {
+    for (const auto& [line, settings, backendIsDown, told] : cases) {
         SCOPED_TRACE(line);
         OpenDay day;
         auto& ann = JoinWithCamera(day, "Ann", {.settings = settings});
