@@ -2,7 +2,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "npc/behaviour/NPCControl.h"
+#include "screens/journal/UIJournal.h"
 #include "support/game/OpenDay.h"
 #include "world/interactables/Finds.h"
 #include "world/interactables/Interactable.h"
@@ -117,6 +119,17 @@ TEST(Pickups, EachCanBeClickedFromEverySideWithNothingElseInTheWay) {
         return faults;
     });
     EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+TEST(Pickups, ACoffeeShowsItsStickerInThePassportAsItGoes) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const SceneObject& coffee = *ann.Do([] { return Ref(FindObject("Gallery's coffee")); });
+    ann.Teleport(coffee.Position() + Vector3{1, 0, 0});
+    ann.ClickAt(coffee.Position() + Vector3::up * 0.5F);
+    day.Pass(2s);
+    EXPECT_TRUE(ann.The<UIJournal>().canvas->IsEnabled());
+    EXPECT_THAT(ann.VisibleText(), testing::HasSubstr("Passport"));
 }
 
 }  // namespace

@@ -139,6 +139,26 @@ TEST(Npcs, WanderNearHomeOnTheMeshAFewAtATime) {
     EXPECT_TRUE(plan::pond.Covers(NpcOn(day.server(), "duckmarlow").Position(), 5));
 }
 
+TEST(Npcs, OneClickReachesAWalkingLecturer) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    QuestPlayer player(day, ann);
+    const SceneObject& sam = NpcOn(ann, "sam");
+    const auto walking = [&] {
+        const Vector3 before = sam.Position();
+        day.Pass(0.2s);
+        return Distance(before, sam.Position()) > 0.1F;
+    };
+    // On the square's open side, looking his way.
+    ann.player().object().SetRotation(Quaternion::Yaw(180));
+    ann.Teleport(sam.Position() + Vector3{0, 0, 7});
+    int tries = 0;
+    while (!walking()) ASSERT_LT(++tries, 600) << "Sam never set off";
+    ann.ClickAt(sam.Position() + Vector3::up * 0.55F);
+    EXPECT_TRUE(day.Await([&] { return player.IsAnythingOpen(); }, 15s))
+        << "Ann at " << ann.Position().ToText() << ", Sam at " << sam.Position().ToText();
+}
+
 // Otherwise the server would stop to bake its mesh again at every look.
 TEST(Npcs, TheSceneryUnderTheirMeshStandsStill) {
     OpenDay day;

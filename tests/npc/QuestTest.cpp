@@ -153,6 +153,30 @@ TEST(Quests, FocusMovesTheMarkersAndTheHintWithoutDoublingAStep) {
     EXPECT_EQ(TasksAt(player.Npc("pip")), 1U);
 }
 
+TEST(Quests, AQuestSetAsideTakesTheFocusBackOnceTheOtherIsFinished) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", Resuming("robotics", {0, 1, 0, 0, 0, 0, 0}));
+    QuestPlayer player(day, ann);
+    day.Pass(2s);
+    OpenLinkOn(day, ann, "quest?ghost");
+    ASSERT_TRUE(player.Finish("ghost"));
+    day.Pass(2s);
+    EXPECT_THAT(ann.VisibleText(), HasSubstr("Bolt and the Wall"));
+    EXPECT_EQ(TasksAt(player.Npc("ingrid")), 1U);
+}
+
+TEST(Quests, ALecturerTakesTheAnswerAfterHisQuestWasSetAsideAndTakenUpAgain) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    QuestPlayer player(day, ann);
+    player.StartSubject(9);
+    ASSERT_TRUE(player.PlayToStep("cinematography", 1));
+    OpenLinkOn(day, ann, "quest?ghost");
+    player.StartSubject(9);
+    ASSERT_TRUE(player.PlayToStep("cinematography", 2));
+    EXPECT_THAT(SavedFlags(ann.Profile(), "cinematography"), ElementsAre(0, 1, 1, 0, 0, 0, 0));
+}
+
 // The hint lies over the world in the top corner, and is read, not clicked: a click on it goes nowhere.
 TEST(Quests, AClickOnTheHintDoesNotWalkTheAvatarToWhatLiesBehindIt) {
     OpenDay day;

@@ -6,10 +6,12 @@
 #include "player/wardrobe/WardrobeCatalogue.h"
 #include "screens/journal/UIJournal.h"
 #include "support/TestWindow.h"
+#include "world/balloons/BalloonPlayer.h"
 #include "world/items/AwardSticker.h"
 #include "world/items/InventoryManager.h"
 #include "world/items/ItemCatalogue.h"
 #include "world/items/PassportStickerContainer.h"
+#include "world/items/SetItemActionID.h"
 
 namespace qs {
 namespace {
@@ -117,6 +119,34 @@ TEST(Journal, EquipsAnItemAndAsksBeforeOpeningALink) {
     EXPECT_TRUE(IsFree(ann));
     EXPECT_EQ(ann.The<UIJournal>().SelectedItemHighlighter_Inventory->Parent()->Parent()->name,
               item("skateboard")->item.itemName);
+}
+
+TEST(Journal, KeepsWhatTheHandHoldsAndTheBagShowsTogetherAfterASave) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", Owning({"popper"}));
+    // Whether the hand shows it, and whether the bag does.
+    const auto holds = [&] {
+        return ann.Do([&] {
+            const ItemContainer& popper = Service<ItemCatalogue>().Get("popper");
+            const SetItemActionID& hand = *ann.player().actionIDItems;
+            const bool shown = std::ranges::any_of(hand.currentItems, [&](int index) {
+                const auto& entry = hand.itemIDs[std::size_t(index)];
+                return entry.actionID == popper.item.actionID && entry.itemGameObject->IsActiveInHierarchy();
+            });
+            return std::pair{shown && ann.player().balloonPlayer->popper->object().IsActiveInHierarchy(),
+                             popper.isEquipped()};
+        });
+    };
+    const std::string popper = ann.Do([] { return Service<ItemCatalogue>().Get("popper").item.itemName; });
+    Click(day, ann, {"Journal", "Stuff", popper});
+    EXPECT_EQ(holds(), std::pair(true, true));
+
+    day.Join("Ben");
+    Click(day, ann, {"Journal", "Beret", "Faculty"});
+    TypeInto(ann, "Name", "Annika");
+    Click(day, ann, {"Save"});
+    day.Pass(1s);
+    EXPECT_EQ(holds(), std::pair(true, true));
 }
 
 TEST(Journal, CountsAsOneScreenAndRestoresTheBlockWhenStickersPopInARow) {

@@ -183,15 +183,46 @@ TEST(PhotoMode, InItsSimpleFormPostsToTheWebsiteAndToTheNetworksThatAreSet) {
     EXPECT_TRUE(IsFree(ann));
 }
 
-TEST(PhotoMode, ShowsThePhotoEvenWhenItCannotBeUploaded) {
-    for (const auto& [secret, line] : {std::pair{"", "no credentials"}, {"a-wrong-secret", "HTTP 403"}}) {
+TEST(PhotoMode, ShowsThePhotoEvenWhenItCannotBeUploadedAndSaysSoWhenAnUploadFailed) {
+    constexpr const char* notSaved = "Not saved in the album";
+    struct Case {
+        const char* line;
+        std::map<std::string, std::string> settings;
+        bool backendIsDown;
+        bool told;
+    };
+    const Case cases[] = {
+        {"no credentials", {{"photos.secret_key", ""}}, false, false},
+        {"HTTP 403", {{"photos.secret_key", "a-wrong-secret"}}, false, true},
+        {"Connection refused", {}, true, true},
+        {"Connection refused", {{"photos.simple_mode", "true"}}, true, true},
+    };
+    for (const auto& [line, settings, backendIsDown, told] : cases) {
+        SCOPED_TRACE(line);
         OpenDay day;
-        auto& ann = JoinWithCamera(day, "Ann", {.settings = {{"photos.secret_key", secret}}});
+        auto& ann = JoinWithCamera(day, "Ann", {.settings = settings});
+        const auto setDown = [&, simple = settings.contains("photos.simple_mode")](bool down) {
+            day.internet().backendIsDown = down;
+            // The website's form is answered here, as the backend is handed no parsed form in the tests.
+            if (simple) {
+                day.internet().pages["/games/qssnapshots/qssnapsup.php"] =
+                    down ? HttpResponse{.networkError = "Connection refused"} : HttpResponse{200};
+            }
+        };
+        setDown(backendIsDown);
         Click(day, ann, {"Take photo"});
-        day.Pass(2s);
+        day.Pass(3s);
         EXPECT_THAT(ann.VisibleText(), HasSubstr("Nice shot!"));
+        EXPECT_EQ(ann.VisibleText().find(notSaved) != std::string::npos, told);
         EXPECT_THAT(ann.LogText(), AllOf(HasSubstr(line), Not(HasSubstr("a-wrong-secret"))));
+        setDown(false);
         EXPECT_THAT(Album(day), Not(ContainsRegex(photoName)));
+        if (!backendIsDown) continue;
+
+        // Once the backend answers again, the next photo arrives and its card says nothing of the last.
+        Click(day, ann, {"Close photo", "Take photo"});
+        day.Pass(3s);
+        EXPECT_THAT(ann.VisibleText(), AllOf(HasSubstr("Nice shot!"), Not(HasSubstr(notSaved))));
     }
 }
 

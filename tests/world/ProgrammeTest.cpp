@@ -77,6 +77,22 @@ TEST(LiveStream, IsJoinedWhereEveryoneIsAndEndsWithTheEvent) {
     EXPECT_FALSE(ann.The<EventManager>().eventStarted);
 }
 
+TEST(LiveStream, AStreamThatHasEndedLeavesTheScreenAsBetweenStreamsForWatchersAndLateJoiners) {
+    OpenDay day(Scheduled("01:30", "11:50:00", "18:00"));
+    auto& ann = JoinWithLongVideos(day, "Ann", 610);
+    auto& ben = JoinWithLongVideos(day, "Ben", 300);
+    const VideoPlayer& watched = *ann.The<ViewVideo>().videoPlayer;
+    EXPECT_TRUE(watched.IsPlaying());
+    EXPECT_NE(watched.targetTexture->Pixels().At(0, 0), Colour::black);
+
+    ASSERT_TRUE(day.Await([&] { return !watched.IsPlaying(); }, 30s));
+    EXPECT_TRUE(ann.The<EventManager>().eventStarted);
+    for (Visitor* visitor : {&ann, &ben}) {
+        for (const ViewVideo* screen : Every<ViewVideo>(*visitor))
+            EXPECT_EQ(screen->videoPlayer->targetTexture->Pixels().At(0, 0), Colour::black);
+    }
+}
+
 TEST(LiveStream, AScheduleThatCannotBeReadIsLoggedAndStartsNothing) {
     for (const char* time : {"noon", "12", "25:00"}) {
         OpenDay day(Scheduled(time, "11:50:00", "18:00"));

@@ -16,6 +16,7 @@ namespace {
 using Step = void (PhotoModeBase::*)();
 
 constexpr float keySize = 38;
+constexpr const char* notSaved = "Not saved in the album: it could not be sent. Save or share it to keep it.";
 
 void BuildRig(PhotoModeBase& mode) {
     SceneObject& root = CreateObject("Photo Rig");
@@ -128,6 +129,7 @@ ResultCard AddResult(Ui screen, PhotoModeBase& mode) {
     auto& orientation = mount.Add<UIScreenOrientationEvent>();
     orientation.onLandscape.Join(mode, [mount] { mount.Height(292); });
     orientation.onPortrait.Join(mode, [mount] { mount.Height(470); });
+    mode.notSavedNotice = modal.Text(notSaved, theme::label.In(theme::danger)).Inactive().object();
 
     const Ui buttons = modal.Row();
     const auto save = buttons.Button("Save", "save_alt", ButtonLook::Secondary).Grow();

@@ -22,7 +22,8 @@ void LogOutcome(const HttpResponse& answer) {
 
 }  // namespace
 
-void S3Uploader::UploadFileToAWS3(const std::string& fileName, const std::string& fileRawBytes) {
+void S3Uploader::UploadFileToAWS3(const std::string& fileName, const std::string& fileRawBytes,
+                                  Callback<bool> uploaded) {
     const Settings& settings = Service<Settings>();
     const std::string& awsBucketName = settings.Text("photos.bucket");
     const std::string& awsRegion = settings.Text("photos.region");
@@ -33,8 +34,10 @@ void S3Uploader::UploadFileToAWS3(const std::string& fileName, const std::string
 
     std::string endpoint = settings.Text("photos.endpoint");
     if (endpoint.empty()) endpoint = settings.Text("backend.url");
-    if (!IsWebUrl(endpoint))
-        return Log::Warning("The photo is not uploaded: photos.endpoint is no web address.");
+    if (!IsWebUrl(endpoint)) {
+        Log::Warning("The photo is not uploaded: photos.endpoint is no web address.");
+        return uploaded(false);
+    }
     const BucketAddressing addressing = settings.Text("photos.addressing") == "virtual-hosted"
                                             ? BucketAddressing::VirtualHosted
                                             : BucketAddressing::Path;
@@ -47,7 +50,11 @@ void S3Uploader::UploadFileToAWS3(const std::string& fileName, const std::string
                                     {"x-amz-acl", "public-read"}},
                         .body = fileRawBytes};
     SignRequest(request, {awsAccessKey, awsSecretKey, awsRegion}, DateTime::UtcNow());
-    Fetch(std::move(request), {Service<BackendClient>(), LogOutcome});
+    const auto answered = [uploaded = std::move(uploaded)](const HttpResponse& answer) {
+        LogOutcome(answer);
+        uploaded(answer.Succeeded());
+    };
+    Fetch(std::move(request), {Service<BackendClient>(), answered});
 }
 
 }  // namespace qs

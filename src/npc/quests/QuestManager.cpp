@@ -11,13 +11,14 @@ void QuestManager::OnEnable() {
     ResetQuests();
     Listen(Player::OnQuestProgressionLoaded, &QuestManager::QuestProgressionLoaded);
     Listen(AccountManager::OnDeeplinkReceived, &QuestManager::DeepLinkReceived);
+    Listen(QuestContainer::OnQuestCompleted, &QuestManager::QuestFinished);
 }
 
 void QuestManager::ResetQuests() {
     StopAllRoutines();
     for (QuestContainer* quest : allQuests) quest->ResetQuest();
     activeQuests.clear();
-    focusedQuest = lastFocused = nullptr;
+    focusedQuest = lastFocused = setAside = nullptr;
     OnQuestsReset.Raise();
 }
 
@@ -55,6 +56,20 @@ Routine QuestManager::FocusLastQuest() {
     if (lastFocused && Player::localPlayer) ActivateQuest(*std::exchange(lastFocused, nullptr), true);
 }
 
+// Otherwise the quest that was set aside could only be taken up again at the hub.
+void QuestManager::QuestFinished(QuestData& quest) {
+    if (focusedQuest && &focusedQuest->quest == &quest && setAside) Run(ReturnToSetAside());
+}
+
+/// After the conclusion's card has had its moment.
+Routine QuestManager::ReturnToSetAside() {
+    co_await Seconds(1);
+    QuestContainer* earlier = std::exchange(setAside, nullptr);
+    const bool stillFinished = focusedQuest && focusedQuest->quest.isComplete;
+    if (earlier && !earlier->quest.isComplete && stillFinished && Player::localPlayer)
+        ActivateQuest(*earlier, true);
+}
+
 /// Records completions that the server has missed, so that repeating those quests pays nothing.
 Routine QuestManager::BackportXPHistory() {
     co_await NextFrame();
@@ -80,7 +95,11 @@ void QuestManager::ActivateQuest(QuestContainer& questContainer, bool skipAudio)
     MarkActive(questContainer);
     if (questContainer.quest.isComplete) return;
 
-    if (focusedQuest && focusedQuest != &questContainer) focusedQuest->quest.Deactivate();
+    if (focusedQuest && focusedQuest != &questContainer) {
+        focusedQuest->quest.Deactivate();
+        if (!focusedQuest->quest.isComplete) setAside = focusedQuest;
+    }
+    if (setAside == &questContainer) setAside = nullptr;
     focusedQuest = &questContainer;
     lastFocused = nullptr;
     questContainer.quest.Activate(questContainer);

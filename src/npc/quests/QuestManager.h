@@ -40,10 +40,13 @@ private:
     bool IsActive(const QuestContainer& quest) const;
     void MarkActive(QuestContainer& quest);
     Routine FocusLastQuest();
+    void QuestFinished(QuestData& quest);
+    Routine ReturnToSetAside();
     Routine BackportXPHistory();
 
     std::map<QuestTask*, Ref<SceneObject>> trackingTasks;
     QuestContainer* lastFocused = nullptr;  ///< From a load until a quest has the focus.
+    QuestContainer* setAside = nullptr;     ///< Unfinished when another took the focus from it.
 };
 
 }  // namespace qs

@@ -37,7 +37,8 @@ public:
     Ref<Image> cameraIcon;
     Ref<Text> cameraCountdownText;
     Ref<Image> captureResultRawImage;
-    Ref<Text> brandingHastag;  ///< Its parent is shown and hidden.
+    Ref<Text> brandingHastag;         ///< Its parent is shown and hidden.
+    Ref<SceneObject> notSavedNotice;  ///< On the result pop-up while its photo did not reach the album.
     Event<Colour> OnSetBrandingColour;
     Event<bool> OnSetBrandingEnabled;
     float rotateDegrees = 2;
@@ -100,6 +101,8 @@ protected:
 
     /// Fills `tex` and `photoBytes` from the frame that has just been drawn.
     void Capture();
+    /// The album's answer for the photo of that name, which may come after its pop-up has opened.
+    void ShowUploadOutcome(const std::string& fileName, bool uploaded);
     static std::string NewFileName();
     static std::string ShareMessage();
 

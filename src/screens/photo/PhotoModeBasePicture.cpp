@@ -47,6 +47,12 @@ Routine PhotoModeBase::CountDown(float time) {
 void PhotoModeBase::Capture() {
     tex = std::make_shared<Texture>(CaptureScreen());
     photoBytes = tex->Pixels().EncodeJpeg();
+    notSavedNotice->SetActive(false);
+}
+
+void PhotoModeBase::ShowUploadOutcome(const std::string& fileName, bool uploaded) {
+    // A later photo has its own answer coming.
+    if (fileName == currentPhotoFilename) notSavedNotice->SetActive(!uploaded);
 }
 
 std::string PhotoModeBase::NewFileName() {

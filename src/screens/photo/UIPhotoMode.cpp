@@ -70,7 +70,8 @@ Routine UIPhotoMode::UploadPNG() {
 
     currentPhotoFilename = albumFolder + NewFileName();
     takingPhoto = false;
-    S3Uploader::UploadFileToAWS3(currentPhotoFilename, photoBytes);
+    const auto uploaded = [this, name = currentPhotoFilename](bool done) { ShowUploadOutcome(name, done); };
+    S3Uploader::UploadFileToAWS3(currentPhotoFilename, photoBytes, {*this, uploaded});
     ShowPhotoCaptureResult();
 }
 

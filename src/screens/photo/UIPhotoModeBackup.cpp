@@ -33,6 +33,7 @@ Routine UIPhotoModeBackup::UploadPNG() {
 
     takingPhoto = false;
     currentPhotoFilename = name;
+    ShowUploadOutcome(name, answer.Succeeded());
     captureResultRawImage->sprite = tex;
     captureResultPopupMenu->Get<Animator>().SetTrigger("Show");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/util/Dates.h"
 #include "player/avatar/Player.h"
+#include "screens/journal/UIJournal.h"
 #include "world/LocalPlayer.h"
 #include "world/items/AwardSticker.h"
 #include "world/items/PassportStickerData.h"
@@ -15,8 +16,10 @@ void Interactable_OpenDayCoffee::Interact() {
     claimed = true;
 
     const DateTime now = DateTime::LocalNow();
-    AwardSticker(StickerType::FreeCoffee, LocalFaction(), "Free Coffee Found!",
-                 ShortDate(now) + now.ToText(" %H:%M"));
+    // The cup goes for everyone, so the passport shows what it left.
+    UIJournal::Instance()->PopupPassportUI(AwardSticker(StickerType::FreeCoffee, LocalFaction(),
+                                                        "Free Coffee Found!",
+                                                        ShortDate(now) + now.ToText(" %H:%M")));
     Found();
     NetworkedInteractable::Interact();
     Player::localPlayer->ClaimCoffee(Identity());

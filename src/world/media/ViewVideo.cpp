@@ -25,6 +25,8 @@ void ViewVideo::OnEnable() {
 
 void ViewVideo::OnStart() {
     lastMousePosition = Player::mousePosition;
+    // At its end the player keeps the last picture; an ended stream looks as none does.
+    videoPlayer->OnEnded.Join(*this, &ViewVideo::EventLiveStreamEnded);
     EventLiveStreamEnded();
 }
 

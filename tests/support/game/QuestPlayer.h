@@ -38,11 +38,12 @@ public:
     std::string HearLine();
     /// Goes through every bubble, card and video, until none is left.
     void ClearScreen();
+    /// A bubble or a card.
+    bool IsAnythingOpen();
 
 private:
     bool PlayUntil(const std::string& questID, const std::function<bool()>& done);
     bool IsCardOpen();
-    bool IsAnythingOpen();
     bool PressCardButton();
     void Press(const std::string& label);
 
