@@ -1,5 +1,6 @@
 // What a changed client can try against the awards, the boards and who it is, and what the server makes of
 // it.
+#include "ClaimEverything.h"
 #include "engine/core/Paths.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/profile/AwardCatalogue.h"
@@ -185,23 +186,6 @@ DayOptions WithUnseenPresenters() {
         const std::string bundled = ReadFile(Paths::Content() / "site/npcs.tsv").value();
         day.internet().pages["/sheets/npcs/export"] = {.status = 200, .body = bundled + rows};
     }};
-}
-
-/// Every award that the campus lists, as one packet of commands would claim them.
-void ClaimEverything(Visitor& visitor) {
-    visitor.Do([&] {
-        UserProfile& own = *visitor.player().userProfile;
-        for (const ItemContainer& container : Service<ItemCatalogue>().items)
-            own.CmdClientAddXP(XPEventType::Item, container.item.ID, Faction::general);
-        const AwardCatalogue& catalogue = Service<AwardCatalogue>();
-        for (const auto& [id, places] : catalogue.finds)
-            own.CmdClientAddXP(XPEventType::WardrobePickup, id, Faction::general);
-        for (const auto& npc : FindInScene<NPCDialogueDB>()->NPCDialogueChains)
-            own.CmdClientAddXP(XPEventType::InformationalVideo, npc->introURL, Faction::general);
-        for (const auto& [id, quest] : catalogue.quests) {
-            for (const int xp : quest.xpRewards) own.CmdClientAddXPValue(xp, Faction::general, id);
-        }
-    });
 }
 
 TEST(Awards, PayOnlyAClaimerWhoStandsByWhatPays) {

@@ -1,5 +1,6 @@
 // Hostile clients against the real backend and a server, over real UDP on loopback: one row for each harm
 // that a changed client tried, with what must still hold afterwards. A new harm gets a row of its own.
+#include "ClaimEverything.h"
 #include "engine/net/NetworkClient.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/net/Protocol.h"
@@ -49,23 +50,6 @@ struct Harm {
 };
 
 void PrintTo(const Harm& harm, std::ostream* out) { *out << harm.name; }
-
-/// Every award that the campus lists, in one packet.
-void ClaimEverything(Visitor& visitor) {
-    visitor.Do([&] {
-        UserProfile& own = *visitor.player().userProfile;
-        for (const ItemContainer& container : Service<ItemCatalogue>().items)
-            own.CmdClientAddXP(XPEventType::Item, container.item.ID, Faction::general);
-        const AwardCatalogue& catalogue = Service<AwardCatalogue>();
-        for (const auto& [id, places] : catalogue.finds)
-            own.CmdClientAddXP(XPEventType::WardrobePickup, id, Faction::general);
-        for (const auto& npc : FindInScene<NPCDialogueDB>()->NPCDialogueChains)
-            own.CmdClientAddXP(XPEventType::InformationalVideo, npc->introURL, Faction::general);
-        for (const auto& [id, quest] : catalogue.quests) {
-            for (const int xp : quest.xpRewards) own.CmdClientAddXPValue(xp, Faction::general, id);
-        }
-    });
-}
 
 const Harm harms[] = {
     {"ClaimsFromAfar",
