@@ -15,6 +15,12 @@
 namespace qs {
 namespace {
 
+/// What the game server holds as the faculty's total on its board.
+int ServersTotal(OpenDay& day, Faction faction) {
+    return day.server().Do(
+        [&] { return AccountManager::Instance()->titleData->factionXPLeaderboard->TotalOf(faction); });
+}
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -130,10 +136,7 @@ TEST(Awards, PayOnceForAnAccountAcrossReconnections) {
     day.Pass(1s);
     EXPECT_EQ(ServersView(day, again).data->XP, 15);
     EXPECT_EQ(day.backend().database.Value("SELECT value FROM statistics WHERE key = 'XP'"), "15");
-    EXPECT_EQ(day.server().Do([] {
-        return AccountManager::Instance()->titleData->factionXPLeaderboard->TotalOf(Faction::creativeTech);
-    }),
-              15);
+    EXPECT_EQ(ServersTotal(day, Faction::creativeTech), 15);
 }
 
 // A profile stored with a field of the wrong type, as a player's own write could once leave it.
@@ -153,10 +156,7 @@ TEST(Awards, AStoredProfileBrokenElsewhereKeepsItsAwardsAcrossARestart) {
     ReportItem(ann, "prospectus");
     day.Pass(1s);
     EXPECT_EQ(ServersView(day, ann).data->XP, 15);
-    EXPECT_EQ(day.server().Do([] {
-        return AccountManager::Instance()->titleData->factionXPLeaderboard->TotalOf(Faction::creativeTech);
-    }),
-              15);
+    EXPECT_EQ(ServersTotal(day, Faction::creativeTech), 15);
 }
 
 TEST(Awards, AreStoredOnceTheBackendNoLongerFailsOnItsSide) {
