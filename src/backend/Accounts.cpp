@@ -149,12 +149,15 @@ bool Accounts::IsStaff(const std::string& playerId) {
 
 void Accounts::RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
                                   const Shared<ProfileData>& stored) {
-    const bool staff = IsStaff(playerId);
-    RequireValid(NameRules::MayHave(sent.faction, staff), "That faculty is not allowed.");
-
+    RequireValid(NameRules::MayHave(sent.faction, IsStaff(playerId)), "That faculty is not allowed.");
     const std::string& name = sent.nickname;
     if (name.empty() || (stored && name == std::string(stored->nickname))) return;
+    RequireFitName(playerId, name);
+}
+
+void Accounts::RequireFitName(const std::string& playerId, const std::string& name) {
     RequireValid(NameRules::IsFit(name), "That name is not allowed.");
+    const bool staff = IsStaff(playerId);
     const auto isTheName = [&](const std::string& other) { return NameRules::AreSame(name, other); };
     const auto others = database_.Run(
         "SELECT display_name FROM accounts WHERE display_name IS NOT NULL AND id != ?", {playerId});

@@ -43,6 +43,8 @@ public:
     /// was stored already is not looked at again.
     void RequireFitIdentity(const std::string& playerId, const ProfileData& sent,
                             const Shared<ProfileData>& stored);
+    /// The name part of the above, for any name that the player has not had already.
+    void RequireFitName(const std::string& playerId, const std::string& name);
 
     std::string CreateTicket(const std::string& playerId);
     calls::TicketHolder RedeemTicket(const std::string& ticket);

@@ -109,6 +109,18 @@ struct UpdateDisplayName {
 };
 QS_RECORD(UpdateDisplayName, displayName)
 
+/// Refused, as a player's write of its profile would be, when the player may not go by the name: the name
+/// rules refuse it, another account has it as its display name, or (unless the player is staff) a lecturer
+/// has it. The game server asks before it shows others a name that a player has changed to.
+struct CheckNickname {
+    using Result = Done;
+    static constexpr Access access = Access::Server;
+
+    std::string playerId;
+    std::string nickname;
+};
+QS_RECORD(CheckNickname, playerId, nickname)
+
 struct JoinTicket {
     std::string ticket;
 };

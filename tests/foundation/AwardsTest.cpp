@@ -264,8 +264,9 @@ TEST(Awards, OthersSeeOnlyANameAndAFacultyThatTheAccountMayHave) {
     EXPECT_EQ(send("Dickhead", Faction::general), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send("Al", Unlisted<Faction>(200)), Seen("Ann", Faction::filmArts));
     EXPECT_EQ(send(std::string(26, 'a'), Faction::filmArts), Seen("Ann", Faction::filmArts));
+    // Words of abuse however disguised, a lecturer's name, and another account's however written.
     for (const char* disguised :
-         {"f\u200buck", "\u0192uck", "sh1t", "F U C K", "abc\u202edcba", "Mara Quill"})
+         {"f\u200buck", "\u0192uck", "sh1t", "F U C K", "abc\u202edcba", "Mara Quill", "Ben", "b\u0415N"})
         EXPECT_EQ(send(disguised, Faction::filmArts), Seen("Ann", Faction::filmArts)) << disguised;
     EXPECT_EQ(send("Annie", Faction::visualCommunication), Seen("Annie", Faction::visualCommunication));
     EXPECT_EQ(send("Annie", Faction::guest), Seen("Annie", Faction::guest));

@@ -26,6 +26,7 @@ struct Scene {
     OpenDay& day;
     Visitor& eve;
     Visitor& ann;
+    Visitor* newcomer = nullptr;  ///< Another hostile one, for a harm that begins with joining.
     std::size_t coffees = Every<Interactable_OpenDayCoffee>(day.server()).size();
 
     ProfileData& Served(Visitor& visitor) { return *visitor.SeenBy(day.server())->userProfile->data.Get(); }
@@ -95,6 +96,50 @@ const Harm harms[] = {
          const SceneObject& plant = newcomer.The<Interactable_PotPlant>().object();
          EXPECT_LT(Distance(plant.Position(), at.eve.Position()), 3);
          EXPECT_EQ(plant.LocalScale(), Vector3::one);
+     }},
+    {"ASpawnBesideACoffee",
+     [](Scene& at) {
+         // A newcomer asks to join beside a coffee, far from where its account last stood, and claims it.
+         Visitor& mal = *(at.newcomer = &at.day.Connect("Mal"));
+         const Vector3 coffee = at.day.server().Do([] {
+             const auto farthest = std::ranges::max(
+                 FindAllInScene<Interactable_OpenDayCoffee>(), {}, [](const Interactable_OpenDayCoffee* coffee) {
+                     return Distance(coffee->object().Position(), plan::start.position);
+                 });
+             return farthest->object().Position();
+         });
+         mal.Do([&] {
+             Service<NetworkClient>().OnConnected.Join(*AccountManager::Instance(), [coffee] {
+                 AccountManager::profileData->transformPosRot.position = coffee + Vector3{1, 0, 0};
+             });
+         });
+         ASSERT_TRUE(at.day.Await([&] { return mal.IsInWorld(); }));
+         at.day.Pass(1s);
+         mal.Do([&] {
+             for (const Interactable_OpenDayCoffee* near : FindAllInScene<Interactable_OpenDayCoffee>()) {
+                 if (Distance(near->object().Position(), coffee) < 0.1F) mal.player().ClaimCoffee(near->Identity());
+             }
+         });
+         at.day.Pass(1s);
+     },
+     [](Scene& at) {
+         EXPECT_EQ(Every<Interactable_OpenDayCoffee>(at.day.server()).size(), at.coffees);
+         const Vector3 served = at.newcomer->SeenBy(at.day.server())->object().Position();
+         EXPECT_LT(Distance(served, at.newcomer->Position()), 1);
+         EXPECT_LT(Distance(served, plan::start.position), 10);
+     }},
+    {"AnothersName",
+     [](Scene& at) {
+         at.eve.Do([&] {
+             const auto look = Shared<ProfileData>::New(at.eve.Profile());
+             look->nickname = "ANN";
+             at.eve.player().userProfile->CmdUpdateProfileToClients(look);
+         });
+         at.day.Pass(2s);
+     },
+     [](Scene& at) {
+         EXPECT_EQ(at.eve.SeenBy(at.ann)->userProfile->data->nickname, "Eve");
+         EXPECT_EQ(at.Served(at.eve).nickname, "Eve");
      }},
     {"APopLoop",
      [](Scene& at) {

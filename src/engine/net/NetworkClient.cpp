@@ -149,6 +149,7 @@ void NetworkClient::HandleMessage(Op op, Reader& reader) {
             break;
         case Op::Snapshot: ReadSnapshot(reader); break;
         case Op::Scale: NetworkTransform::ReceiveScale(reader); break;
+        case Op::PutBack: NetworkTransform::ReceivePutBack(reader); break;
         default: throw WireError("a message that no server sends");
     }
 }

@@ -90,13 +90,39 @@ void NetworkTransform::ReceiveFromOwner(Connection& sender, Reader& reader) {
     SceneObject& object = transform->object();
     PoseLimit* limit = object.Find<PoseLimit>();
     const Pose from{object.Position(), object.Rotation()};
-    if (limit && !limit->Allows(from, report.pose, report.scale, now - transform->takenAt_)) return;
+    if (limit && !limit->Allows(from, report.pose, report.scale, now - transform->takenAt_))
+        return transform->PutBack(sender);
 
     transform->sequence_ = report.sequence;
     transform->reportedAt_ = transform->takenAt_ = now;
     object.SetPosition(report.pose.position);
     object.SetRotation(report.pose.rotation.Normalized());
     object.SetLocalScale(report.scale);
+}
+
+/// Else an owner that fell out of step once, on a bad line or by a move that the limit does not know, would
+/// stay out of step: its reports go on from where the server no longer follows, and are all refused.
+void NetworkTransform::PutBack(Connection& owner) {
+    // Unscaled seconds. The reports that were on their way meanwhile are refused too, and need no more.
+    constexpr double interval = 1;
+    const double now = Time::UnscaledNow();
+    if (now - putBackAt_ < interval) return;
+    putBackAt_ = now;
+    const Pose kept{object().Position(), object().Rotation()};
+    owner.SendFramed(Framed(Op::PutBack, ToWire(&Identity(), kept)));
+}
+
+void NetworkTransform::ReceivePutBack(Reader& reader) {
+    auto* identity = GeneratedNetworkCode::Read<NetworkIdentity*>(reader);
+    const auto pose = GeneratedNetworkCode::Read<Pose>(reader);
+    if (!identity || !identity->HasAuthority() || !IsSensiblePosition(pose.position) ||
+        !pose.rotation.Normalized().IsFinite())
+        return;
+    auto* transform = identity->object().Find<NetworkTransform>();
+    if (!transform) return;
+    identity->object().SetPosition(pose.position);
+    identity->object().SetRotation(pose.rotation.Normalized());
+    transform->OnPutBack.Raise(pose);
 }
 
 void NetworkTransform::ReceiveScale(Reader& reader) {

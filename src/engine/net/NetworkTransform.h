@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/net/NetworkComponent.h"
 #include "engine/net/PoseTrack.h"
 
 namespace qs {
 
 /// On the server, beside a NetworkTransform: where its owner may move the object, and to what scale. An
-/// owner's report that it refuses is dropped, and the object stays as it was. Without one, any sensible pose
-/// goes.
+/// owner's report that it refuses is dropped, the object stays as it was, and the owner is put back there.
+/// Without one, any sensible pose goes.
 class PoseLimit : public Component {
 public:
     /// `from` is the object's pose now, taken `seconds` ago from its owner or when the server placed it.
@@ -21,12 +22,18 @@ public:
     /// The movement shown on a client that does not own it, in metres a second.
     Vector3 Velocity() const { return track_.Velocity(); }
 
+    /// On the owner, after the object has been set to the pose: the server refused a report of the owner's
+    /// and keeps the object there, so the owner goes on from there. Whatever else moves the object (a path
+    /// follower, a body) takes the pose here.
+    Event<Pose> OnPutBack;
+
     // For the rest of the layer.
 
     /// The server's, in no order.
     static const std::vector<NetworkTransform*>& AllOnServer();
     static void ReceiveFromOwner(Connection& sender, Reader& reader);
     static void ReceiveScale(Reader& reader);
+    static void ReceivePutBack(Reader& reader);
     void ReceivePose(double serverTime, Pose pose, bool resting);
 
 private:
@@ -40,6 +47,8 @@ private:
 
     /// Notes the present pose and scale; true when they differ from the last ones noted.
     bool NotePlacement();
+    /// On the server: tells the owner, whose report was refused, where the object stays.
+    void PutBack(Connection& owner);
 
     Pose noted_;
     Vector3 notedScale_;
@@ -52,6 +61,7 @@ private:
     double nextReport_ = 0;
     double reportedAt_ = 0;  ///< On the server: when the last report came.
     double takenAt_ = 0;     ///< On the server: when the pose that it has was placed or taken from the owner.
+    double putBackAt_ = -infinity;  ///< On the server, unscaled: when the owner was last told where it stays.
 
     PoseTrack track_;
 };

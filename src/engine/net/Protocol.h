@@ -29,6 +29,7 @@ enum class Op : std::uint8_t {
     OwnerPose,
     Snapshot,
     Scale,
+    PutBack,  ///< To an owner: the server refused its pose, and keeps the object at this one.
 };
 
 /// Seconds without a packet after which either side gives the other up.

@@ -80,7 +80,7 @@ private:
     void OnStartServer() override;
     void RedeemTicket(const std::string& ticket, NetworkServer::Verdict verdict);
     void OnCreateClient(Connection& connection, const SpawnMessage& message);
-    Routine WaitForServerReady(Ref<Connection> connection, SpawnMessage message);
+    Routine WaitForServerReady(Ref<Connection> connection);
     Routine ProcessConnectionQueue();
     void AdvanceQueue();
 

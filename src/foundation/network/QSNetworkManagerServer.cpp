@@ -3,6 +3,7 @@
 #include "foundation/account/AccountManager.h"
 #include "foundation/account/BackendClient.h"
 #include "foundation/account/TitleDataSync.h"
+#include "foundation/network/PlayerManager.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
@@ -15,6 +16,22 @@ constexpr float queueInterval = 0.5F;
 constexpr double longestQueueSilence = 7;
 
 bool IsFull() { return QSNetworkManager::connectedPlayers >= AccountManager::titleSettings()->queueLimit; }
+
+/// Where a visitor who joins is set down: a metre above where its account last stood, as the backend had it
+/// when the account proved itself, or else at the start. The place in the client's request is its own copy of
+/// the same and is not taken: a request beside whatever a client wants to reach would carry its avatar there,
+/// past every bound on how far it moves.
+Pose Arrival(const std::string& account) {
+    const Shared<ProfileData> stored = UserProfile::Ledger().Stored(account);
+    const PosRot last = stored ? stored->transformPosRot : PosRot{};
+    // A place that the game does not know sends the visitor to the start, as its client does.
+    if (IsSensiblePosition(last.position) && std::isfinite(last.yRot) && last.position != Vector3::zero)
+        return {last.position + Vector3::up, Quaternion::Euler({0, last.yRot, 0})};
+    const PlayerManager* players = PlayerManager::Instance.Get();
+    if (!players || !players->startSpawnOverride) return {Vector3::up, {}};
+    const SceneObject& start = players->startSpawnOverride->object();
+    return {start.Position() + Vector3::up * SpawnOverride::dropHeight, start.Rotation()};
+}
 
 }  // namespace
 
@@ -56,10 +73,10 @@ void QSNetworkManager::OnCreateClient(Connection& connection, const SpawnMessage
         return connection.Close("it asked for a place that does not exist");
     }
     if (connection.PlayerObject() || !pending.insert(connection.Id()).second) return;
-    Run(WaitForServerReady(connection, message));
+    Run(WaitForServerReady(connection));
 }
 
-Routine QSNetworkManager::WaitForServerReady(Ref<Connection> connection, SpawnMessage message) {
+Routine QSNetworkManager::WaitForServerReady(Ref<Connection> connection) {
     const LinkId id = connection->Id();
     // The queue's limit and the XP rules come with the title settings.
     const Ref<TitleDataSync> title = AccountManager::Instance()->object().Get<TitleDataSync>();
@@ -73,8 +90,7 @@ Routine QSNetworkManager::WaitForServerReady(Ref<Connection> connection, SpawnMe
     if (!connection) co_return;
 
     connection->Send(JoinMessage{});
-    const Pose pose{message.position + Vector3::up, Quaternion::Euler(message.localEulerAngles)};
-    SceneObject& avatar = Network::Create(playerTemplate, pose);
+    SceneObject& avatar = Network::Create(playerTemplate, Arrival(connection->Account().id));
     avatar.SetLocalScale(Vector3::zero);  // Until its owner has placed it.
     avatar.Get<Player>().backendID = connection->Account().id;
     Service<NetworkServer>().AddPlayer(*connection, avatar);

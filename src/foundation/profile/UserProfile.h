@@ -106,7 +106,12 @@ private:
 
     /// On the server: false until the owner's profile has arrived.
     bool IsOfProvedAccount() const;
-    void KeepIdentityIn(ProfileData& sent) const;
+    void KeepIdentityIn(ProfileData& sent);
+    /// Shows others a name that the owner has changed to, once the backend finds that the player may have it.
+    void AskForName(const std::string& name);
+    void RefuseName(const std::string& name) const;
+    /// Takes the profile as the server's, and passes on what others see of it if that has changed.
+    void Share(const Shared<ProfileData>& profile);
     /// Under the signature of today or of before.
     bool HasBeenPaid(XPEventType type, const std::string& id);
 
@@ -119,6 +124,7 @@ private:
     std::optional<PosRot> standingPlace;
     bool hasOwnersProfile = false;  ///< On the server: `data` is the one that its owner sent.
     std::string lastShared;         ///< On the server: the bytes that other clients last got.
+    std::string nameAsked;          ///< On the server: the newest name of the owner's, while the backend looks.
     RoutineHandle passingOn;
 };
 

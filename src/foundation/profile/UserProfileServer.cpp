@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/Connection.h"
 #include "foundation/account/AccountManager.h"
+#include "foundation/account/BackendClient.h"
 #include "foundation/profile/AwardLedger.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/util/NameRules.h"
@@ -82,7 +83,10 @@ void UserProfile::HandleCmdUpdateProfileToClients(Shared<ProfileData> profile) {
     KeepIdentityIn(*profile);
     Ledger().CopyAwardsInto(backendID(), *profile);
     hasOwnersProfile = true;
+    Share(profile);
+}
 
+void UserProfile::Share(const Shared<ProfileData>& profile) {
     // Each direct message brings a whole profile, in which nothing has changed that others may see.
     const Shared<ProfileData> view = PublicView(profile);
     view->transformPosRot = {};
@@ -126,7 +130,7 @@ void UserProfile::PassOn() {
 
 /// Others see the name and the faculty, so a refused one leaves the last that was accepted. A session starts
 /// from those that the backend had stored.
-void UserProfile::KeepIdentityIn(ProfileData& sent) const {
+void UserProfile::KeepIdentityIn(ProfileData& sent) {
     const ProvedAccount& account = OwnerConnection()->Account();
     MaybeText lastName = data->nickname;
     Faction lastFaction = data->faction;
@@ -137,14 +141,42 @@ void UserProfile::KeepIdentityIn(ProfileData& sent) const {
     }
     // Staff may go by a lecturer's name: it may well be their own.
     if (!IsAcceptableName(sent.nickname) || (!account.staff && IsALecturersName(sent.nickname))) {
-        constexpr int longestShown = 40;
-        Log::Warning("[{}] was refused the name [{}]", backendID(), TextPrefix(sent.nickname, longestShown));
+        RefuseName(sent.nickname);
+        sent.nickname = lastName;
+    } else if (sent.nickname == lastName || std::string(sent.nickname).empty()) {
+        nameAsked.clear();
+    } else {
+        // Only the backend knows every account's display name. Others see the new one once it has said yes.
+        AskForName(sent.nickname);
         sent.nickname = lastName;
     }
     if (!MayHave(account, sent.faction)) {
         Log::Warning("[{}] was refused the faction {}", backendID(), int(sent.faction));
         sent.faction = lastFaction;
     }
+}
+
+void UserProfile::AskForName(const std::string& name) {
+    if (std::exchange(nameAsked, name) == name) return;
+    const auto allowed = [this, name](const calls::Done&) {
+        if (nameAsked != name) return;  // The owner has gone on to another since.
+        nameAsked.clear();
+        auto named = Shared<ProfileData>::New(*data.Get());
+        named->nickname = name;
+        Share(named);
+    };
+    const auto refused = [this, name](const calls::Error& error) {
+        if (nameAsked != name) return;
+        nameAsked.clear();
+        if (error.IsPassing()) return Log::Warning("A name of [{}] was not looked at: {}", backendID(), error.report);
+        RefuseName(name);
+    };
+    Service<BackendClient>().Send(calls::CheckNickname{backendID(), name}, {*this, allowed}, {*this, refused});
+}
+
+void UserProfile::RefuseName(const std::string& name) const {
+    constexpr int longestShown = 40;
+    Log::Warning("[{}] was refused the name [{}]", backendID(), TextPrefix(name, longestShown));
 }
 
 // The records travel with the profile to every joiner, so they are held to its bound together.

@@ -27,7 +27,7 @@ bool CarriedPoseLimit::Allows(const Pose&, const Pose& to, Vector3 scale, double
         return true;
     }
     if (!std::exchange(refusing_, true)) {
-        Log::Warning("{} was reported at {}, scale {}, away from whoever carries it; it stays where it was",
+        Log::Warning("{} was reported at {}, scale {}, away from whoever carries it; it is put back where it was",
                      object().name, to.position.ToText(), scale.ToText());
     }
     return false;

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Graph.h"
 #include "engine/navigation/PathFollower.h"
+#include "engine/net/NetworkTransform.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -150,6 +151,8 @@ void Player::OnStartLocalPlayer() {
     CmdCheckEventsState();
     Run(CheckFalling());
     Run(HeartBeat());
+    // The server refused a pose of ours and keeps the avatar where it last took one: go on from there.
+    object().Get<NetworkTransform>().OnPutBack.Join(*this, [this](Pose pose) { TransportPlayer(pose.position); });
     OnLocalPlayerConnected.Raise(*this);
     balloonPlayer->SetPlayer(*this);
 }

@@ -134,6 +134,24 @@ TEST_F(Reach, APoseGoesNoFurtherThanTheAvatarCouldHaveGone) {
     EXPECT_THAT(day.server().LogText(), HasSubstr("away from whoever carries it"));
 }
 
+// A move that the server does not take, such as one that a stalled line or a way of moving that the limit
+// does not know could bring, must not leave the owner out of step for good.
+TEST_F(Reach, AnOwnerWhosePoseWasRefusedIsPutBackAndPlaysOn) {
+    Stand(eve, openLawn, 0);
+    const auto served = [&] { return eve.SeenBy(day.server())->object().Position(); };
+    eve.Do([&] { eve.player().TransportPlayer(openLawn + Vector3{20, 0, 0}); });
+    day.Pass(1s);
+    EXPECT_LT(Distance(eve.Position(), openLawn), 1);
+    EXPECT_LT(Distance(served(), eve.Position()), 0.5F);
+
+    // The next step goes on from there, and everyone sees it.
+    const Vector3 step = eve.Position() + Vector3{2, 0, 0};
+    eve.Do([&] { eve.player().TransportPlayer(step); });
+    day.Pass(1s);
+    EXPECT_LT(Distance(served(), step), 0.5F);
+    EXPECT_LT(Distance(eve.SeenBy(ann)->object().Position(), step), 0.5F);
+}
+
 TEST_F(Reach, EveryWayThatTheGameMovesAVisitorAtOnceIsTaken) {
     Stand(ann, openLawn, 0);
     const auto arrives = [&](const char* how, const std::function<void()>& move) {
