@@ -53,6 +53,10 @@ void Visitor::ClickAt(Vector3 place) {
 }
 
 void Visitor::Teleport(Vector3 place) {
+    // A report of a walk from before the jump could reach the server after it, which would take that and then
+    // refuse the jump, and put the avatar back. So the avatar halts first, until its client has none on the way.
+    Do([&] { player().TransportPlayer(Position()); });
+    pace_.Pass(0.25s);
     Do([&] { player().TransportPlayer(place + Vector3::up * 0.05F); });
     pace_.Placed(*this, place);
     pace_.Pass(1s);
