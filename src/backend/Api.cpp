@@ -103,9 +103,8 @@ void Api::OfferAccountCalls() {
     Offer<UpdateDisplayName>([this](const auto& call, const Caller& caller) {
         accounts_.SetDisplayName(caller.playerId, call.displayName);
     });
-    Offer<CheckNickname>([this](const auto& call, const Caller&) {
-        accounts_.RequireFitName(call.playerId, call.nickname);
-    });
+    Offer<CheckNickname>(
+        [this](const auto& call, const Caller&) { accounts_.RequireFitName(call.playerId, call.nickname); });
     Offer<CreateJoinTicket>([this](const auto&, const Caller& caller) {
         return JoinTicket{accounts_.CreateTicket(caller.playerId)};
     });

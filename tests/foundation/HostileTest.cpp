@@ -102,10 +102,11 @@ const Harm harms[] = {
          // A newcomer asks to join beside a coffee, far from where its account last stood, and claims it.
          Visitor& mal = *(at.newcomer = &at.day.Connect("Mal"));
          const Vector3 coffee = at.day.server().Do([] {
-             const auto farthest = std::ranges::max(
-                 FindAllInScene<Interactable_OpenDayCoffee>(), {}, [](const Interactable_OpenDayCoffee* coffee) {
-                     return Distance(coffee->object().Position(), plan::start.position);
-                 });
+             const auto farthest =
+                 std::ranges::max(FindAllInScene<Interactable_OpenDayCoffee>(), {},
+                                  [](const Interactable_OpenDayCoffee* coffee) {
+                                      return Distance(coffee->object().Position(), plan::start.position);
+                                  });
              return farthest->object().Position();
          });
          mal.Do([&] {
@@ -117,7 +118,8 @@ const Harm harms[] = {
          at.day.Pass(1s);
          mal.Do([&] {
              for (const Interactable_OpenDayCoffee* near : FindAllInScene<Interactable_OpenDayCoffee>()) {
-                 if (Distance(near->object().Position(), coffee) < 0.1F) mal.player().ClaimCoffee(near->Identity());
+                 if (Distance(near->object().Position(), coffee) < 0.1F)
+                     mal.player().ClaimCoffee(near->Identity());
              }
          });
          at.day.Pass(1s);

@@ -61,7 +61,8 @@ private:
     double nextReport_ = 0;
     double reportedAt_ = 0;  ///< On the server: when the last report came.
     double takenAt_ = 0;     ///< On the server: when the pose that it has was placed or taken from the owner.
-    double putBackAt_ = -infinity;  ///< On the server, unscaled: when the owner was last told where it stays.
+    /// On the server, unscaled: when the owner was last told where the object stays.
+    double putBackAt_ = -std::numeric_limits<double>::infinity();
 
     PoseTrack track_;
 };

@@ -124,7 +124,7 @@ private:
     std::optional<PosRot> standingPlace;
     bool hasOwnersProfile = false;  ///< On the server: `data` is the one that its owner sent.
     std::string lastShared;         ///< On the server: the bytes that other clients last got.
-    std::string nameAsked;          ///< On the server: the newest name of the owner's, while the backend looks.
+    std::string nameAsked;          ///< On the server: a new name, while the backend looks at it.
     RoutineHandle passingOn;
 };
 

@@ -168,10 +168,13 @@ void UserProfile::AskForName(const std::string& name) {
     const auto refused = [this, name](const calls::Error& error) {
         if (nameAsked != name) return;
         nameAsked.clear();
-        if (error.IsPassing()) return Log::Warning("A name of [{}] was not looked at: {}", backendID(), error.report);
+        if (error.IsPassing())
+            return Log::Warning("A new name of [{}] is not shown: the backend could not look at it: {}",
+                                backendID(), error.report);
         RefuseName(name);
     };
-    Service<BackendClient>().Send(calls::CheckNickname{backendID(), name}, {*this, allowed}, {*this, refused});
+    Service<BackendClient>().Send(calls::CheckNickname{backendID(), name}, {*this, allowed},
+                                  {*this, refused});
 }
 
 void UserProfile::RefuseName(const std::string& name) const {

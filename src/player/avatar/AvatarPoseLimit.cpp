@@ -81,8 +81,9 @@ bool AvatarPoseLimit::Allows(const Pose& from, const Pose& to, Vector3 scale, do
     }
     if (!std::exchange(refusing_, true)) {
         const std::string who = player ? std::string(player->backendID.Get()) : "";
-        Log::Warning("[{}] reported a pose {:.1f} m away after {:.2f} s, at scale {}; it is put back where it was",
-                     who, Distance(from.position, to.position), seconds, scale.ToText());
+        Log::Warning(
+            "[{}] reported a pose {:.1f} m away after {:.2f} s, at scale {}; it is put back where it was",
+            who, Distance(from.position, to.position), seconds, scale.ToText());
     }
     return false;
 }

@@ -27,8 +27,9 @@ bool CarriedPoseLimit::Allows(const Pose&, const Pose& to, Vector3 scale, double
         return true;
     }
     if (!std::exchange(refusing_, true)) {
-        Log::Warning("{} was reported at {}, scale {}, away from whoever carries it; it is put back where it was",
-                     object().name, to.position.ToText(), scale.ToText());
+        Log::Warning(
+            "{} was reported at {}, scale {}, away from whoever carries it; it is put back where it was",
+            object().name, to.position.ToText(), scale.ToText());
     }
     return false;
 }

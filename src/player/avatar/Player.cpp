@@ -4,8 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Graph.h"
 #include "engine/navigation/PathFollower.h"
-#include "engine/net/NetworkTransform.h"
 #include "engine/net/NetworkServer.h"
+#include "engine/net/NetworkTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -152,7 +152,8 @@ void Player::OnStartLocalPlayer() {
     Run(CheckFalling());
     Run(HeartBeat());
     // The server refused a pose of ours and keeps the avatar where it last took one: go on from there.
-    object().Get<NetworkTransform>().OnPutBack.Join(*this, [this](Pose pose) { TransportPlayer(pose.position); });
+    object().Get<NetworkTransform>().OnPutBack.Join(*this,
+                                                    [this](Pose pose) { TransportPlayer(pose.position); });
     OnLocalPlayerConnected.Raise(*this);
     balloonPlayer->SetPlayer(*this);
 }

@@ -53,8 +53,8 @@ void Visitor::ClickAt(Vector3 place) {
 }
 
 void Visitor::Teleport(Vector3 place) {
-    // A report of a walk from before the jump could reach the server after it, which would take that and then
-    // refuse the jump, and put the avatar back. So the avatar halts first, until its client has none on the way.
+    // A report of a walk from before the jump could reach the server after it, which would take that, refuse
+    // the jump and put the avatar back. So the avatar halts first, until its client has no report on the way.
     Do([&] { player().TransportPlayer(Position()); });
     pace_.Pass(0.25s);
     Do([&] { player().TransportPlayer(place + Vector3::up * 0.05F); });
