@@ -109,6 +109,8 @@ Bot::Bot(int number, int serverPort, Bounds area, float chatInterval, Traffic& t
         ticket_ = ticket;
         transport_ = DialServer(serverPort_);
     };
+    // The server sets a joiner down where its profile says it last stood, and walks it on from there.
+    profile_->transformPosRot = {position_, 0};
     LogInAsPlayer(*this, Format("bot-{}", number), profile_, admitted, [this] { dropped_ = true; });
 }
 
