@@ -61,8 +61,11 @@ bool IsAtASpawn(Vector3 place) {
 bool AvatarPoseLimit::Allows(const Pose& from, const Pose& to, Vector3 scale, double seconds) {
     // What each report spends comes back at the fastest speed, up to the slack and a second's travel: many
     // small reports go no further than one large one, and a report held up on the line still passes.
-    const auto refill = [seconds](float& budget, float speed) {
-        budget = std::min(budget + speed * float(seconds), Player::reachSlack + speed * budgetSeconds);
+    // `seconds` runs from the last pose taken, so a run of refused reports would count the same time again at
+    // each: only what has passed since the last report refills.
+    const double fresh = std::max(0.0, seconds - std::exchange(refilledFor_, seconds));
+    const auto refill = [fresh](float& budget, float speed) {
+        budget = std::min(budget + speed * float(fresh), Player::reachSlack + speed * budgetSeconds);
     };
     refill(alongBudget_, fastestAlong);
     refill(fallBudget_, fastestFall);
@@ -75,6 +78,7 @@ bool AvatarPoseLimit::Allows(const Pose& from, const Pose& to, Vector3 scale, do
             alongBudget_ -= along;
             fallBudget_ -= fall;
         }
+        refilledFor_ = 0;  // The next report's time runs from this one.
         refusing_ = false;
         Note(to.position);
         return true;

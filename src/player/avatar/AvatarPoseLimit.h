@@ -39,7 +39,8 @@ private:
     /// Metres that the next report may still cover, along the ground and up or down.
     float alongBudget_ = 0;
     float fallBudget_ = 0;
-    bool refusing_ = false;  ///< A run of refusals is logged once.
+    double refilledFor_ = 0;  ///< Seconds since the last pose taken that the budgets have been given.
+    bool refusing_ = false;   ///< A run of refusals is logged once.
     /// Game times and places that it took, a few each second, the oldest first.
     std::deque<std::pair<double, Vector3>> trail_;
 };

@@ -134,6 +134,33 @@ TEST_F(Reach, APoseGoesNoFurtherThanTheAvatarCouldHaveGone) {
     EXPECT_THAT(day.server().LogText(), HasSubstr("away from whoever carries it"));
 }
 
+// Each refused report is timed from the last pose taken; counting that time again at each report would let a
+// run of them buy a jump.
+TEST_F(Reach, RefusedReportsBuyNoJump) {
+    Stand(eve, openLawn, 0);
+    day.Pass(1.5s);  // At rest, so the whole allowance is there.
+    const auto served = [&] { return eve.SeenBy(day.server())->object().Position(); };
+    std::uint32_t sequence = std::uint32_t(1) << 30;  // Past the client's own reports.
+    const auto report = [&](Vector3 place) {
+        eve.Do([&] {
+            const std::string bytes =
+                ToWire(&eve.player().Identity(), ++sequence, Pose{place, {}}, Vector3::one);
+            Service<NetworkClient>().SendFramed(Framed(Op::OwnerPose, bytes), Channel::Reliable);
+        });
+        day.Pass(20ms);
+    };
+    const Vector3 first = openLawn + Vector3{16, 0, 0};
+    report(first);
+    day.Pass(100ms);
+    ASSERT_LT(Distance(served(), first), 0.5F);
+
+    for (int i = 0; i < 20; ++i) report(openLawn + Vector3{80, 0, 0});
+    // Half a second on foot from the first jump's end, with what was left of the allowance, is well short.
+    report(first + Vector3{15, 0, 0});
+    day.Pass(100ms);
+    EXPECT_LT(Distance(served(), first), 0.5F);
+}
+
 // A move that the server does not take, such as one that a stalled line or a way of moving that the limit
 // does not know could bring, must not leave the owner out of step for good.
 TEST_F(Reach, AnOwnerWhosePoseWasRefusedIsPutBackAndPlaysOn) {
