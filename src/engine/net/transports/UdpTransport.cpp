@@ -86,6 +86,7 @@ public:
         link.backlog += bytes.size();
         // Snapshots never wait: ENet sends them past reliable commands that do not fit in flight.
         if (channel == Channel::Reliable && (!link.held.empty() || link.given >= mostGivenToEnet)) {
+            if (link.held.empty()) holding_.push_back(id);
             link.held.emplace_back(bytes);
         } else {
             Give(link, channel, bytes);
@@ -103,7 +104,7 @@ public:
         if (found == links_.end()) return;
         found->second.peer->data = nullptr;
         enet_peer_disconnect_now(found->second.peer, 0);  // Frees its packets, which still point at the link.
-        links_.erase(found);
+        Forget(id);
     }
 
     std::size_t Backlog(LinkId id) const override {
@@ -142,10 +143,17 @@ private:
 
     /// Acknowledgements have made room in ENet for what its links hold back.
     void GiveHeld() {
-        for (auto& [id, link] : links_) {
+        std::erase_if(holding_, [this](LinkId id) {
+            Link& link = links_.at(id);
             for (; !link.held.empty() && link.given < mostGivenToEnet; link.held.pop_front())
                 Give(link, Channel::Reliable, link.held.front());
-        }
+            return link.held.empty();
+        });
+    }
+
+    void Forget(LinkId id) {
+        std::erase(holding_, id);
+        links_.erase(id);
     }
 
     /// ENet drops a fragment that announces a packet beyond its limit without a word, and the sender's
@@ -266,7 +274,7 @@ private:
             enet_packet_destroy(event.packet);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             event.peer->data = nullptr;
-            links_.erase(id);
+            Forget(id);
             events.push_back({TransportEvent::Kind::Closed, id});
         }
     }
@@ -275,6 +283,7 @@ private:
     bool listening_ = false;  ///< The links that it opens are strangers'.
     std::future<std::optional<ENetAddress>> lookUp_;
     std::unordered_map<LinkId, Link> links_;
+    std::vector<LinkId> holding_;  ///< The links whose `held` is not empty.
     LinkId lastLink_ = 0;
 };
 
