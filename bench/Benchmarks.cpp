@@ -1,5 +1,6 @@
 #include "Benchmarks.h"
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -90,6 +91,47 @@ double PeakResidentMegabytes(const RunningProgram& program) {
     }
     return 0;
 }
+
+/// The hostile clients, 20 of each kind at any time, each one that is cut off replaced. They run on a thread
+/// and a peer of their own, so that the bots never wait for them: whoever falls behind under the attack is
+/// the server.
+class Attack {
+public:
+    Attack(const std::string& backendUrl, int serverPort) : serverPort_(serverPort) {
+        const Peer::Scope scope(peer_);
+        Service<Settings>().Set("backend.url", backendUrl);
+        thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    int Arrivals() const { return arrivals_; }
+
+private:
+    void Run(const std::stop_token& stop) {
+        constexpr int ofEachHarm = 20;
+        constexpr std::array harms{Harm::flood,   Harm::deaf,      Harm::relayer, Harm::lister,
+                                   Harm::bigView, Harm::oversized, Harm::hoarder, Harm::silent};
+        const Peer::Scope scope(peer_);
+        std::list<Hostile> hostiles;
+        auto lastStep = std::chrono::steady_clock::now();
+        RunFor(1e9, [&] {
+            hostiles.remove_if([](const Hostile& hostile) { return hostile.IsGone(); });
+            for (const Harm harm : harms) {
+                for (auto count = std::ranges::count(hostiles, harm, &Hostile::Kind); count < ofEachHarm;
+                     ++count)
+                    hostiles.emplace_back(harm, ++arrivals_, serverPort_);
+            }
+            for (Hostile& hostile : hostiles) hostile.Update();
+            const auto now = std::chrono::steady_clock::now();
+            peer_.Step(float(Duration(now - std::exchange(lastStep, now)).count()));
+            return !stop.stop_requested();
+        });
+    }
+
+    int serverPort_;
+    Peer peer_{{.name = "hostiles"}};
+    std::atomic<int> arrivals_ = 0;
+    std::jthread thread_;  ///< Last, so that it ends first.
+};
 
 }  // namespace
 
@@ -213,28 +255,22 @@ void MeasureFullHouse(int visitors) {
 
 void MeasureAttack(int seconds) {
     constexpr int players = 500;
-    constexpr int ofEachHarm = 20;  // At any time; each one that is cut off is replaced.
-    constexpr std::array harms{Harm::flood,   Harm::deaf,      Harm::relayer, Harm::lister,
-                               Harm::bigView, Harm::oversized, Harm::hoarder, Harm::silent};
     Venue venue;
     venue.Admit(players, arrivalsPerSecond);
     venue.Pass(5);
     const double calm = ResidentMegabytes(*venue.server);
     fmt::print("With {} players: {:.1f} MB\n", players, calm);
 
-    const int port = std::stoi(venue.programs.Variable("QUARRYSTONE_SERVER_PORT"));
-    std::list<Hostile> hostiles;
-    int arrivals = 0;
+    std::optional<Attack> attack;
+    attack.emplace(venue.programs.Variable("QUARRYSTONE_BACKEND_URL"),
+                   std::stoi(venue.programs.Variable("QUARRYSTONE_SERVER_PORT")));
     double highest = calm;
     double nextReport = 5;
+    long heard = venue.traffic.bytesDown;
+    AskForFrames(*venue.server);
+    const double cpuBefore = CpuSeconds(*venue.server);
     const auto start = std::chrono::steady_clock::now();
     RunFor(seconds, [&] {
-        hostiles.remove_if([](const Hostile& hostile) { return hostile.IsGone(); });
-        for (const Harm harm : harms) {
-            for (auto count = std::ranges::count(hostiles, harm, &Hostile::Kind); count < ofEachHarm; ++count)
-                hostiles.emplace_back(harm, ++arrivals, port);
-        }
-        for (Hostile& hostile : hostiles) hostile.Update();
         venue.Step();
         highest = std::max(highest, ResidentMegabytes(*venue.server));
 
@@ -242,29 +278,34 @@ void MeasureAttack(int seconds) {
         if (passed < nextReport) return true;
         nextReport += 5;
         const RunningProgram& server = *venue.server;
+        const FrameReport frames = AskForFrames(*venue.server);
         fmt::print(
-            "{:4.0f} s: {:.1f} MB; cut off so far: {} flooding, {} oversized, {} unproved or hoarding, {} "
-            "deaf "
-            "({} for its backlog); {} hostile clients begun\n"
+            "{:4.0f} s: {:.1f} MB, {:.0f}% of the server's core, {:.1f} frames a second, 99% within {:.0f} "
+            "ms; {} of {} players dropped, who each heard {:.1f} KB a second\n"
+            "      cut off so far: {} flooding, {} oversized, {} unproved or hoarding, {} deaf ({} for its "
+            "backlog); {} hostile clients begun\n"
             "      dropped so far: {} floods of a relayed command, {} lists of held items, {} profiles too "
-            "large "
-            "to share\n",
-            passed, ResidentMegabytes(server), Count(server, "it sends too much"),
-            Count(server, "it announced a packet of"), Count(server, "it did not prove its account in time"),
-            Count(server, "Client disconnected."), Count(server, "it does not read what it is sent"),
-            arrivals, Count(server, "it came faster than play sends it"),
+            "large to share\n",
+            passed, ResidentMegabytes(server), (CpuSeconds(server) - cpuBefore) / passed * 100,
+            frames.perSecond, frames.p99Ms, venue.DroppedCount(), players,
+            double(venue.traffic.bytesDown - std::exchange(heard, venue.traffic.bytesDown)) / 5e3 / players,
+            Count(server, "it sends too much"), Count(server, "it announced a packet of"),
+            Count(server, "it did not prove its account in time"), Count(server, "Client disconnected."),
+            Count(server, "it does not read what it is sent"), attack->Arrivals(),
+            Count(server, "it came faster than play sends it"),
             Count(server, "a list of held items that it cannot hold") +
                 Count(server, "CmdUpdateActionIDs from connection"),
             Count(server, "public view is larger than"));
         return true;
     });
-    hostiles.clear();
+    const double cpuShare = (CpuSeconds(*venue.server) - cpuBefore) / seconds;
+    attack.reset();
     venue.Pass(2);
     fmt::print(
         "Under attack: {:.1f} MB at most as sampled, {:.1f} MB at the peak of the whole run, {:.1f} MB "
-        "afterwards; {} of {} players dropped.\n",
-        highest, PeakResidentMegabytes(*venue.server), ResidentMegabytes(*venue.server), venue.DroppedCount(),
-        players);
+        "afterwards; {:.0f}% of the server's core; {} of {} players dropped. {}\n",
+        highest, PeakResidentMegabytes(*venue.server), ResidentMegabytes(*venue.server), cpuShare * 100,
+        venue.DroppedCount(), players, MachineLoad());
 }
 
 }  // namespace qs

@@ -31,7 +31,7 @@ void MeasureClient(const std::string& display = "");
 /// Memory, minute by minute, while 500 visitors come and go.
 void MeasureChurn(int minutes);
 
-/// Memory while hostile clients of every kind keep coming among 100 visitors.
+/// Memory, drops and the server's core while hostile clients of every kind keep coming among 500 visitors.
 void MeasureAttack(int seconds);
 
 /// A crowd whose every profile is as large as the server shares, and one more visitor who comes to it.

@@ -342,6 +342,48 @@ TEST_P(EverySocket, TheDeafAndTheOversizedAreCutOff) {
     EXPECT_TRUE(Await([&] { return ann.own->heard.back() == "ann: still here"; }));
 }
 
+// ENet looks at every command that waits for a peer each time it sends. A backlog that nobody reads must not
+// make the server pay for it at every send: that was one deaf client's cost to everyone's frame.
+TEST(UdpTransport, ABacklogThatNobodyReadsAddsLittleToEachSend) {
+    TestPeer peer("server");
+    const Peer::Scope scope(peer);
+    const auto server = TransportFactory().Make(TransportKind::ReliableUdp);
+    const int port = server->Listen("127.0.0.1", 0);
+    std::list<RawUdpClient> deaf;
+    std::vector<LinkId> links;
+    for (int i = 0; i < 20; ++i) deaf.emplace_back(port);
+    for (int i = 0; i < 500 && links.size() < deaf.size(); ++i) {
+        for (RawUdpClient& client : deaf) client.Service();
+        for (const TransportEvent& event : server->Poll()) {
+            if (event.kind == TransportEvent::Kind::Opened) links.push_back(event.link);
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(links.size(), deaf.size());
+
+    // The quickest of many, since others may share the machine.
+    const auto costOfASend = [&] {
+        Duration quickest = 1s;
+        for (int i = 0; i < 100; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            server->Poll();
+            server->Flush();
+            quickest = std::min<Duration>(quickest, std::chrono::steady_clock::now() - start);
+        }
+        return quickest;
+    };
+    const Duration idle = costOfASend();
+    const std::string packet(32 << 10, 'x');  // As full as the server's packets get.
+    for (const LinkId link : links) {
+        for (int i = 0; i < 128; ++i) server->Send(link, Channel::Reliable, packet);
+    }
+    server->Flush();
+    const Duration backlogged = costOfASend();
+    EXPECT_LT(backlogged, 10 * idle) << "idle " << idle.count() * 1e6 << " us";
+    // All of it still counts, so that the server cuts off a client that does not read.
+    for (const LinkId link : links) EXPECT_EQ(server->Backlog(link), 128 * packet.size());
+}
+
 /// Opens a TCP link to the server, and sends what it is given, no more.
 class RawTcpClient {
 public:

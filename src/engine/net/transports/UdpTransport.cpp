@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <thread>
 
@@ -19,6 +20,11 @@ constexpr int connectingTimeoutMs = 4000;
 constexpr int linkTimeoutMs = 15000;
 constexpr enet_uint32 longestResendMs = 1000;
 constexpr int serverSocketBuffer = 4 << 20;  // Room for a packet from everyone while a frame runs long.
+/// ENet looks at every command that waits for a peer each time it sends, so a peer that reads slowly, or not
+/// at all, would make each send pay for its whole backlog, and a few deaf clients every other client's frame.
+/// A link's reliable packets are given to ENet only up to what it lets be in flight; the rest wait in the
+/// transport, still counted in the backlog, and follow as acknowledgements make room.
+constexpr std::size_t mostGivenToEnet = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
 
 class UdpTransport final : public Transport {
 public:
@@ -61,7 +67,9 @@ public:
         // only so many datagrams, hence the repeats; their limit keeps a flood from holding the frame.
         constexpr int mostPasses = 16;
         ENetEvent event;
-        for (int pass = 0; pass < mostPasses && enet_host_service(host_, &event, 0) > 0; ++pass) {
+        for (int pass = 0; pass < mostPasses; ++pass) {
+            GiveHeld();  // The last pass's acknowledgements may have made room.
+            if (enet_host_service(host_, &event, 0) <= 0) break;
             do {
                 Translate(event, events);
             } while (enet_host_check_events(host_, &event) > 0);
@@ -74,20 +82,21 @@ public:
     void Send(LinkId id, Channel channel, std::string_view bytes) override {
         const auto found = links_.find(id);
         if (found == links_.end()) return;
-        const auto flags =
-            channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
         Link& link = found->second;
         link.backlog += bytes.size();
-        packet->userData = &link;
-        packet->freeCallback = [](ENetPacket* sent) {
-            static_cast<Link*>(sent->userData)->backlog -= sent->dataLength;
-        };
-        if (enet_peer_send(link.peer, enet_uint8(channel), packet) != 0) enet_packet_destroy(packet);
+        // Snapshots never wait: ENet sends them past reliable commands that do not fit in flight.
+        if (channel == Channel::Reliable && (!link.held.empty() || link.given >= mostGivenToEnet)) {
+            if (link.held.empty()) holding_.push_back(id);
+            link.held.emplace_back(bytes);
+        } else {
+            Give(link, channel, bytes);
+        }
     }
 
     void Flush() override {
-        if (host_) enet_host_flush(host_);
+        if (!host_) return;
+        GiveHeld();
+        enet_host_flush(host_);
     }
 
     void Close(LinkId id) override {
@@ -95,7 +104,7 @@ public:
         if (found == links_.end()) return;
         found->second.peer->data = nullptr;
         enet_peer_disconnect_now(found->second.peer, 0);  // Frees its packets, which still point at the link.
-        links_.erase(found);
+        Forget(id);
     }
 
     std::size_t Backlog(LinkId id) const override {
@@ -111,10 +120,41 @@ private:
     struct Link {
         LinkId id;
         ENetPeer* peer;
-        std::size_t backlog = 0;
+        std::size_t backlog = 0;  ///< Bytes sent that have not yet been acknowledged, or held.
+        std::size_t given = 0;    ///< Those of them that ENet holds.
+        std::deque<std::string> held;
         std::size_t announced = 0;  ///< The size of a packet beyond the limit that it has begun to send.
         std::size_t largest = largestPacket;
     };
+
+    static void Give(Link& link, Channel channel, std::string_view bytes) {
+        const auto flags =
+            channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        link.given += bytes.size();
+        packet->userData = &link;
+        packet->freeCallback = [](ENetPacket* sent) {
+            auto& owner = *static_cast<Link*>(sent->userData);
+            owner.backlog -= sent->dataLength;
+            owner.given -= sent->dataLength;
+        };
+        if (enet_peer_send(link.peer, enet_uint8(channel), packet) != 0) enet_packet_destroy(packet);
+    }
+
+    /// Acknowledgements have made room in ENet for what its links hold back.
+    void GiveHeld() {
+        std::erase_if(holding_, [this](LinkId id) {
+            Link& link = links_.at(id);
+            for (; !link.held.empty() && link.given < mostGivenToEnet; link.held.pop_front())
+                Give(link, Channel::Reliable, link.held.front());
+            return link.held.empty();
+        });
+    }
+
+    void Forget(LinkId id) {
+        std::erase(holding_, id);
+        links_.erase(id);
+    }
 
     /// ENet drops a fragment that announces a packet beyond its limit without a word, and the sender's
     /// reliable line then stalls while what follows piles up. So each datagram is looked at first.
@@ -234,7 +274,7 @@ private:
             enet_packet_destroy(event.packet);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             event.peer->data = nullptr;
-            links_.erase(id);
+            Forget(id);
             events.push_back({TransportEvent::Kind::Closed, id});
         }
     }
@@ -243,6 +283,7 @@ private:
     bool listening_ = false;  ///< The links that it opens are strangers'.
     std::future<std::optional<ENetAddress>> lookUp_;
     std::unordered_map<LinkId, Link> links_;
+    std::vector<LinkId> holding_;  ///< The links whose `held` is not empty.
     LinkId lastLink_ = 0;
 };
 
