@@ -9,6 +9,7 @@
 #include "npc/behaviour/NPCDialogueChain.h"
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
+#include "player/camera/FreeLookCamera.h"
 #include "support/game/OpenDay.h"
 #include "support/game/QuestPlayer.h"
 
@@ -139,24 +140,40 @@ TEST(Npcs, WanderNearHomeOnTheMeshAFewAtATime) {
     EXPECT_TRUE(plan::pond.Covers(NpcOn(day.server(), "duckmarlow").Position(), 5));
 }
 
+// Sam wanders about Clock Square: a click on him follows him, from wherever it was given.
 TEST(Npcs, OneClickReachesAWalkingLecturer) {
-    OpenDay day;
-    auto& ann = day.Join("Ann");
-    QuestPlayer player(day, ann);
-    const SceneObject& sam = NpcOn(ann, "sam");
-    const auto walking = [&] {
-        const Vector3 before = sam.Position();
-        day.Pass(0.2s);
-        return Distance(before, sam.Position()) > 0.1F;
+    struct Case {
+        const char* name;
+        float behind;   ///< Metres behind him along his way; 0 puts Ann on the square's open side.
+        bool onTheWay;  ///< She is already walking somewhere else when she clicks.
     };
-    // On the square's open side, looking his way.
-    ann.player().object().SetRotation(Quaternion::Yaw(180));
-    ann.Teleport(sam.Position() + Vector3{0, 0, 7});
-    int tries = 0;
-    while (!walking()) ASSERT_LT(++tries, 600) << "Sam never set off";
-    ann.ClickAt(sam.Position() + Vector3::up * 0.55F);
-    EXPECT_TRUE(day.Await([&] { return player.IsAnythingOpen(); }, 15s))
-        << "Ann at " << ann.Position().ToText() << ", Sam at " << sam.Position().ToText();
+    for (const Case& from : {Case{"from the open side", 0, false}, Case{"far behind him", 14, false},
+                             Case{"while walking elsewhere", 0, true}}) {
+        SCOPED_TRACE(from.name);
+        OpenDay day;
+        auto& ann = day.Join("Ann");
+        QuestPlayer player(day, ann);
+        const SceneObject& sam = NpcOn(ann, "sam");
+        Vector3 heading;
+        const auto walking = [&] {
+            const Vector3 before = sam.Position();
+            day.Pass(0.2s);
+            heading = (sam.Position() - before).WithY(0);
+            return heading.Length() > 0.1F;
+        };
+        int tries = 0;
+        while (!walking()) ASSERT_LT(++tries, 600) << "Sam never set off";
+        const Vector3 start = from.behind > 0 ? sam.Position() - heading.Normalized() * from.behind
+                                              : sam.Position() + Vector3{0, 0, 7};
+        ann.player().object().SetRotation(Quaternion::Yaw(YawOf(sam.Position() - start)));
+        ann.Teleport(start);
+        ann.Do([&] { ann.The<FreeLookCamera>().TurnTo(YawOf(sam.Position() - start)); });
+        if (from.onTheWay) ann.Do([&] { ann.player().SetDestination(start + Vector3{6, 0, 0}, true); });
+        day.Pass(0.1s);
+        ann.ClickAt(sam.Position() + Vector3::up * 0.55F);
+        EXPECT_TRUE(day.Await([&] { return player.IsAnythingOpen(); }, 15s))
+            << "Ann at " << ann.Position().ToText() << ", Sam at " << sam.Position().ToText();
+    }
 }
 
 // Otherwise the server would stop to bake its mesh again at every look.

@@ -177,6 +177,19 @@ TEST(Quests, ALecturerTakesTheAnswerAfterHisQuestWasSetAsideAndTakenUpAgain) {
     EXPECT_THAT(SavedFlags(ann.Profile(), "cinematography"), ElementsAre(0, 1, 1, 0, 0, 0, 0));
 }
 
+// Iris's question, answered once the ghost's quest had given the focus back.
+TEST(Quests, ALecturerTakesTheAnswerOnceTheQuestThatInterruptedIsFinished) {
+    OpenDay day;
+    auto& ann = day.Join("Ann", Resuming("photography", {0, 1, 0, 0, 0, 0, 0, 0}));
+    QuestPlayer player(day, ann);
+    day.Pass(2s);
+    OpenLinkOn(day, ann, "quest?ghost");
+    ASSERT_TRUE(player.Finish("ghost"));
+    day.Pass(2s);
+    ASSERT_TRUE(player.PlayToStep("photography", 2));
+    EXPECT_THAT(SavedFlags(ann.Profile(), "photography"), ElementsAre(0, 1, 1, 0, 0, 0, 0, 0));
+}
+
 // The hint lies over the world in the top corner, and is read, not clicked: a click on it goes nowhere.
 TEST(Quests, AClickOnTheHintDoesNotWalkTheAvatarToWhatLiesBehindIt) {
     OpenDay day;
