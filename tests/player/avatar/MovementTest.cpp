@@ -197,6 +197,34 @@ TEST(Movement, AClickOnTheRailOfTheTowerRampLeadsUpTheRamp) {
     EXPECT_GT(ann.Position().y, plan::towerTop.y * 30 / segments - 0.3F) << ann.Position().ToText();
 }
 
+// Before its railing begins, the ramp's foot lies open on its outer side, where a path from the north-east
+// steps on to it. From whichever side one comes, the way to a tread leads up the ramp; from the north-east, a
+// click on the ramp shows it.
+TEST(Movement, TheWayUpTheTowerRampBeginsFromEverySide) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto treadAt = [](float heading) {
+        const float segment = std::fmod(heading + 15 + 360, 360) / 7.5F;  // Of the first turn.
+        return plan::tower.centre + OnCircle(heading, 5.4F, plan::towerTop.y * segment / 96);
+    };
+    for (float heading = 0; heading < 360; heading += 45) {
+        Stand(ann, plan::tower.centre + OnCircle(heading, 13), heading + 180);
+        const Vector3 tread = treadAt(heading + 25);
+        EXPECT_TRUE(ann.WalkTo(tread, 20s))
+            << "from " << heading << " to " << tread.ToText() << ", stopped at " << ann.Position().ToText();
+    }
+
+    Stand(ann, plan::tower.centre + OnCircle(45, 13), 225);
+    ann.The<FreeLookCamera>().TurnTo(225);
+    day.Pass(1s);
+    const Vector3 tread = treadAt(70);
+    ann.ClickAt(tread);
+    day.Pass(20s);
+    // On the ramp, if not on the tread itself: a click on the railing means the tread just inside it.
+    EXPECT_LT(Distance(ann.Position(), tread), 1.8F) << ann.Position().ToText();
+    EXPECT_NEAR(ann.Position().y, tread.y, 0.5F) << ann.Position().ToText();
+}
+
 TEST(Movement, AClickLeadsOutOfAGapTooNarrowForPaths) {
     OpenDay day;
     auto& ann = day.Join("Ann");
