@@ -17,11 +17,18 @@ namespace {
 /// Metres from the camera: from anywhere in the hall, with the camera behind the avatar on a phone.
 constexpr float readingDistance = 25;
 
+/// Of the screen's area. From beside the hall's podium, upright on a phone, the board in front fills more
+/// than this while it runs off the screen's side; a neighbour at the edge of the view, or a board across
+/// the hall, fills less.
+constexpr float readingShare = 0.12F;
+
+float AreaOf(Rect rect) { return rect.Size().x * rect.Size().y; }
+
 /// A world board that visitors walk up to and read.
 class ReadingBoard final : public EnabledList<ReadingBoard> {
 public:
-    /// Where it lies on the screen while it is read: near enough, seen from the front, and straight ahead,
-    /// which leaves out its neighbours at the edges of the view.
+    /// Where it lies on the screen while it is read: near enough, seen from the front, and either straight
+    /// ahead or filling a large part of the screen. That leaves out its neighbours at the edges of the view.
     std::optional<Rect> WhileRead() const {
         const Camera* camera = Camera::Main();
         if (!camera) return {};
@@ -39,8 +46,12 @@ public:
             const Vector2 point{pixel.x, pixel.y};
             seen = seen ? Including(*seen, point) : Rect{point, point};
         }
-        const float middle = Screen::Size().x / 2;
-        if (seen->min.x > middle || seen->max.x < middle) return {};
+        const Rect screen{{}, Screen::Size()};
+        const float middle = screen.Centre().x;
+        const bool ahead = seen->min.x <= middle && seen->max.x >= middle;
+        const Rect shown = Intersection(*seen, screen);
+        const bool large = HasArea(shown) && AreaOf(shown) >= readingShare * AreaOf(screen);
+        if (!ahead && !large) return {};
         return seen;
     }
 };
