@@ -17,10 +17,10 @@ namespace {
 /// Metres from the camera: from anywhere in the hall, with the camera behind the avatar on a phone.
 constexpr float readingDistance = 25;
 
-/// Of the screen's area. From beside the hall's podium, upright on a phone, the board in front fills more
-/// than this while it runs off the screen's side; a neighbour at the edge of the view, or a board across
-/// the hall, fills less.
-constexpr float readingShare = 0.12F;
+/// Of the screen's area: what a board fills from about ten metres away. From beside the hall's podium the
+/// boards fill more, even where one runs off the screen's side, as upright on a phone; from across the hall,
+/// less.
+constexpr float readingShare = 0.07F;
 
 float AreaOf(Rect rect) { return rect.Size().x * rect.Size().y; }
 
