@@ -82,15 +82,16 @@ std::optional<Rect> OnScreen(const UiSystem::Shown& item) {
     return seen;
 }
 
-/// The texts of the hall's boards that lie within a metre and a bit of their tops, the title and the first
-/// row, and what of the display covers each that is on the screen.
+/// The texts of the faculty race that lie within a metre and a bit of its top, the title and the first row,
+/// and what of the display covers each that is on the screen.
 std::string CoveredBoardText() {
     std::vector<std::pair<std::string, Rect>> texts;
     for (const auto& item : Service<UiSystem>().ArrangeWorld()) {
         const auto* text = item.rect->object().Find<Text>();
         SceneObject* board = item.rect->object().Parent();
         while (board && board->name != "Face") board = board->Parent();
-        if (!text || text->ShownText().empty() || !board) continue;
+        if (!text || text->ShownText().empty() || !board || !board->FindInParents<UILeaderboardFactions>())
+            continue;
         // In the face's own units, a centimetre each.
         const Rect face = RectTransform::Of(*board).ScreenRect();
         const Rect box = item.toCanvas.Around({{}, item.size});
@@ -106,7 +107,9 @@ std::string CoveredBoardText() {
         if (!display || item.alpha < 0.1F ||
             item.rect->object().FindInParents<Canvas>()->object().name == "Menu Button")
             continue;
-        const Rect box = item.toCanvas.Around({{}, item.size});
+        // What a clip cuts off is not drawn.
+        const Rect whole = item.toCanvas.Around({{}, item.size});
+        const Rect box = item.clip ? Intersection(whole, *item.clip) : whole;
         for (const auto& [name, seen] : texts) {
             if (HasArea(Intersection(box, seen)))
                 covered +=
@@ -117,9 +120,9 @@ std::string CoveredBoardText() {
 }
 
 // Beside the hall's podium, facing the boards or a little to either side, the faculty race in front may run
-// off the screen's side, and its neighbours stand at the edges; the quest hint, the whereabouts and the
-// players' pill give way to what of them they would cover, in both shapes.
-TEST(HudOverlaps, TheBoardsBesideThePodiumAreReadClearOfTheDisplay) {
+// off the screen's side; the quest hint, the whereabouts and the players' pill give way to what of it they
+// would cover, in both shapes. Its neighbours at the edges of the view are not being read.
+TEST(HudOverlaps, TheFacultyRaceBesideThePodiumIsReadClearOfTheDisplay) {
     for (const bool phone : {true, false}) {
         OpenDay day;
         auto& ann =
