@@ -204,7 +204,7 @@ TEST(Movement, TheWayUpTheTowerRampBeginsFromEverySide) {
     OpenDay day;
     auto& ann = day.Join("Ann");
     const auto treadAt = [](float heading) {
-        const float segment = std::fmod(heading + 15 + 360, 360) / 7.5F;  // Of the first turn.
+        const float segment = Repeat(heading + 15, 360) / 7.5F;  // Of the first turn.
         return plan::tower.centre + OnCircle(heading, 5.4F, plan::towerTop.y * segment / 96);
     };
     for (float heading = 0; heading < 360; heading += 45) {
