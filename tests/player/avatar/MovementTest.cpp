@@ -596,9 +596,9 @@ Sight SightOfTheAvatar(Visitor& visitor) {
 }
 
 // Where the camera once lost the avatar, standing and facing that way: dungeon pillars a step behind it, just
-// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square, and roofs, which
-// are only drawn. In each, on a wide screen and an upright phone, the lens keeps out of what is solid and
-// sees two of the avatar's knees, middle and head.
+// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square, and roofs and
+// rocks, which are only drawn. In each, on a wide screen and an upright phone, the lens keeps out of what is
+// solid and sees two of the avatar's knees, middle and head.
 TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
     struct Case {
         const char* name;
@@ -617,9 +617,11 @@ TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
         {"a lamp post", {7.2F, 0, -52}, 90},
         {"a lamp post", {10, 0, -46}, 90},
         {"a lamp post", {7.1F, 0, -31}, 90},
-        // Before a cottage south of Clock Square, facing away, with the camera over its roof and its porch's.
+        // Before a cottage south of Clock Square, facing away, with the camera over its roof and its porch's;
+        // just inside the grotto, with the camera behind among the stones of its arch.
         {"a cottage's roof", {-8, 0, -67.2F}, 0},
         {"the porch roof", {-8, 0, -66.8F}, 45},
+        {"the grotto's arch", {-62, 0, -32}, 180},
     };
     for (const bool phone : {false, true}) {
         OpenDay day;
