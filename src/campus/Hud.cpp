@@ -17,12 +17,39 @@ namespace {
 /// Metres from the camera: from anywhere in the hall, with the camera behind the avatar on a phone.
 constexpr float readingDistance = 25;
 
+/// Of the screen's area: what a board fills from about ten metres away. From beside the hall's podium, the
+/// board in front fills more, even where it runs off the screen's side, as upright on a phone.
+constexpr float readingShare = 0.07F;
+
+float AreaOf(Rect rect) { return rect.Size().x * rect.Size().y; }
+
 /// A world board that visitors walk up to and read.
 class ReadingBoard final : public EnabledList<ReadingBoard> {
 public:
-    /// Where it lies on the screen while it is read: near enough, seen from the front, and straight ahead,
-    /// which leaves out its neighbours at the edges of the view.
-    std::optional<Rect> WhileRead() const {
+    /// Where the one board that is being read lies on the screen: near enough and seen from the front, it is
+    /// the board straight ahead, or else the one that fills most of the screen, if it fills a large part.
+    /// That leaves out the neighbours at the edges of the view.
+    static std::optional<Rect> BeingRead() {
+        const Rect screen{{}, Screen::Size()};
+        const float middle = screen.Centre().x;
+        std::optional<Rect> largest;
+        float largestArea = readingShare * AreaOf(screen);
+        for (const ReadingBoard* board : AllEnabled()) {
+            const std::optional<Rect> seen = board->Seen();
+            if (!seen) continue;
+            if (seen->min.x <= middle && seen->max.x >= middle) return seen;
+            const Rect shown = Intersection(*seen, screen);
+            if (HasArea(shown) && AreaOf(shown) >= largestArea) {
+                largest = seen;
+                largestArea = AreaOf(shown);
+            }
+        }
+        return largest;
+    }
+
+private:
+    /// Where it lies on the screen, while it is near enough and seen from the front.
+    std::optional<Rect> Seen() const {
         const Camera* camera = Camera::Main();
         if (!camera) return {};
         const Vector3 eye = camera->object().Position();
@@ -39,8 +66,6 @@ public:
             const Vector2 point{pixel.x, pixel.y};
             seen = seen ? Including(*seen, point) : Rect{point, point};
         }
-        const float middle = Screen::Size().x / 2;
-        if (seen->min.x > middle || seen->max.x < middle) return {};
         return seen;
     }
 };
@@ -74,10 +99,8 @@ private:
     }
 
     static bool UnderABoard(Rect mine) {
-        return std::ranges::any_of(ReadingBoard::AllEnabled(), [&](const ReadingBoard* board) {
-            const std::optional<Rect> seen = board->WhileRead();
-            return seen && HasArea(Intersection(*seen, mine));
-        });
+        const std::optional<Rect> seen = ReadingBoard::BeingRead();
+        return seen && HasArea(Intersection(*seen, mine));
     }
 
     /// Over the part, or anywhere for the whole layer.

@@ -25,9 +25,10 @@ UiOf<Canvas> ScreenLayer(std::string name, int sortOrder = theme::screenOrder);
 /// through the other. A layer may have several such rules: it gives way while any of them says so.
 void GiveWayToBubbles(UiOf<Canvas> layer, Ui part);
 
-/// The same, and also while a board marked below lies under it and is being read: near, from the front and
-/// straight ahead. Upright on a phone, a board seen whole spans the screen, and its top lines come at the
-/// height of the panels; on a wide screen the board ahead lies clear of them.
+/// The same, and also while a board marked below lies under it and is being read: near and from the front,
+/// the board straight ahead, or else the one that fills most of the screen. Upright on a phone, a board seen
+/// whole spans the screen, and its top lines come at the height of the panels; from beside it, the board
+/// runs off the screen's side under them. On a wide screen the board ahead lies mostly clear of them.
 void GiveWayToBoards(UiOf<Canvas> layer, Ui part);
 
 /// Finds a panel of another layer, which may be built after this one; asked each frame until it finds one.

@@ -11,6 +11,7 @@
 #include "screens/widgets/UITravelToScene.h"
 #include "support/TestWindow.h"
 #include "support/game/QuestPlayer.h"
+#include "world/LocalPlayer.h"
 #include "world/items/AwardSticker.h"
 #include "world/items/ItemCatalogue.h"
 
@@ -181,8 +182,9 @@ TEST(Bubbles, TheLoginStreakGivesWayToWrensFirstLine) {
     EXPECT_TRUE(streakShown) << "the streak did not come while the bubble was open";
 }
 
-// Upright, the touch controls stand at the foot of the screen, where the travel prompt comes on a desktop.
-TEST(HudOverlaps, TheTravelPromptStandsClearOfTheTouchControls) {
+// Upright, the touch controls stand at the foot of the screen, where the travel prompt comes on a desktop;
+// above them, the prompt is still below the avatar's head.
+TEST(HudOverlaps, TheTravelPromptStandsClearOfTheTouchControlsAndTheAvatarsHead) {
     OpenDay day;
     Visitor& ann = day.Join("Ann", {.settings = {{"platform", "android"}}, .screen = {540, 960}});
     ann.Teleport(ann.The<TravelPromptZone>().object().TransformPoint({0, 0, 2}));
@@ -200,6 +202,9 @@ TEST(HudOverlaps, TheTravelPromptStandsClearOfTheTouchControls) {
             const Rect face = RectTransform::Of(jump->object()).ScreenRect();
             EXPECT_FALSE(HasArea(Intersection(travel, face))) << jump->object().name;
         }
+        // The middle of the head, of a figure 1.2 m tall.
+        const Vector3 head = Camera::Main()->WorldToScreen(LocalPlayerPosition() + Vector3::up * 0.95F);
+        EXPECT_FALSE(travel.Contains({head.x, head.y})) << "over the avatar's head";
     });
 }
 

@@ -110,12 +110,10 @@ void BuildToast() {
 
 void BuildNetworkStats() {
     constexpr TextStyle style = theme::caption.In(Colour::white).Sized(11);
-    const Ui pill = HudLayer("Network Stats")
-                        .Pill()
-                        .Anchor(Align::TopRight, {theme::margin, 64})
-                        .Pad({8, 3})
-                        .Gap(4)
-                        .PassPointer();
+    const auto layer = HudLayer("Network Stats");
+    const Ui pill =
+        layer.Pill().Anchor(Align::TopRight, {theme::margin, 64}).Pad({8, 3}).Gap(4).PassPointer();
+    GiveWayToBoards(layer, pill);
     auto& stats = pill.Add<UINetworkStats>();
     pill.Icon("people", 13, Colour::white);
     stats.playerCountText = pill.Text("0", style);

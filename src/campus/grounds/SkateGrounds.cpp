@@ -48,6 +48,7 @@ constexpr float coreRadius = 4;
 constexpr float outerRadius = 7.2F;
 constexpr int segments = 96;  // Two turns.
 constexpr float firstHeading = -15;
+constexpr int railedFrom = 2;  ///< The segments below it stand low enough to step on to from the side.
 
 Vector3 OnSpiral(int segment, float radius) {
     const float share = float(segment) / segments;
@@ -68,12 +69,18 @@ void Spiral(Scenery& scene) {
         scene.mesh.Paint(oak.Shaded(segment % 2 ? 0.94F : 1.02F)).Face(top);
         scene.mesh.Paint(cream).Face({top[3] + drop, top[2] + drop, top[1] + drop, top[0] + drop});
         scene.mesh.Paint(Bright(segment / 8)).Face({top[2], top[1], top[1] + drop, top[2] + drop});
-        if (segment >= 2)
+        if (segment >= railedFrom)
             Railing(scene, OnSpiral(segment, outerRadius - 0.1F), OnSpiral(segment + 1, outerRadius - 0.1F),
                     cream);
     }
-    scene.SolidShape([](MeshBuilder& shape) {
-        for (int segment = 0; segment < segments; ++segment) shape.Face(Tread(segment));
+    scene.SolidShape([&](MeshBuilder& shape) {
+        for (int segment = 0; segment < segments; ++segment) {
+            const MeshBuilder::Path top = Tread(segment);
+            shape.Face(top);
+            // Before the railing, the ramp's outer edge is a riser to step up: a tread alone would stop a
+            // walker whose path crosses the edge there, as the feet feel for a step by its face.
+            if (segment < railedFrom) shape.Face({top[2], top[1], top[1] + drop, top[2] + drop});
+        }
     });
 }
 

@@ -95,10 +95,11 @@ void BuildOutOfDate() {
 void BuildTravelPrompt() {
     const Ui holder = HudLayer("Travel Prompt").Column().Anchor(Align::Bottom, {0, 130}).Pivot({0.5F, 0.5F});
     holder.object().SetLocalScale(Vector3::one * 0.75F);
-    // Upright, the touch controls take the foot of the screen from edge to edge.
+    // Upright, the touch controls take the foot of the screen from edge to edge. Just above them, the prompt
+    // stays below the avatar's head, which stands at the screen's middle.
     auto& orientation = holder.Add<UIScreenOrientationEvent>();
     orientation.onLandscape.Join(orientation, [holder] { holder.Anchor(Align::Bottom, {0, 130}); });
-    orientation.onPortrait.Join(orientation, [holder] { holder.Anchor(Align::Bottom, {0, 310}); });
+    orientation.onPortrait.Join(orientation, [holder] { holder.Anchor(Align::Bottom, {0, 245}); });
     auto& prompt = holder.Add<UITravelToScene>();
     prompt.active = true;
 

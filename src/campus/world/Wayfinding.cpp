@@ -167,7 +167,7 @@ void BuildWayfinding() {
     const auto whereabouts = layer.Layer("Whereabouts");
     Ui corner =
         whereabouts.Row("Corner").Anchor(Align::TopLeft, {theme::margin, theme::margin}).PassPointer();
-    GiveWayToBubbles(whereabouts, corner);
+    GiveWayToBoards(whereabouts, corner);
     Ui compass = corner.Child("Compass")
                      .Size(44, 44)
                      .Background(theme::glass, theme::round)

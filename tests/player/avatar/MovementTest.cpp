@@ -197,6 +197,34 @@ TEST(Movement, AClickOnTheRailOfTheTowerRampLeadsUpTheRamp) {
     EXPECT_GT(ann.Position().y, plan::towerTop.y * 30 / segments - 0.3F) << ann.Position().ToText();
 }
 
+// Before its railing begins, the ramp's foot lies open on its outer side, where a path from the north-east
+// steps on to it. From whichever side one comes, the way to a tread leads up the ramp; from the north-east, a
+// click on the ramp shows it.
+TEST(Movement, TheWayUpTheTowerRampBeginsFromEverySide) {
+    OpenDay day;
+    auto& ann = day.Join("Ann");
+    const auto treadAt = [](float heading) {
+        const float segment = Repeat(heading + 15, 360) / 7.5F;  // Of the first turn.
+        return plan::tower.centre + OnCircle(heading, 5.4F, plan::towerTop.y * segment / 96);
+    };
+    for (float heading = 0; heading < 360; heading += 45) {
+        Stand(ann, plan::tower.centre + OnCircle(heading, 13), heading + 180);
+        const Vector3 tread = treadAt(heading + 25);
+        EXPECT_TRUE(ann.WalkTo(tread, 20s))
+            << "from " << heading << " to " << tread.ToText() << ", stopped at " << ann.Position().ToText();
+    }
+
+    Stand(ann, plan::tower.centre + OnCircle(45, 13), 225);
+    ann.The<FreeLookCamera>().TurnTo(225);
+    day.Pass(1s);
+    const Vector3 tread = treadAt(70);
+    ann.ClickAt(tread);
+    day.Pass(20s);
+    // On the ramp, if not on the tread itself: a click on the railing means the tread just inside it.
+    EXPECT_LT(Distance(ann.Position(), tread), 1.8F) << ann.Position().ToText();
+    EXPECT_NEAR(ann.Position().y, tread.y, 0.5F) << ann.Position().ToText();
+}
+
 TEST(Movement, AClickLeadsOutOfAGapTooNarrowForPaths) {
     OpenDay day;
     auto& ann = day.Join("Ann");
@@ -457,12 +485,72 @@ TEST(Movement, TheCameraComesInFrontOfWhatWouldStandJustBeforeItsLens) {
 }
 
 /// How many of the avatar's knees, middle and head the main camera cannot see for something solid, a camera
-/// screen, or a thing of a person's size drawn on its own; and whether the lens is inside something solid.
+/// screen, scenery drawn across the line of sight, or a thing of a person's size drawn on its own; and
+/// whether the lens is inside something solid.
 struct Sight {
     int hidden = 0;
     bool inside = false;
     std::string by;
 };
+
+bool SegmentMeetsBox(const Bounds& box, Vector3 from, Vector3 to) {
+    const std::array<std::array<float, 4>, 3> axes{{
+        {box.min.x, box.max.x, from.x, to.x - from.x},
+        {box.min.y, box.max.y, from.y, to.y - from.y},
+        {box.min.z, box.max.z, from.z, to.z - from.z},
+    }};
+    float enter = 0;
+    float leave = 1;
+    for (const auto& [lowest, highest, start, run] : axes) {
+        if (std::abs(run) < 1e-6F) {
+            if (start < lowest || start > highest) return false;
+            continue;
+        }
+        enter = std::max(enter, std::min((lowest - start) / run, (highest - start) / run));
+        leave = std::min(leave, std::max((lowest - start) / run, (highest - start) / run));
+    }
+    return enter <= leave;
+}
+
+/// Where the segment first passes through a triangle of that mesh, as a share of its length.
+std::optional<float> CrossesMesh(const Mesh& mesh, const Matrix4& toWorld, Vector3 from, Vector3 to) {
+    const Matrix4 toLocal = toWorld.Inverse();
+    const Vector3 start = toLocal.TransformPoint(from);
+    const Vector3 run = toLocal.TransformPoint(to) - start;
+    std::optional<float> first;
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        const Vector3 a = mesh.vertices[mesh.indices[corner]].position;
+        const Vector3 edge1 = mesh.vertices[mesh.indices[corner + 1]].position - a;
+        const Vector3 edge2 = mesh.vertices[mesh.indices[corner + 2]].position - a;
+        const Vector3 across = Cross(run, edge2);
+        const float det = Dot(edge1, across);
+        if (std::abs(det) < 1e-9F) continue;
+        const Vector3 offset = start - a;
+        const float u = Dot(offset, across) / det;
+        if (u < 0 || u > 1) continue;
+        const Vector3 up = Cross(offset, edge1);
+        const float v = Dot(run, up) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float share = Dot(edge2, up) / det;
+        if (share >= 0 && share <= 1 && (!first || share < *first)) first = share;
+    }
+    return first;
+}
+
+/// The scenery drawn across the segment, such as a roof or a rock that nothing solid stands in: its name, or
+/// nothing.
+std::string DrawnAcross(const Camera& camera, const SceneObject& avatar, Vector3 from, Vector3 to) {
+    for (const Renderer* renderer : Renderer::AllEnabled()) {
+        const auto* model =
+            typeid(*renderer) == typeid(MeshRenderer) ? static_cast<const MeshRenderer*>(renderer) : nullptr;
+        if (!model || !model->mesh || model->IsLeftOut() ||
+            !MaskHas(camera.cullingMask, model->object().Layer()) || model->object().IsInside(avatar))
+            continue;
+        if (!SegmentMeetsBox(model->WorldBounds(), from, to)) continue;
+        if (CrossesMesh(*model->mesh, model->object().WorldMatrix(), from, to)) return model->object().name;
+    }
+    return "";
+}
 
 Sight SightOfTheAvatar(Visitor& visitor) {
     return visitor.Do([&] {
@@ -492,6 +580,8 @@ Sight SightOfTheAvatar(Visitor& visitor) {
             std::string by;
             if (const auto hit = Physics::RayCast(ray, length, solid, TriggerRule::Ignore))
                 by = hit->collider->object().name;
+            // A roof or a rock is only drawn: nothing solid tells where it is.
+            if (by.empty()) by = DrawnAcross(camera, avatar, eye, ray.At(length));
             for (const auto& [box, name] : drawn) {
                 for (float ahead = 0; by.empty() && ahead < length; ahead += 0.05F) {
                     if (box.Contains(ray.At(ahead))) by = name;
@@ -506,9 +596,9 @@ Sight SightOfTheAvatar(Visitor& visitor) {
 }
 
 // Where the camera once lost the avatar, standing and facing that way: dungeon pillars a step behind it, just
-// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square. In each, on a wide
-// screen and an upright phone, the lens keeps out of what is solid and sees two of the avatar's knees, middle
-// and head.
+// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square, and roofs and
+// rocks, which are only drawn. In each, on a wide screen and an upright phone, the lens keeps out of what is
+// solid and sees two of the avatar's knees, middle and head.
 TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
     struct Case {
         const char* name;
@@ -516,12 +606,22 @@ TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
         float yaw;
     };
     const Case cases[] = {
-        {"a pillar a step behind", {-6, -30, 0}, 90},  {"a pillar by the avatar", {9, -30, 0}, 90},
-        {"a pillar halfway", {-3, -30, 0}, 90},        {"the flagpole", {59.7F, 14.5F, -50.9F}, 180},
-        {"the flagpole", {63.9F, 14.5F, -50.5F}, 270}, {"a lamp post", {7, 0, -46}, 270},
-        {"a lamp post", {-8.1F, 0, -46.5F}, 180},      {"a lamp post", {4, 0, -52}, 270},
-        {"a lamp post", {7.2F, 0, -52}, 90},           {"a lamp post", {10, 0, -46}, 90},
+        {"a pillar a step behind", {-6, -30, 0}, 90},
+        {"a pillar by the avatar", {9, -30, 0}, 90},
+        {"a pillar halfway", {-3, -30, 0}, 90},
+        {"the flagpole", {59.7F, 14.5F, -50.9F}, 180},
+        {"the flagpole", {63.9F, 14.5F, -50.5F}, 270},
+        {"a lamp post", {7, 0, -46}, 270},
+        {"a lamp post", {-8.1F, 0, -46.5F}, 180},
+        {"a lamp post", {4, 0, -52}, 270},
+        {"a lamp post", {7.2F, 0, -52}, 90},
+        {"a lamp post", {10, 0, -46}, 90},
         {"a lamp post", {7.1F, 0, -31}, 90},
+        // Before a cottage south of Clock Square, facing away, with the camera over its roof and its porch's;
+        // just inside the grotto, with the camera behind among the stones of its arch.
+        {"a cottage's roof", {-8, 0, -67.2F}, 0},
+        {"the porch roof", {-8, 0, -66.8F}, 45},
+        {"the grotto's arch", {-62, 0, -32}, 180},
     };
     for (const bool phone : {false, true}) {
         OpenDay day;
