@@ -41,6 +41,36 @@ TEST_F(CastTest, IsExactOnAHugeBoxAndOnARamp) {
     EXPECT_LT(Distance(ramp->normal, {0, 0.8F, -0.6F}), 0.001);
 }
 
+// A rock turned on the spot, and rays from a lens that rests above it to an avatar's knees, middle and
+// head beyond its edge, which pass a few tenths of a metre beside it; and rays that go through it.
+TEST_F(CastTest, ARayFromBesideATurnedBoxMeetsItOnlyWhereItGoesThrough) {
+    SceneObject& rock = AddBox({-64.25F, 1.55F, -49.74F}, {3.58F, 3.1F, 3.58F}).object();
+    rock.SetRotation(Quaternion::Yaw(193));
+    struct Case {
+        Vector3 from;
+        Vector3 to;
+        bool meets;
+    };
+    const Vector3 lens{-63, 3.68F, -48.32F};
+    const Case cases[] = {
+        {lens, {-63, 0.65F, -46.17F}, false},
+        {lens, {-63, 1.33F, -46.2F}, false},
+        {lens, {-63, 1.9F, -46.23F}, false},
+        {lens, {-63, 2, -48.32F}, true},
+        {lens, {-66, 2, -51}, true},
+        {{-63, 2, -44}, {-66, 1, -51}, true},
+    };
+    for (const Case& test : cases) {
+        const Vector3 way = (test.to - test.from).Normalized();
+        const auto hit = Physics::RayCast({test.from, way}, Distance(test.from, test.to));
+        EXPECT_EQ(hit.has_value(), test.meets) << test.from.ToText() << " to " << test.to.ToText();
+        if (!hit) continue;
+        const Vector3 inside = rock.WorldMatrix().Inverse().TransformPoint(hit->point - hit->normal * 0.01F);
+        EXPECT_TRUE(Bounds({-1.79F, -1.55F, -1.79F}, {1.79F, 1.55F, 1.79F}).Contains(inside))
+            << hit->point.ToText();
+    }
+}
+
 TEST_F(CastTest, SeesChangesMadeEarlierInTheFrame) {
     SceneObject& parent = CreateObject("Parent");
     auto& ball = parent.AddChild("Ball", {1, 0, 0}).Add<SphereCollider>(0.5F);

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/Volume.h"
 
+#include <array>
+
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -61,6 +63,45 @@ struct TriangleOverlap : btTriangleCallback {
 
 const btConvexShape& Convex(Volume& volume) { return static_cast<const btConvexShape&>(*volume.Shape()); }
 
+/// Bullet's ray test against a convex shape only converges roughly: it reports a box that a ray passes a
+/// few tenths of a metre beside, as from a camera resting by one. A ray meets a box where it has entered the
+/// slabs between each pair of its faces and left none.
+std::optional<CastHit> RayAgainstBox(Volume& volume, Ray ray, float length) {
+    const Pose& pose = *volume.pose;
+    const Quaternion toLocal = pose.rotation.Inverse();
+    const Vector3 start = toLocal * (ray.origin - pose.position);
+    const Vector3 way = toLocal * ray.direction;
+    const Vector3 half = volume.geometry.extent;
+    const std::array<std::array<float, 3>, 3> axes{{
+        {start.x, way.x, half.x},
+        {start.y, way.y, half.y},
+        {start.z, way.z, half.z},
+    }};
+    float enter = 0;
+    float leave = length;
+    std::size_t enteredBy = axes.size();
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        const auto [from, along, extent] = axes[axis];
+        if (std::abs(along) < 1e-9F) {
+            if (std::abs(from) > extent) return std::nullopt;
+            continue;
+        }
+        const float first = (-std::copysign(extent, along) - from) / along;
+        const float second = (std::copysign(extent, along) - from) / along;
+        if (first > enter) {
+            enter = first;
+            enteredBy = axis;
+        }
+        leave = std::min(leave, second);
+    }
+    // From inside, as from a box's face, Bullet reports nothing either.
+    if (enter > leave || enteredBy == axes.size()) return std::nullopt;
+    Vector3 normal;
+    (enteredBy == 0 ? normal.x : enteredBy == 1 ? normal.y : normal.z) =
+        -std::copysign(1.0F, axes[enteredBy][1]);
+    return CastHit{volume.collider, ray.At(enter), pose.rotation * normal, enter};
+}
+
 }  // namespace
 
 const std::shared_ptr<btCollisionShape>& Volume::Shape() {
@@ -105,6 +146,7 @@ std::optional<CastHit> CastAgainst(Volume& volume, Ray ray, float radius, float 
                                             result, 0);
         return hit(result);
     }
+    if (volume.geometry.kind == Geometry::Kind::Box) return RayAgainstBox(volume, ray, length);
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
     btCollisionWorld::rayTestSingle(from, to, &target, shape, target.getWorldTransform(), result);
     return hit(result);
