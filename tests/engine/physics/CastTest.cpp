@@ -53,12 +53,9 @@ TEST_F(CastTest, ARayFromBesideATurnedBoxMeetsItOnlyWhereItGoesThrough) {
     };
     const Vector3 lens{-63, 3.68F, -48.32F};
     const Case cases[] = {
-        {lens, {-63, 0.65F, -46.17F}, false},
-        {lens, {-63, 1.33F, -46.2F}, false},
-        {lens, {-63, 1.9F, -46.23F}, false},
-        {lens, {-63, 2, -48.32F}, true},
-        {lens, {-66, 2, -51}, true},
-        {{-63, 2, -44}, {-66, 1, -51}, true},
+        {lens, {-63, 0.65F, -46.17F}, false}, {lens, {-63, 1.33F, -46.2F}, false},
+        {lens, {-63, 1.9F, -46.23F}, false},  {lens, {-63, 2, -48.32F}, true},
+        {lens, {-66, 2, -51}, true},          {{-63, 2, -44}, {-66, 1, -51}, true},
     };
     for (const Case& test : cases) {
         const Vector3 way = (test.to - test.from).Normalized();

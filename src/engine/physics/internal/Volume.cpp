@@ -96,10 +96,10 @@ std::optional<CastHit> RayAgainstBox(Volume& volume, Ray ray, float length) {
     }
     // From inside, as from a box's face, Bullet reports nothing either.
     if (enter > leave || enteredBy == axes.size()) return std::nullopt;
-    Vector3 normal;
-    (enteredBy == 0 ? normal.x : enteredBy == 1 ? normal.y : normal.z) =
-        -std::copysign(1.0F, axes[enteredBy][1]);
-    return CastHit{volume.collider, ray.At(enter), pose.rotation * normal, enter};
+    std::array<float, 3> normal{};
+    normal[enteredBy] = -std::copysign(1.0F, axes[enteredBy][1]);
+    return CastHit{volume.collider, ray.At(enter), pose.rotation * Vector3{normal[0], normal[1], normal[2]},
+                   enter};
 }
 
 }  // namespace
