@@ -181,16 +181,32 @@ float VirtualCamera::ClearView(Vector3 focus, Vector3 direction, Quaternion rota
     return nearest(seen).value_or(distance);
 }
 
-float VirtualCamera::ClearDistance(Vector3 focus, Vector3 direction, float wanted) const {
+namespace {
+
+/// How far a sphere of that radius can go back from the focus before it meets one of those layers' colliders,
+/// other than posts and trunks.
+float ClearOf(LayerMask layers, float radius, Vector3 focus, Vector3 direction, float wanted) {
     const Ray ray{focus, direction};
     for (float passed = 0; passed < wanted;) {
-        const auto hit = Physics::SphereCast({ray.At(passed), direction}, lensRadius, wanted - passed,
-                                             obstacles, TriggerRule::Ignore);
+        const auto hit = Physics::SphereCast({ray.At(passed), direction}, radius, wanted - passed, layers,
+                                             TriggerRule::Ignore);
         if (!hit) break;
         if (!IsSlender(*hit->collider)) return passed + hit->distance;
-        passed += hit->distance + lensRadius / 2;
+        passed += hit->distance + radius / 2;
     }
     return wanted;
+}
+
+}  // namespace
+
+float VirtualCamera::ClearDistance(Vector3 focus, Vector3 direction, float wanted) const {
+    // A crown's leaves and a rock's bumps are drawn past the camera's box for them, which only stands for
+    // them: a lens that rested against the box would look through the leaves.
+    constexpr float besideTheScreens = 0.5F;
+    const LayerMask screens = obstacles & MaskOf(cameraOnlyLayer);
+    const float solid = ClearOf(obstacles & ~screens, lensRadius, focus, direction, wanted);
+    if (screens == 0) return solid;
+    return ClearOf(screens, lensRadius + besideTheScreens, focus, direction, solid);
 }
 
 SceneObject& AddCameraScreen(SceneObject& parent, Vector3 centre, Vector3 size, float yaw) {

@@ -596,9 +596,9 @@ Sight SightOfTheAvatar(Visitor& visitor) {
 }
 
 // Where the camera once lost the avatar, standing and facing that way: dungeon pillars a step behind it, just
-// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square, and roofs and
-// rocks, which are only drawn. In each, on a wide screen and an upright phone, the lens keeps out of what is
-// solid and sees two of the avatar's knees, middle and head.
+// beside it and halfway to the lens, the tower top's flagpole, lamp posts on Clock Square, roofs and rocks,
+// which are only drawn, and what the lens rests against. In each, on a wide screen and an upright phone, the
+// lens keeps out of what is solid and sees two of the avatar's knees, middle and head.
 TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
     struct Case {
         const char* name;
@@ -622,6 +622,16 @@ TEST(Movement, TheAvatarStaysInSightFromEachPlaceAndHeading) {
         {"a cottage's roof", {-8, 0, -67.2F}, 0},
         {"the porch roof", {-8, 0, -66.8F}, 45},
         {"the grotto's arch", {-62, 0, -32}, 180},
+        // With the lens resting above a boulder in the grotto, its lines to the avatar pass just beside the
+        // rock; and by trees east of Clock Square and in the grove, whose leaves are drawn past the box
+        // that keeps the camera out of their crowns.
+        {"a boulder in the grotto", {-63, 0, -46}, 0},
+        {"a crown by Clock Square", {10, 0, -46}, 0},
+        {"a crown by Clock Square", {10, 0, -46}, 270},
+        {"a crown by Clock Square", {10, 0, -46}, 315},
+        {"a crown in the grove", {-66, 0, 44}, 0},
+        {"a crown in the grove", {-60, 0, 38}, 270},
+        {"a crown in the grove", {-72, 0, 44}, 180},
     };
     for (const bool phone : {false, true}) {
         OpenDay day;
