@@ -2,6 +2,8 @@
 
 #include "campus/GroundPlan.h"
 #include "engine/net/NetworkClient.h"
+#include "engine/ui/Image.h"
+#include "foundation/network/CannotConnect.h"
 #include "foundation/network/Messages.h"
 #include "foundation/network/PlayerManager.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -67,6 +69,7 @@ TEST(Admission, TheOverlayReconnectsAfterTheServerHasBeenAway) {
     day.StopServer();
     day.Pass(2s);
     EXPECT_FALSE(ann.IsInWorld());
+    EXPECT_EQ(ann.The<CannotConnect>().icon->sprite.icon, "cloud_off");
     ann.ClickOn("Try again");
     day.Pass(3s);
 

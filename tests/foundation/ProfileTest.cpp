@@ -1,4 +1,6 @@
+#include "engine/ui/Image.h"
 #include "foundation/account/AccountManager.h"
+#include "foundation/network/CannotConnect.h"
 #include "foundation/profile/UserProfile.h"
 #include "npc/registry/NPCManager.h"
 #include "player/avatar/Player.h"
@@ -173,6 +175,7 @@ TEST(Profile, AResetLeavesAnEmptyOneInTheStoreButForItsAwards) {
     EXPECT_FALSE(ann.IsInWorld());
     EXPECT_THAT(ann.VisibleText(), HasSubstr("Your profile has been reset"));
     EXPECT_THAT(ann.VisibleText(), Not(HasSubstr("Check your connection")));
+    EXPECT_EQ(ann.The<CannotConnect>().icon->sprite.icon, "restore");
     EXPECT_EQ(day.StoredProfile(ann.PlayerId())->nickname, "");
     for (Visitor* visitor : {&ann, &ben}) {
         const Shared<ProfileData> stored = day.StoredProfile(visitor->PlayerId());

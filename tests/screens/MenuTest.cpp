@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "foundation/account/AccountManager.h"
+#include "foundation/network/CannotConnect.h"
 #include "foundation/services/UIServerMessages.h"
 #include "foundation/services/VersionRule.h"
 #include "foundation/util/Dates.h"
@@ -64,6 +65,7 @@ TEST(Kiosk, SkipsOnboardingAndRefusesToQuit) {
     EXPECT_FALSE(kiosk.IsInWorld());
     EXPECT_THAT(kiosk.VisibleText(), HasSubstr("You have left the campus"));
     EXPECT_THAT(kiosk.VisibleText(), Not(HasSubstr("Check your connection")));
+    EXPECT_EQ(kiosk.The<CannotConnect>().icon->sprite.icon, "exit_to_app");
     kiosk.ClickOn("Try again");
     EXPECT_TRUE(day.Await([&] { return kiosk.IsInWorld(); }));
 

@@ -88,8 +88,10 @@ void BuildCannotConnect() {
     overlay.sceneIndex = campusSceneIndex;
     overlay.failedTitle = "Cannot connect";
     overlay.failedText = "The campus is out of reach just now. Check your connection, then try again.";
-    overlay.titleText =
-        modal.Header(overlay.failedTitle, "cloud_off").object().FindChild("Title")->Get<Text>();
+    overlay.failedIcon = "cloud_off";
+    const SceneObject& header = modal.Header(overlay.failedTitle, overlay.failedIcon).object();
+    overlay.titleText = header.FindChild("Title")->Get<Text>();
+    overlay.icon = header.FindChild("Icon")->Get<Image>();
     overlay.messageText = modal.Text(overlay.failedText);
     overlay.loadingDotsAnimator = AddLoadingDots(modal.Content());
     modal.Button("Try again", "refresh").OnClick(overlay, &CannotConnect::LoadScene);

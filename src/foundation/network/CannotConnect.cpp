@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/QSNetworkManager.h"
@@ -49,6 +50,7 @@ void CannotConnect::SayWhy() {
     const auto& left = QSNetworkManager::singleton->LeftBecause();
     titleText->text = left ? left->title : failedTitle;
     messageText->text = left ? left->text : failedText;
+    icon->sprite = Sprite::Icon(left ? left->icon : failedIcon);
 }
 
 void CannotConnect::TakeInput(bool takes) { canvasGroup->interactable = canvasGroup->blocksPointer = takes; }

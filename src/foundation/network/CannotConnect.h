@@ -6,6 +6,7 @@ namespace qs {
 
 class Animator;
 class CanvasGroup;
+class Image;
 class Text;
 
 /// The overlay that follows a failed login or a lost connection, with a button to try again.
@@ -18,8 +19,10 @@ public:
     // What it says when the connection failed. A client that left on purpose says why instead.
     Ref<Text> titleText;
     Ref<Text> messageText;
+    Ref<Image> icon;
     std::string failedTitle;
     std::string failedText;
+    std::string failedIcon;
 
     /// Connects again; without a profile, starts again from the login.
     void LoadScene();

@@ -46,6 +46,7 @@ public:
     struct LeaveNotice {
         std::string title;
         std::string text;
+        std::string icon;  ///< Its name in the icon font, beside the title.
     };
 
     /// Ends the connection on purpose.

@@ -193,7 +193,7 @@ void Player::ResetProfile() {
     AccountManager::profileData = userProfile->data.Get();
     PlayerProfileReceived();
     QSNetworkManager::singleton->Leave(
-        {"Profile reset", "Your profile has been reset. Try again to begin as a new visitor."});
+        {"Profile reset", "Your profile has been reset. Try again to begin as a new visitor.", "restore"});
 }
 
 void Player::UpdateProfileCustomisation(const Shared<ProfileData>& profile) {

@@ -17,7 +17,7 @@ void UIPauseMenu::SetPaused(bool paused) {
 void UIPauseMenu::Exit() {
     SetPaused(false);
     QSNetworkManager::singleton->Leave(
-        {"You have left", "You have left the campus. Try again to come back."});
+        {"You have left", "You have left the campus. Try again to come back.", "exit_to_app"});
 }
 
 }  // namespace qs
