@@ -1,8 +1,10 @@
 #include "campus/GroundPlan.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Paths.h"
+#include "engine/device/Screen.h"
 #include "engine/navigation/NavCache.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Camera.h"
 #include "foundation/account/AccountManager.h"
 #include "foundation/network/QSNetworkManager.h"
 #include "npc/behaviour/NPCControl.h"
@@ -173,6 +175,46 @@ TEST(Npcs, OneClickReachesAWalkingLecturer) {
         ann.ClickAt(sam.Position() + Vector3::up * 0.55F);
         EXPECT_TRUE(day.Await([&] { return player.IsAnythingOpen(); }, 15s))
             << "Ann at " << ann.Position().ToText() << ", Sam at " << sam.Position().ToText();
+    }
+}
+
+// The ghost glides through walls and people, and so may come to rest between the lens and the avatar, where
+// he fills much of the view: a click on him there means him.
+TEST(Npcs, AClickReachesTheGhostNearerTheLensThanTheAvatar) {
+    for (const float gap : {2.0F, 2.8F}) {  // Metres from the lens, along the way to the avatar.
+        SCOPED_TRACE(gap);
+        OpenDay day;
+        auto& ann = day.Join("Ann");
+        QuestPlayer player(day, ann);
+        ann.Teleport({4, 0, -36});
+        day.Pass(3s);  // For the camera to settle behind her.
+        SceneObject& ghost = NpcOn(day.server(), "sagewick");
+        NPCControl& control = ghost.Get<NPCControl>();
+        day.server().Do([&] { control.shouldWander = false; });
+        ASSERT_TRUE(
+            day.Await([&] { return !control.stalkingPlayer && control.desiredVelocityNorm == 0; }, 30s));
+        day.Pass(1s);  // A glide under way ends where it was going.
+
+        const Vector3 eye = ann.Do([] { return Camera::Main()->object().Position(); });
+        const Vector3 along = (ann.Position() - eye).WithY(0).Normalized();
+        // Off the line to the avatar, which the camera keeps clear.
+        const Vector3 aside{along.z, 0, -along.x};
+        const Vector3 spot = eye.WithY(ann.Position().y) + along * gap + aside * 1.2F;
+        day.server().Do([&] { ghost.SetPosition(spot); });
+        day.Pass(0.5s);
+        const SceneObject& seen = NpcOn(ann, "sagewick");
+        ASSERT_LT(Distance(seen.Position(), spot), 0.1F);
+        ASSERT_LT(gap, Distance(eye, ann.Position()) / 2) << "Nearer the lens than the pointer's cast begins";
+
+        const Vector3 body = seen.Position() + Vector3::up * 1.2F;
+        const bool shown = ann.Do([&] {
+            const Vector3 pixel = Camera::Main()->WorldToScreen(body);
+            return pixel.z > 0 && Rect{{0, 0}, Screen::Size()}.Contains({pixel.x, pixel.y});
+        });
+        ASSERT_TRUE(shown);
+
+        ann.ClickAt(body);
+        EXPECT_TRUE(day.Await([&] { return player.IsAnythingOpen(); }, 5s));
     }
 }
 

@@ -22,11 +22,20 @@ SceneObject& OwnerOf(const Collider& collider) {
     return collider.object().Parent() ? *collider.object().Parent() : collider.object();
 }
 
-/// The cast begins half way to the avatar, or the crown of a tree beside the lens would take every click.
+/// An NPC walks about, and may come between the lens and the avatar; a click on one there still means it.
+bool IsNpc(const Collider& collider) {
+    return OwnerOf(collider).FindInParents<NPCDialogueChain>() != nullptr;
+}
+
+/// The cast begins half way to the avatar, or the crown of a tree beside the lens would take every click. An
+/// NPC nearer the lens than that is taken all the same.
 std::optional<CastHit> PointAt(const Camera& camera, Vector3 avatar, LayerMask mask) {
+    constexpr float radius = 0.1F;
     const Ray ray = camera.ScreenPointToRay(Player::mousePosition);
     const float skipped = std::min(Distance(ray.origin, avatar) / 2, 3.5F);
-    return Physics::SphereCast({ray.At(skipped), ray.direction}, 0.1F, 100 - skipped, mask);
+    const auto nearest = Physics::SphereCast(ray, radius, skipped + radius, mask);
+    if (nearest && IsNpc(*nearest->collider)) return nearest;
+    return Physics::SphereCast({ray.At(skipped), ray.direction}, radius, 100 - skipped, mask);
 }
 
 /// The side of a step or of a raised floor stands for the floor on top of it, where a path leads up there: a
