@@ -27,15 +27,16 @@ bool IsNpc(const Collider& collider) {
     return OwnerOf(collider).FindInParents<NPCDialogueChain>() != nullptr;
 }
 
-/// The cast begins half way to the avatar, or the crown of a tree beside the lens would take every click. An
-/// NPC nearer the lens than that is taken all the same.
+/// What lies in the first half of the way to the avatar is passed over, or the crown of a tree beside the
+/// lens would take every click; an NPC there is taken all the same.
 std::optional<CastHit> PointAt(const Camera& camera, Vector3 avatar, LayerMask mask) {
     constexpr float radius = 0.1F;
+    constexpr float reach = 100;
     const Ray ray = camera.ScreenPointToRay(Player::mousePosition);
     const float skipped = std::min(Distance(ray.origin, avatar) / 2, 3.5F);
-    const auto nearest = Physics::SphereCast(ray, radius, skipped + radius, mask);
-    if (nearest && IsNpc(*nearest->collider)) return nearest;
-    return Physics::SphereCast({ray.At(skipped), ray.direction}, radius, 100 - skipped, mask);
+    const auto first = Physics::SphereCast(ray, radius, reach, mask);
+    if (!first || first->distance >= skipped || IsNpc(*first->collider)) return first;
+    return Physics::SphereCast({ray.At(skipped), ray.direction}, radius, reach - skipped, mask);
 }
 
 /// The side of a step or of a raised floor stands for the floor on top of it, where a path leads up there: a
